@@ -28,3 +28,18 @@ function(brindle_add_qtest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home"
     TIMEOUT 300)
 endfunction()
+
+# Compiles a generated resource file into an object library, so every program
+# or test that links it carries the resources.
+#   brindle_add_art_resources(<target> <name> <qrc>)
+function(brindle_add_art_resources target name qrc)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}_rcc.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND Qt6::rcc --name ${name} --output ${out} ${qrc}
+    DEPENDS ${qrc} brindle_art
+    COMMENT "Compiling ${name} resources"
+    VERBATIM)
+  add_library(${target} OBJECT ${out})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_link_libraries(${target} PRIVATE Qt6::Core)
+endfunction()

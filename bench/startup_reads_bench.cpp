@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/registry_settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kKey = "Software\\Brindle2";
+constexpr const char* kNames[] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5", "Name1",
+                                  "Name2",      "Name3",      "Name4",      "Name5",      "Difficulty"};
+
+// A populated store in a temporary folder, named by BRINDLE_REGISTRY while it lives.
+class PopulatedStore {
+ public:
+  PopulatedStore() {
+    std::string pattern = (fs::temp_directory_path() / "startup_reads_bench.XXXXXX").string();
+    m_folder = mkdtemp(pattern.data());
+    m_path = (m_folder / "registry.db").string();
+    setenv("BRINDLE_REGISTRY", m_path.c_str(), 1);
+    common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+    int written = 0;
+    for (int place = 1; place <= 5; ++place) {
+      const std::string number = std::to_string(place);
+      written += settings.WriteString(kKey, ("Highscore" + number).c_str(), std::to_string(1000 - place * 100).c_str());
+      written += settings.WriteString(kKey, ("Name" + number).c_str(), ("Player " + number).c_str());
+    }
+    written += settings.WriteString(kKey, "Difficulty", "3");
+    m_ready = written == 11;
+  }
+  ~PopulatedStore() { fs::remove_all(m_folder); }
+
+  bool ready() const { return m_ready; }
+  const std::string& path() const { return m_path; }
+
+ private:
+  fs::path m_folder;
+  std::string m_path;
+  bool m_ready = false;
+};
+
+int ReadStartupValues() {
+  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  int found = 0;
+  for (const char* name : kNames) {
+    std::string text;
+    found += settings.ReadString(kKey, name, text);
+    benchmark::DoNotOptimize(text);
+  }
+  return found;
+}
+
+// The main window's start-up: the leader board and the difficulty, from a store
+// that the process has already opened once.
+void BM_StartupReads(benchmark::State& state) {
+  const PopulatedStore store;
+  if (!store.ready()) state.SkipWithError("store not writable");
+  for (auto _ : state) {
+    if (ReadStartupValues() != 11) state.SkipWithError("a start-up value was missing");
+  }
+}
+BENCHMARK(BM_StartupReads)->Unit(benchmark::kMicrosecond);
+
+// The same with the store opened and checked by the first of the reads, as in a
+// process that touches the store for the first time.
+void BM_StartupReadsFirstOpen(benchmark::State& state) {
+  const PopulatedStore store;
+  if (!store.ready()) state.SkipWithError("store not writable");
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Pointing the shared store elsewhere and back drops its connection.
+    setenv("BRINDLE_REGISTRY", (store.path() + ".elsewhere").c_str(), 1);
+    platform::RegistryStore::Shared();
+    setenv("BRINDLE_REGISTRY", store.path().c_str(), 1);
+    state.ResumeTiming();
+    if (ReadStartupValues() != 11) state.SkipWithError("a start-up value was missing");
+  }
+}
+BENCHMARK(BM_StartupReadsFirstOpen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// The one source of time for timers, Sleep and self-closing windows. Tests
+// install a virtual clock so nothing waits real durations.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::int64_t NowMs() = 0;
+  // Blocks the thread (a virtual clock only moves its time on).
+  virtual void SleepMs(int ms) = 0;
+  // How long the event loop really waits before `dueMs` counts as reached.
+  virtual int RealDelayUntil(std::int64_t dueMs) = 0;
+  // Called when a wait for `dueMs` has ended; a virtual clock jumps there.
+  virtual void Reached(std::int64_t dueMs) = 0;
+};
+
+class SteadyClock final : public Clock {
+ public:
+  std::int64_t NowMs() override;
+  void SleepMs(int ms) override;
+  int RealDelayUntil(std::int64_t dueMs) override;
+  void Reached(std::int64_t) override {}
+};
+
+// Time that moves only when something waits: every wait ends at once and the
+// clock jumps to its end, so timers fire in their true order instantly.
+class VirtualClock final : public Clock {
+ public:
+  std::int64_t NowMs() override { return m_now; }
+  void SleepMs(int ms) override { m_now += ms > 0 ? ms : 0; }
+  int RealDelayUntil(std::int64_t) override { return 0; }
+  void Reached(std::int64_t dueMs) override {
+    if (dueMs > m_now) m_now = dueMs;
+  }
+
+ private:
+  std::int64_t m_now = 0;
+};
+
+Clock& CurrentClock();
+
+// Installs `clock` for the life of the object (tests), restoring the previous one.
+class ScopedClock {
+ public:
+  explicit ScopedClock(Clock& clock);
+  ~ScopedClock();
+  ScopedClock(const ScopedClock&) = delete;
+  ScopedClock& operator=(const ScopedClock&) = delete;
+
+ private:
+  Clock* m_previous;
+};
+
+// Runs `action` once on the user-interface thread after `ms` of clock time.
+void RunAfter(int ms, std::function<void()> action);
+
+// Paints what is pending in every open window, then blocks the thread for
+// `ms`, handling no input and no timer.
+void Sleep(int ms);
+
+}  // namespace platform

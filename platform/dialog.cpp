@@ -1,0 +1,672 @@
+#include "platform/dialog.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/data_exchange.h"
+#include "platform/dialog_window.h"
+#include "platform/paint_context.h"
+#include "platform/qt_bridge.h"
+#include "platform/services.h"
+
+namespace platform {
+
+namespace {
+
+const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+const char* const kControlIdProperty = "brindleControlId";
+
+std::vector<DialogWindow*>& OpenWindows() {
+  static std::vector<DialogWindow*> windows;
+  return windows;
+}
+
+Qt::Alignment TextAlignment(std::uint32_t style) {
+  if (style & kCenter) return Qt::AlignHCenter;
+  if (style & kRight) return Qt::AlignRight;
+  return Qt::AlignLeft;
+}
+
+int KeyCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Escape: return InputMessage::kEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return InputMessage::kReturn;
+    default: return event.key();
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- DialogWindow
+
+DialogWindow::DialogWindow(Dialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {
+  OpenWindows().push_back(this);
+}
+
+DialogWindow::~DialogWindow() {
+  TimerScheduler::Instance().StopAll(this);
+  std::erase(OpenWindows(), this);
+}
+
+void DialogWindow::Build() {
+  const DialogTemplate& t = m_owner.Template();
+  const int width = DialogUnitsToPixelsX(t.units.width);
+  const int height = DialogUnitsToPixelsY(t.units.height);
+
+  Qt::WindowFlags flags = (t.style & kMinimizeBox) ? Qt::Window : Qt::Dialog;
+  if (t.style & kCaption) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (t.style & kSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (t.style & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  } else {
+    flags |= Qt::FramelessWindowHint;
+  }
+  if (t.style & kSystemModal) flags |= Qt::WindowStaysOnTopHint;
+  if (t.style & kToolWindow) flags |= Qt::Tool;
+  setWindowFlags(flags);
+  setWindowTitle(QString::fromStdString(t.caption));
+  setAccessibleName(QString::fromStdString(t.caption));
+  setSizeGripEnabled(false);
+
+  m_background = Color{};
+  const QColor window = palette().color(QPalette::Window);
+  m_background = RGB(window.red(), window.green(), window.blue());
+  m_canvas = QImage(width, height, QImage::Format_RGB32);
+  m_canvas.fill(ToQColor(m_background));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_client = new ClientArea(m_canvas, this);
+  m_client->setFixedSize(width, height);
+  layout->addWidget(m_client);
+  if (t.menu.id != 0) BuildMenu();
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  for (const ControlTemplate& c : t.controls) {
+    const Rect r = DialogUnitsToPixels(c.units);
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(m_client);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setReadOnly(c.style & kReadOnly);
+        edit->setAlignment(TextAlignment(c.style) | Qt::AlignVCenter);
+        edit->setFrame(c.style & (kBorder | kSunken));
+        if (c.style & kNumber) {
+          edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        }
+        edit->setText(QString::fromStdString(c.text));
+        widget = edit;
+        break;
+      }
+      case ControlKind::Text: {
+        auto* label = new QLabel(QString::fromStdString(c.text), m_client);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(TextAlignment(c.style) | Qt::AlignTop);
+        label->setWordWrap(c.units.height >= 16);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, !(c.style & kNotify));
+        widget = label;
+        break;
+      }
+      case ControlKind::Frame:
+      case ControlKind::Picture: {
+        auto* control = new StaticControl(c.style & kNotify, c.style & kBlackFrame, m_client);
+        const int id = c.id;
+        control->clicked = [this, id] { m_owner.DispatchCommand(id); };
+        widget = control;
+        break;
+      }
+      case ControlKind::PushButton:
+      case ControlKind::DefPushButton: {
+        auto* button = new QPushButton(QString::fromStdString(c.text), m_client);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        const int id = c.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { m_owner.DispatchCommand(id); });
+        widget = button;
+        break;
+      }
+      case ControlKind::TreeView: {
+        widget = new QWidget(m_client);
+        break;
+      }
+    }
+    widget->setGeometry(r.x, r.y, r.width, r.height);
+    if (c.kind == ControlKind::Picture && c.bitmapId != 0) {
+      static_cast<StaticControl*>(widget)->SetImage(Bitmap::FromResource(c.bitmapId));
+    }
+    widget->setProperty(kControlIdProperty, c.id);
+    widget->setVisible(!(c.style & kHidden));
+    if (!(c.style & kTabStop) && c.kind != ControlKind::PushButton && c.kind != ControlKind::DefPushButton) {
+      widget->setFocusPolicy(c.kind == ControlKind::Edit ? Qt::ClickFocus : Qt::NoFocus);
+    }
+    if (c.id != IDC_STATIC) m_controls[c.id] = widget;
+    Watch(widget);
+  }
+  // The first control of a template lies on top of the ones after it.
+  for (auto it = t.controls.rbegin(); it != t.controls.rend(); ++it) {
+    if (QWidget* w = Control(it->id)) w->raise();
+  }
+  Watch(this);
+  Watch(m_client);
+}
+
+void DialogWindow::Watch(QWidget* widget) {
+  widget->installEventFilter(this);
+  for (QObject* child : widget->children()) {
+    if (auto* w = qobject_cast<QWidget*>(child); w && w != m_client) w->installEventFilter(this);
+  }
+}
+
+void DialogWindow::BuildMenu() {
+  m_menuBar = new QMenuBar(this);
+  m_menuBar->setNativeMenuBar(false);
+  auto addCommand = [this](QWidget* menu, const MenuItemTemplate& item) {
+    auto* action = new QAction(QString::fromStdString(item.text), menu);
+    const int command = item.command;
+    connect(action, &QAction::triggered, this, [this, command] { m_owner.DispatchCommand(command); });
+    menu->addAction(action);
+    m_menuActions[command] = action;
+  };
+  for (const MenuItemTemplate& top : m_owner.Template().menu.items) {
+    if (top.kind == MenuItemTemplate::Kind::Popup) {
+      QMenu* popup = m_menuBar->addMenu(QString::fromStdString(top.text));
+      for (const MenuItemTemplate& item : top.items) {
+        if (item.kind == MenuItemTemplate::Kind::Separator) {
+          popup->addSeparator();
+        } else {
+          addCommand(popup, item);
+        }
+      }
+    } else if (top.kind == MenuItemTemplate::Kind::Command) {
+      addCommand(m_menuBar, top);
+    }
+  }
+  layout()->setMenuBar(m_menuBar);
+}
+
+void DialogWindow::ApplyColors() {
+  ControlColors own;
+  if (m_owner.OnCtlColor(own, 0) && own.brush) m_background = *own.brush;
+  m_canvas.fill(ToQColor(m_background));
+  QPalette windowPalette = palette();
+  windowPalette.setColor(QPalette::Window, ToQColor(m_background));
+  setPalette(windowPalette);
+
+  for (auto& [id, widget] : m_controls) {
+    ControlColors colors;
+    if (!m_owner.OnCtlColor(colors, id)) continue;
+    QPalette p = widget->palette();
+    if (colors.textColor) {
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Text, ToQColor(*colors.textColor));
+        p.setColor(group, QPalette::WindowText, ToQColor(*colors.textColor));
+      }
+    }
+    if (colors.brush) {
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, ToQColor(*colors.brush));
+        p.setColor(group, QPalette::Window, ToQColor(*colors.brush));
+        p.setColor(group, QPalette::Button, ToQColor(*colors.brush));
+      }
+      if (auto* control = dynamic_cast<StaticControl*>(widget)) control->SetBrush(colors.brush);
+      if (qobject_cast<QLabel*>(widget)) widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(p);
+  }
+}
+
+void DialogWindow::RunModal() {
+  const DialogTemplate& t = m_owner.Template();
+  adjustSize();
+  if (t.style & kCentered) {
+    const QWidget* over = parentWidget() && parentWidget()->isVisible() && !parentWidget()->isMinimized()
+                              ? parentWidget()
+                              : nullptr;
+    const QRect area = over ? over->frameGeometry()
+                            : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                : QRect(0, 0, 1024, 768));
+    move(area.center() - rect().center());
+  }
+  setModal(true);
+  exec();
+}
+
+QWidget* DialogWindow::Control(int id) const {
+  auto it = m_controls.find(id);
+  return it == m_controls.end() ? nullptr : it->second;
+}
+
+QWidget* DialogWindow::Client() const { return m_client; }
+
+QAction* DialogWindow::MenuAction(int command) const {
+  auto it = m_menuActions.find(command);
+  return it == m_menuActions.end() ? nullptr : it->second;
+}
+
+void DialogWindow::RequestPaint(bool erase) {
+  m_paintPending = true;
+  m_erasePending = m_erasePending || erase;
+  if (!m_paintPosted) {
+    m_paintPosted = true;
+    // Paint requests go before timer events, so a paint sees the tick that asked for it.
+    QCoreApplication::postEvent(this, new QEvent(kPaintRequest), Qt::HighEventPriority);
+  }
+}
+
+void DialogWindow::DispatchPaint() {
+  if (!m_paintPending) return;
+  m_paintPending = false;
+  if (m_erasePending) {
+    m_erasePending = false;
+    m_canvas.fill(ToQColor(m_background));
+  }
+  PaintContext context(m_canvas);
+  m_owner.OnPaint(context);
+  if (m_client) m_client->update();
+}
+
+void DialogWindow::RepaintNow() {
+  DispatchPaint();
+  if (isVisible()) repaint();
+}
+
+void DialogWindow::TimerFired(int id) { m_owner.OnTimer(id); }
+
+bool DialogWindow::event(QEvent* event) {
+  if (event->type() == kPaintRequest) {
+    m_paintPosted = false;
+    DispatchPaint();
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+int DialogWindow::ControlIdOf(QObject* object) const {
+  for (QObject* o = object; o && o != this; o = o->parent()) {
+    const QVariant id = o->property(kControlIdProperty);
+    if (id.isValid()) return id.toInt();
+  }
+  return 0;
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      InputMessage message{InputMessage::Kind::KeyDown, KeyCode(*key), ControlIdOf(watched)};
+      const FilterResult result = m_owner.FilterInput(message);
+      if (result == FilterResult::Discard) return true;
+      if (result == FilterResult::Translate &&
+          (message.key == InputMessage::kEscape || message.key == InputMessage::kReturn)) {
+        m_owner.HandleInput(message, result);
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return m_captured;
+      const bool press = event->type() != QEvent::MouseButtonRelease;
+      InputMessage message{press ? InputMessage::Kind::LeftButtonDown : InputMessage::Kind::LeftButtonUp, 0,
+                           ControlIdOf(watched)};
+      if (m_owner.FilterInput(message) == FilterResult::Discard) return true;
+      // While the window holds the mouse, clicks are its own and no control sees them.
+      return m_captured && watched != this;
+    }
+    default:
+      return false;
+  }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape and Enter were dealt with by the filter; nothing else closes the window.
+  event->ignore();
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (!m_owner.m_ended) m_owner.DispatchCommand(IDCANCEL);
+}
+
+QWidget* WindowOf(Dialog& dialog) { return WindowHandle(dialog); }
+DialogWindow* WindowHandle(Dialog& dialog) { return dialog.m_window.get(); }
+
+// ---------------------------------------------------------------- Dialog
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent) : m_template(dialogTemplate), m_parent(parent) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::DoModal() {
+  if (m_window) return -1;
+  m_ended = false;
+  m_result = IDCANCEL;
+  QWidget* parentWindow = m_parent ? WindowOf(*m_parent) : nullptr;
+  m_window = std::make_unique<DialogWindow>(*this, parentWindow);
+  m_window->Build();
+  if (!m_iconPath.empty()) m_window->setWindowIcon(QIcon(QString::fromStdString(m_iconPath)));
+  for (const auto& [command, checked] : m_menuChecks) {
+    if (QAction* action = m_window->MenuAction(command)) {
+      action->setCheckable(true);
+      action->setChecked(checked);
+    }
+  }
+  OnInitDialog();
+  if (m_window) m_window->ApplyColors();
+  if (!m_ended) {
+    Invalidate(true);
+    m_window->RunModal();
+  }
+  const int result = m_result;
+  m_window.reset();
+  return result;
+}
+
+void Dialog::EndDialog(int result) {
+  if (m_ended) return;
+  m_ended = true;
+  m_result = result;
+  if (m_window) {
+    TimerScheduler::Instance().StopAll(m_window.get());
+    m_window->done(result);
+  }
+}
+
+bool Dialog::IsOpen() const { return m_window != nullptr && !m_ended; }
+
+bool Dialog::UpdateData(bool saveAndValidate) {
+  if (!m_window) return false;
+  DataExchange dx(*m_window, saveAndValidate);
+  DoDataExchange(dx);
+  return !dx.Failed();
+}
+
+bool Dialog::SetTimer(int id, int periodMs) {
+  if (!m_window || m_ended) return false;
+  TimerScheduler::Instance().Start(m_window.get(), id, periodMs);
+  return true;
+}
+
+void Dialog::KillTimer(int id) {
+  if (m_window) TimerScheduler::Instance().Stop(m_window.get(), id);
+}
+
+void Dialog::Invalidate(bool erase) {
+  if (m_window) m_window->RequestPaint(erase);
+}
+
+void Dialog::UpdateWindow() {
+  if (m_window) m_window->RepaintNow();
+}
+
+void Dialog::ShowControl(int id, bool show) {
+  if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setVisible(show);
+}
+
+bool Dialog::IsControlVisible(int id) const {
+  QWidget* w = m_window ? m_window->Control(id) : nullptr;
+  return w && !w->isHidden();
+}
+
+void Dialog::SetControlPos(int id, Rect pixels, bool show) {
+  QWidget* w = m_window ? m_window->Control(id) : nullptr;
+  if (!w) return;
+  w->setGeometry(pixels.x, pixels.y, pixels.width, pixels.height);
+  if (show) w->show();
+}
+
+Rect Dialog::GetControlRect(int id) const {
+  QWidget* w = m_window ? m_window->Control(id) : nullptr;
+  if (!w) return {};
+  const QRect g = w->geometry();
+  return Rect{g.x(), g.y(), g.width(), g.height()};
+}
+
+void Dialog::SetControlImage(int id, const Bitmap& bitmap) {
+  if (auto* control = dynamic_cast<StaticControl*>(m_window ? m_window->Control(id) : nullptr)) {
+    control->SetImage(bitmap);
+  }
+}
+
+void Dialog::SetControlText(int id, const std::string& text) {
+  QWidget* w = m_window ? m_window->Control(id) : nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(0);
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(QString::fromStdString(text));
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    button->setText(QString::fromStdString(text));
+  }
+}
+
+std::string Dialog::GetControlText(int id) const {
+  QWidget* w = m_window ? m_window->Control(id) : nullptr;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+  if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
+  return {};
+}
+
+void Dialog::SetFocus(int id) {
+  if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setFocus(Qt::OtherFocusReason);
+}
+
+void Dialog::SetControlAccessibleName(int id, const std::string& name) {
+  if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setAccessibleName(QString::fromStdString(name));
+}
+
+void Dialog::SetCapture() {
+  if (m_window) m_window->SetCaptured(true);
+}
+void Dialog::ReleaseCapture() {
+  if (m_window) m_window->SetCaptured(false);
+}
+bool Dialog::HasCapture() const { return m_window && m_window->Captured(); }
+
+void Dialog::Minimize() {
+  if (m_window) m_window->showMinimized();
+}
+
+void Dialog::Restore() {
+  if (!m_window) return;
+  m_window->showNormal();
+  m_window->raise();
+  m_window->activateWindow();
+}
+
+bool Dialog::IsIconic() const { return m_window && m_window->isMinimized(); }
+
+void Dialog::CheckMenuItem(int command, bool checked) {
+  m_menuChecks[command] = checked;
+  if (QAction* action = m_window ? m_window->MenuAction(command) : nullptr) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+bool Dialog::IsMenuItemChecked(int command) const {
+  auto it = m_menuChecks.find(command);
+  return it != m_menuChecks.end() && it->second;
+}
+
+void Dialog::SetIconResource(const std::string& resourcePath) {
+  m_iconPath = resourcePath;
+  if (m_window) m_window->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+}
+
+void Dialog::SendCommand(int id) {
+  if (m_window && !m_ended) DispatchCommand(id);
+}
+
+void Dialog::SendInput(const InputMessage& message) {
+  if (!m_window || m_ended) return;
+  HandleInput(message, FilterInput(message));
+}
+
+Bitmap Dialog::Snapshot() const {
+  if (!m_window) return {};
+  m_window->DispatchPaint();
+  return BitmapFromImage(m_window->Client()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+bool Dialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void Dialog::OnOK() {
+  if (!UpdateData(true)) return;
+  EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void Dialog::DoDataExchange(DataExchange&) {}
+void Dialog::OnPaint(PaintContext&) {}
+bool Dialog::OnCtlColor(ControlColors&, int) { return false; }
+void Dialog::OnTimer(int) {}
+bool Dialog::OnCommand(int) { return false; }
+FilterResult Dialog::PreTranslateMessage(const InputMessage&) { return FilterResult::Translate; }
+
+void Dialog::DispatchCommand(int id) {
+  if (OnCommand(id)) return;
+  if (id == IDOK) {
+    OnOK();
+  } else if (id == IDCANCEL) {
+    OnCancel();
+  }
+}
+
+FilterResult Dialog::FilterInput(const InputMessage& message) { return PreTranslateMessage(message); }
+
+void Dialog::HandleInput(const InputMessage& message, FilterResult result) {
+  if (result != FilterResult::Translate || message.kind != InputMessage::Kind::KeyDown) return;
+  if (message.key == InputMessage::kEscape) {
+    DispatchCommand(IDCANCEL);
+  } else if (message.key == InputMessage::kReturn) {
+    // Enter presses the focused button, else the default button, else OK.
+    int command = IDOK;
+    QWidget* focus = m_window ? m_window->focusWidget() : nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(focus)) {
+      command = button->property(kControlIdProperty).toInt();
+    } else {
+      for (const ControlTemplate& c : m_template.controls) {
+        if (c.kind == ControlKind::DefPushButton) command = c.id;
+      }
+    }
+    DispatchCommand(command);
+  }
+}
+
+// ---------------------------------------------------------------- DataExchange
+
+void DataExchange::Text(int controlId, int& value) {
+  if (m_failed) return;
+  m_lastControl = controlId;
+  auto* edit = qobject_cast<QLineEdit*>(m_window.Control(controlId));
+  if (!saveAndValidate) {
+    if (edit) edit->setText(QString::number(value));
+    else if (auto* label = qobject_cast<QLabel*>(m_window.Control(controlId))) label->setText(QString::number(value));
+    return;
+  }
+  if (!edit) return;
+  bool ok = false;
+  const int parsed = edit->text().trimmed().toInt(&ok);
+  if (!ok) {
+    Fail("Please enter an integer.", controlId);
+    return;
+  }
+  value = parsed;
+}
+
+void DataExchange::Text(int controlId, std::string& value) {
+  if (m_failed) return;
+  m_lastControl = controlId;
+  QWidget* w = m_window.Control(controlId);
+  auto* edit = qobject_cast<QLineEdit*>(w);
+  auto* label = qobject_cast<QLabel*>(w);
+  if (!saveAndValidate) {
+    const QString text = QString::fromStdString(value);
+    if (edit) {
+      edit->setText(text);
+      edit->setCursorPosition(0);
+    } else if (label) {
+      label->setText(text);
+    }
+    return;
+  }
+  if (edit) value = edit->text().toStdString();
+  else if (label) value = label->text().toStdString();
+}
+
+void DataExchange::MinMaxInt(int value, int minimum, int maximum) {
+  if (m_failed || !saveAndValidate) return;
+  if (value < minimum || value > maximum) {
+    Fail("Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".",
+         m_lastControl);
+  }
+}
+
+void DataExchange::Fail(const std::string& message, int controlId) {
+  m_failed = true;
+  Dialog& owner = m_window.Owner();
+  MessageBox(&owner, message, ProgramTitle(), MB_OK | MB_ICONWARNING);
+  if (QWidget* w = m_window.Control(controlId)) w->setFocus();
+}
+
+// ---------------------------------------------------------------- PaintContext
+
+void PaintContext::DrawBitmap(int bitmapId, Rect dest) { DrawBitmap(Bitmap::FromResource(bitmapId), dest); }
+
+void PaintContext::DrawBitmap(const Bitmap& bitmap, Rect dest) {
+  const QImage* image = ImageOf(bitmap);
+  if (!image || image->isNull()) return;
+  QPainter painter(&m_surface);
+  const int width = std::min(dest.width, image->width());
+  const int height = std::min(dest.height, image->height());
+  painter.drawImage(QPoint(dest.x, dest.y), *image, QRect(0, 0, width, height));
+}
+
+void PaintContext::FillRect(Rect area, Color color) {
+  QPainter painter(&m_surface);
+  painter.fillRect(QRect(area.x, area.y, area.width, area.height), ToQColor(color));
+}
+
+// ---------------------------------------------------------------- Sleep
+
+void Sleep(int ms) {
+  // Copy: painting may open or close windows.
+  const std::vector<DialogWindow*> windows = OpenWindows();
+  for (DialogWindow* window : windows) {
+    if (std::find(OpenWindows().begin(), OpenWindows().end(), window) != OpenWindows().end()) window->RepaintNow();
+  }
+  CurrentClock().SleepMs(ms);
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+// Standard command ids of dialogs and message boxes.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+inline constexpr int IDC_STATIC = -1;
+
+enum class ControlKind {
+  Edit,
+  Text,          // static text
+  Frame,         // static frame; with Notify it is a click area
+  Picture,       // static showing a bitmap at its own size
+  PushButton,
+  DefPushButton,
+  TreeView,
+};
+
+// Control styles, combined as a bit set.
+enum ControlStyle : std::uint32_t {
+  kNone = 0,
+  kHidden = 1u << 0,
+  kNotify = 1u << 1,       // clicks are reported as the control's command
+  kReadOnly = 1u << 2,
+  kNumber = 1u << 3,       // digits only
+  kCenter = 1u << 4,
+  kRight = 1u << 5,
+  kBorder = 1u << 6,
+  kSunken = 1u << 7,
+  kTabStop = 1u << 8,
+  kAutoHScroll = 1u << 9,
+  kMultiline = 1u << 10,
+  kBlackFrame = 1u << 11,
+  kHasButtons = 1u << 12,  // tree view
+  kHasLines = 1u << 13,
+  kLinesAtRoot = 1u << 14,
+};
+
+struct ControlTemplate {
+  int id = IDC_STATIC;
+  ControlKind kind = ControlKind::Text;
+  Rect units;            // position and size in dialog units
+  std::string text;
+  std::uint32_t style = kNone;
+  int bitmapId = 0;      // pictures: the bitmap resource shown at creation (0: none)
+};
+
+enum DialogStyle : std::uint32_t {
+  kDialogNone = 0,
+  kCaption = 1u << 0,
+  kSystemMenu = 1u << 1,
+  kMinimizeBox = 1u << 2,
+  kSystemModal = 1u << 3,   // kept above other windows
+  kToolWindow = 1u << 4,    // no task bar button
+  kCentered = 1u << 5,
+  kThinBorder = 1u << 6,
+  kModalFrame = 1u << 7,
+};
+
+struct MenuItemTemplate {
+  enum class Kind { Command, Separator, Popup };
+  Kind kind = Kind::Command;
+  std::string text;
+  int command = 0;
+  std::vector<MenuItemTemplate> items;  // popups only
+};
+
+struct MenuTemplate {
+  int id = 0;
+  std::vector<MenuItemTemplate> items;  // the menu bar, left to right
+};
+
+struct DialogTemplate {
+  int id = 0;
+  Size units;            // client size in dialog units
+  std::string caption;
+  std::uint32_t style = kDialogNone;
+  MenuTemplate menu;     // id 0: no menu bar
+  std::vector<ControlTemplate> controls;
+};
+
+}  // namespace platform

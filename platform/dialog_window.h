@@ -1,0 +1,72 @@
+#pragma once
+
+// The Qt window behind a Dialog's modal run; used inside the layer only.
+
+#include <map>
+
+#include <QDialog>
+#include <QImage>
+#include <QPointer>
+
+#include "platform/dialog.h"
+#include "platform/timer_scheduler.h"
+
+class QMenuBar;
+class QAction;
+
+namespace platform {
+
+class ClientArea;
+
+class DialogWindow final : public QDialog, public TimerTarget {
+ public:
+  DialogWindow(Dialog& owner, QWidget* parent);
+  ~DialogWindow() override;
+
+  void Build();
+  void ApplyColors();
+  void RunModal();
+
+  QWidget* Control(int id) const;
+  QImage& Canvas() { return m_canvas; }
+  void RequestPaint(bool erase);
+  void DispatchPaint();
+  void RepaintNow();
+  void SetCaptured(bool captured) { m_captured = captured; }
+  bool Captured() const { return m_captured; }
+  QAction* MenuAction(int command) const;
+  QWidget* Client() const;
+  Color Background() const { return m_background; }
+  Dialog& Owner() { return m_owner; }
+
+  void TimerFired(int id) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  int ControlIdOf(QObject* object) const;
+  void BuildMenu();
+  void Watch(QWidget* widget);
+
+  Dialog& m_owner;
+  ClientArea* m_client = nullptr;
+  QMenuBar* m_menuBar = nullptr;
+  std::map<int, QWidget*> m_controls;
+  std::map<int, QAction*> m_menuActions;
+  QImage m_canvas;
+  Color m_background;
+  bool m_paintPending = false;
+  bool m_erasePending = false;
+  bool m_paintPosted = false;
+  bool m_captured = false;
+};
+
+// The window behind a dialog while it runs; null otherwise.
+QWidget* WindowOf(Dialog& dialog);
+DialogWindow* WindowHandle(Dialog& dialog);
+
+}  // namespace platform

@@ -1,0 +1,498 @@
+#include "platform/files/copy_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/files/unique_fd.h"
+
+namespace platform {
+namespace {
+
+using detail::UniqueFd;
+
+constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr std::size_t kBufferSize = 256 * 1024;
+
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t end = path.find('/', pos);
+    if (end == std::string::npos) end = path.size();
+    if (end > pos) parts.push_back(path.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return parts;
+}
+
+std::string FromComponents(const std::vector<std::string>& parts) {
+  std::string path;
+  for (const auto& part : parts) path += "/" + part;
+  return path.empty() ? "/" : path;
+}
+
+void ApplyLexically(std::vector<std::string>& parts, const std::string& part) {
+  if (part == ".") return;
+  if (part == "..") {
+    if (!parts.empty()) parts.pop_back();
+    return;
+  }
+  parts.push_back(part);
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+  return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string CurrentFolder() {
+  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
+  return cwd ? std::string(cwd.get()) : std::string("/");
+}
+
+// The names in an open folder, read through a fresh handle of their own so the
+// folder's descriptor stays usable for the *at calls.
+std::vector<std::string> ReadNames(int folder, int& error) {
+  std::vector<std::string> names;
+  error = 0;
+  const int own = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (own < 0) {
+    error = errno;
+    return names;
+  }
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(own), ::closedir);
+  if (!dir) {
+    error = errno;
+    ::close(own);
+    return names;
+  }
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) {
+      error = errno;
+      break;
+    }
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  return names;
+}
+
+// A link's target of any length.
+bool ReadLink(int folder, const std::string& name, std::size_t sizeHint, std::string& target,
+              int& error) {
+  std::size_t size = std::max<std::size_t>(sizeHint + 1, 256);
+  for (;;) {
+    target.resize(size);
+    const ssize_t n = ::readlinkat(folder, name.c_str(), target.data(), size);
+    if (n < 0) {
+      error = errno;
+      return false;
+    }
+    if (static_cast<std::size_t>(n) < size) {
+      target.resize(static_cast<std::size_t>(n));
+      return true;
+    }
+    size *= 2;
+  }
+}
+
+class Copier {
+ public:
+  Copier(CopyResult& result, const CopyReport& report, const struct stat& destinationRoot)
+      : m_result(result), m_report(report), m_root(destinationRoot), m_buffer(kBufferSize) {}
+
+  void Placed(const std::string& path, EntryKind kind, bool existed) {
+    m_result.written.push_back({path, kind, existed});
+    if (m_report) m_report(m_result.written.back());
+  }
+
+  void Fail(const std::string& path, int code) { m_result.failures.push_back(MakeFileError(path, code)); }
+
+  void CopyContents(int source, const std::string& sourcePath, int destination,
+                    const std::string& destinationPath) {
+    int error = 0;
+    const std::vector<std::string> names = ReadNames(source, error);
+    if (error != 0) Fail(sourcePath, error);
+    for (const auto& name : names) {
+      const std::string from = Join(sourcePath, name);
+      const std::string to = Join(destinationPath, name);
+      struct stat st {};
+      if (::fstatat(source, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        Fail(from, errno);
+      } else if (S_ISDIR(st.st_mode)) {
+        CopySubfolder(source, name, from, destination, to, st);
+      } else if (S_ISREG(st.st_mode)) {
+        CopyFile(source, name, from, destination, to, st);
+      } else if (S_ISLNK(st.st_mode)) {
+        CopyLink(source, name, from, destination, to, st);
+      } else {
+        m_result.skipped.push_back(from);
+      }
+    }
+  }
+
+ private:
+  void CopySubfolder(int sourceDir, const std::string& name, const std::string& from,
+                     int destinationDir, const std::string& to, const struct stat& st) {
+    UniqueFd source(::openat(sourceDir, name.c_str(), kOpenFolder));
+    if (!source.Valid()) {
+      Fail(from, errno);
+      return;
+    }
+    // A bind mount can bring the destination back inside the source.
+    struct stat opened {};
+    if (::fstat(source.Get(), &opened) == 0 && opened.st_dev == m_root.st_dev &&
+        opened.st_ino == m_root.st_ino) {
+      m_result.failures.push_back({from, ELOOP, "This folder is the destination folder itself"});
+      return;
+    }
+    bool existed = false;
+    UniqueFd destination = MakeFolderIn(destinationDir, name, to, st.st_mode, existed);
+    if (!destination.Valid()) return;
+    Placed(to, EntryKind::Folder, existed);
+    CopyContents(source.Get(), from, destination.Get(), to);
+  }
+
+  UniqueFd MakeFolderIn(int parent, const std::string& name, const std::string& path, mode_t sourceMode,
+                        bool& existed) {
+    const mode_t mode = (sourceMode & 0777) | 0700;
+    existed = false;
+    if (::mkdirat(parent, name.c_str(), mode) != 0) {
+      int error = errno;
+      struct stat there {};
+      if (error != EEXIST || ::fstatat(parent, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
+        Fail(path, error);
+        return UniqueFd();
+      }
+      existed = true;
+      if (!S_ISDIR(there.st_mode)) {
+        // A file or link where a folder belongs is replaced; a link is never followed.
+        if (::unlinkat(parent, name.c_str(), 0) != 0 || ::mkdirat(parent, name.c_str(), mode) != 0) {
+          Fail(path, errno);
+          return UniqueFd();
+        }
+      }
+    }
+    UniqueFd folder(::openat(parent, name.c_str(), kOpenFolder));
+    if (!folder.Valid()) {
+      Fail(path, errno);
+      return folder;
+    }
+    struct stat made {};
+    if (::fstat(folder.Get(), &made) == 0 && (made.st_mode & 0700) != 0700) {
+      ::fchmod(folder.Get(), (made.st_mode & 07777) | 0700);
+    }
+    return folder;
+  }
+
+  // A new, unique name beside the final one; renaming it over the final name
+  // replaces an old copy atomically, even one that is read-only or running.
+  std::string NextTempName() {
+    return m_tempPrefix + std::to_string(++m_counter);
+  }
+
+  void CopyFile(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
+                const std::string& to, const struct stat& st) {
+    // Non-blocking: should the entry turn into a pipe after fstatat, opening it must not hang.
+    UniqueFd in(::openat(sourceDir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in.Valid()) {
+      Fail(from, errno);
+      return;
+    }
+    struct stat opened {};
+    if (::fstat(in.Get(), &opened) != 0) {
+      Fail(from, errno);
+      return;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+      m_result.skipped.push_back(from);
+      return;
+    }
+
+    const mode_t mode = (st.st_mode & 0777) | 0600;
+    std::string temp;
+    UniqueFd out;
+    while (!out.Valid()) {
+      temp = NextTempName();
+      out.Reset(::openat(destinationDir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+      if (!out.Valid() && errno != EEXIST) {
+        Fail(to, errno);
+        return;
+      }
+    }
+    auto discard = [&](const std::string& path, int error) {
+      out.Reset();
+      ::unlinkat(destinationDir, temp.c_str(), 0);
+      Fail(path, error);
+    };
+
+    std::uint64_t copied = 0;
+    int readError = 0;
+    int writeError = 0;
+    if (!CopyData(in.Get(), out.Get(), opened.st_size, copied, readError, writeError)) {
+      discard(readError != 0 ? from : to, readError != 0 ? readError : writeError);
+      return;
+    }
+    // The umask may have taken the owner's bits; the copy must stay usable by its owner.
+    struct stat made {};
+    const mode_t wanted = 0600 | (st.st_mode & 0100);
+    if (::fstat(out.Get(), &made) == 0 && (made.st_mode & wanted) != wanted) {
+      ::fchmod(out.Get(), (made.st_mode & 07777) | wanted);
+    }
+    if (out.Close() != 0) {
+      discard(to, errno);
+      return;
+    }
+    struct stat there {};
+    const bool existed = ::fstatat(destinationDir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (::renameat(destinationDir, temp.c_str(), destinationDir, name.c_str()) != 0) {
+      discard(to, errno);
+      return;
+    }
+    m_result.bytesCopied += copied;
+    Placed(to, EntryKind::File, existed);
+  }
+
+  // Copies in the kernel where it can, then reads and writes whatever remains
+  // (also the rest of a file that grew, or a file system whose range copy
+  // stops early).
+  bool CopyData(int in, int out, off_t size, std::uint64_t& copied, int& readError, int& writeError) {
+    bool useRange = true;
+    while (useRange && copied < static_cast<std::uint64_t>(size)) {
+      const std::size_t chunk =
+          static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
+      if (n > 0) {
+        copied += static_cast<std::uint64_t>(n);
+      } else if (n == 0) {
+        useRange = false;
+      } else if (errno == EINTR) {
+        continue;
+      } else if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP ||
+                 errno == EPERM || errno == ETXTBSY || errno == EBADF) {
+        useRange = false;
+      } else {
+        // The call does not say which side failed; the failures it can leave
+        // over (no space, quota, I/O) belong to the destination.
+        writeError = errno;
+        return false;
+      }
+    }
+    for (;;) {
+      const ssize_t n = ::read(in, m_buffer.data(), m_buffer.size());
+      if (n == 0) return true;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        readError = errno;
+        return false;
+      }
+      std::size_t done = 0;
+      while (done < static_cast<std::size_t>(n)) {
+        const ssize_t w = ::write(out, m_buffer.data() + done, static_cast<std::size_t>(n) - done);
+        if (w < 0) {
+          if (errno == EINTR) continue;
+          writeError = errno;
+          return false;
+        }
+        done += static_cast<std::size_t>(w);
+      }
+      copied += static_cast<std::uint64_t>(n);
+    }
+  }
+
+  void CopyLink(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
+                const std::string& to, const struct stat& st) {
+    std::string target;
+    int error = 0;
+    if (!ReadLink(sourceDir, name, static_cast<std::size_t>(st.st_size), target, error)) {
+      Fail(from, error);
+      return;
+    }
+    std::string temp;
+    for (;;) {
+      temp = NextTempName();
+      if (::symlinkat(target.c_str(), destinationDir, temp.c_str()) == 0) break;
+      if (errno != EEXIST) {
+        Fail(to, errno);
+        return;
+      }
+    }
+    struct stat there {};
+    const bool existed = ::fstatat(destinationDir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (::renameat(destinationDir, temp.c_str(), destinationDir, name.c_str()) != 0) {
+      const int renameError = errno;
+      ::unlinkat(destinationDir, temp.c_str(), 0);
+      Fail(to, renameError);
+      return;
+    }
+    Placed(to, EntryKind::Symlink, existed);
+  }
+
+  CopyResult& m_result;
+  const CopyReport& m_report;
+  struct stat m_root;
+  std::vector<char> m_buffer;
+  const std::string m_tempPrefix = ".brindle-copy-" + std::to_string(::getpid()) + "-";
+  unsigned long m_counter = 0;
+};
+
+std::string RefusalFor(const std::string& source, const std::string& destination) {
+  const std::string from = ResolvePath(source);
+  const std::string to = ResolvePath(destination);
+  if (IsSameOrInside(to, from)) {
+    return "The folder \"" + to + "\" cannot be filled from \"" + from + "\": it lies inside it.";
+  }
+  if (IsSameOrInside(from, to)) {
+    return "The folder \"" + from + "\" cannot be copied into \"" + to + "\": it lies inside it.";
+  }
+  return {};
+}
+
+struct Measure {
+  CopyTargetCheck& check;
+  std::uint64_t block;
+
+  std::uint64_t Blocks(std::uint64_t bytes) const { return (bytes + block - 1) / block * block; }
+
+  void Folder(int folder, const std::string& path) {
+    check.requiredBytes += block;
+    int error = 0;
+    const std::vector<std::string> names = ReadNames(folder, error);
+    if (error != 0) check.unreadable.push_back(MakeFileError(path, error));
+    for (const auto& name : names) {
+      const std::string entryPath = Join(path, name);
+      struct stat st {};
+      if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        check.unreadable.push_back(MakeFileError(entryPath, errno));
+      } else if (S_ISREG(st.st_mode)) {
+        check.sourceBytes += static_cast<std::uint64_t>(st.st_size);
+        check.requiredBytes += Blocks(static_cast<std::uint64_t>(st.st_size));
+      } else if (S_ISLNK(st.st_mode)) {
+        check.requiredBytes += Blocks(static_cast<std::uint64_t>(st.st_size));
+      } else if (S_ISDIR(st.st_mode)) {
+        UniqueFd sub(::openat(folder, name.c_str(), kOpenFolder));
+        if (!sub.Valid()) {
+          check.unreadable.push_back(MakeFileError(entryPath, errno));
+        } else {
+          Folder(sub.Get(), entryPath);
+        }
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  const std::string absolute = !path.empty() && path.front() == '/' ? path : Join(CurrentFolder(), path);
+  const std::vector<std::string> parts = Components(absolute);
+  for (std::size_t keep = parts.size();; --keep) {
+    const std::vector<std::string> head(parts.begin(), parts.begin() + static_cast<long>(keep));
+    std::unique_ptr<char, void (*)(void*)> real(::realpath(FromComponents(head).c_str(), nullptr), ::free);
+    if (real) {
+      std::vector<std::string> resolved = Components(real.get());
+      for (std::size_t i = keep; i < parts.size(); ++i) ApplyLexically(resolved, parts[i]);
+      return FromComponents(resolved);
+    }
+    if (keep == 0) break;
+  }
+  std::vector<std::string> lexical;
+  for (const auto& part : parts) ApplyLexically(lexical, part);
+  return FromComponents(lexical);
+}
+
+bool IsSameOrInside(const std::string& inner, const std::string& outer) {
+  const std::vector<std::string> in = Components(ResolvePath(inner));
+  const std::vector<std::string> out = Components(ResolvePath(outer));
+  return in.size() >= out.size() && std::equal(out.begin(), out.end(), in.begin());
+}
+
+CopyResult CopyFolder(const std::string& source, const std::string& destination, const CopyReport& report) {
+  CopyResult result;
+  result.refusal = RefusalFor(source, destination);
+  if (!result.refusal.empty()) return result;
+
+  bool existed = false;
+  if (::mkdir(destination.c_str(), 0777) != 0) {
+    const int error = errno;
+    existed = error == EEXIST && PointsToFolder(destination);
+    if (!existed) {
+      result.failures.push_back(MakeFileError(destination, error == EEXIST ? ENOTDIR : error));
+      return result;
+    }
+  }
+  // Only the two folders named by the caller may be links; nothing below them is followed.
+  UniqueFd to(::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat root {};
+  if (!to.Valid() || ::fstat(to.Get(), &root) != 0) {
+    result.failures.push_back(MakeFileError(destination, errno));
+    return result;
+  }
+  Copier copier(result, report, root);
+  copier.Placed(destination, EntryKind::Folder, existed);
+
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!from.Valid()) {
+    result.failures.push_back(MakeFileError(source, errno));
+    return result;
+  }
+  copier.CopyContents(from.Get(), source, to.Get(), destination);
+  return result;
+}
+
+CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) {
+  CopyTargetCheck check;
+  check.refusal = RefusalFor(source, destination);
+
+  std::string folder = ResolvePath(destination);
+  while (!PointsToFolder(folder) && folder != "/") {
+    folder = folder.substr(0, std::max<std::size_t>(folder.find_last_of('/'), 1));
+  }
+  check.measuredFolder = folder;
+
+  std::uint64_t block = 4096;
+  struct statvfs space {};
+  if (::statvfs(folder.c_str(), &space) == 0) {
+    check.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+    if (space.f_frsize > 0) block = space.f_frsize;
+  } else {
+    check.targetError = MakeFileError(folder, errno);
+  }
+
+  // A trial folder proves what permission bits cannot: read-only mounts, quotas, ACLs.
+  // Folders lying inside each other get no trial folder: it could land in the source.
+  for (int attempt = 0; check.refusal.empty() && attempt < 100; ++attempt) {
+    const std::string trial =
+        Join(folder, ".brindle-check-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+    if (::mkdir(trial.c_str(), 0700) == 0) {
+      check.writable = true;
+      ::rmdir(trial.c_str());
+      break;
+    }
+    if (errno != EEXIST) {
+      if (!check.targetError) check.targetError = MakeFileError(folder, errno);
+      break;
+    }
+  }
+
+  UniqueFd from(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!from.Valid()) {
+    const FileError error = MakeFileError(source, errno);
+    if (check.refusal.empty()) check.refusal = "The folder \"" + source + "\" cannot be read: " + error.reason;
+    check.unreadable.push_back(error);
+    return check;
+  }
+  Measure{check, block}.Folder(from.Get(), source);
+  return check;
+}
+
+}  // namespace platform

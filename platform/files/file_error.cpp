@@ -1,0 +1,18 @@
+#include "platform/files/file_error.h"
+
+#include <cstring>
+
+namespace platform {
+
+std::string SystemReason(int code) {
+  char buffer[256];
+  // The GNU strerror_r returns a pointer that may or may not point into the buffer.
+  const char* text = ::strerror_r(code, buffer, sizeof buffer);
+  return text != nullptr ? std::string(text) : std::string("Unknown error ") + std::to_string(code);
+}
+
+FileError MakeFileError(std::string path, int code) {
+  return FileError{std::move(path), code, SystemReason(code)};
+}
+
+}  // namespace platform

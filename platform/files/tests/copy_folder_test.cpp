@@ -1,0 +1,370 @@
+#include "platform/files/copy_folder.h"
+
+#include <dirent.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/files/tests/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+// One entry of a tree as lstat sees it: kind, mode, times, and the file's
+// bytes or the link's target. Times included, so any change to the source shows.
+struct Node {
+  char kind = '?';
+  mode_t mode = 0;
+  std::string data;
+  std::string times;
+  bool operator==(const Node&) const = default;
+};
+using Tree = std::map<std::string, Node>;
+
+void Walk(const std::string& root, const std::string& relative, Tree& tree) {
+  DIR* dir = ::opendir((root + relative).c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const std::string rel = relative + "/" + name;
+    const std::string path = root + rel;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    Node node;
+    node.mode = st.st_mode & 07777;
+    node.times = std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + "/" +
+                 std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+    if (S_ISDIR(st.st_mode)) {
+      node.kind = 'd';
+      Walk(root, rel, tree);
+    } else if (S_ISREG(st.st_mode)) {
+      node.kind = 'f';
+      node.data = ReadFile(path);
+    } else if (S_ISLNK(st.st_mode)) {
+      node.kind = 'l';
+      std::string target(4096, '\0');
+      const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+      target.resize(static_cast<std::size_t>(std::max<ssize_t>(0, length)));
+      node.data = target;
+    } else {
+      node.kind = 's';
+    }
+    tree[rel] = node;
+  }
+  ::closedir(dir);
+}
+
+Tree Snapshot(const std::string& root) {
+  Tree tree;
+  Walk(root, "", tree);
+  return tree;
+}
+
+std::string Bytes(std::size_t size, unsigned seed) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + seed * 7 + (i >> 9)) & 0xFF);
+  return bytes;
+}
+
+// What an installation medium may hold, awkward entries included.
+void MakeMedium(const std::string& data) {
+  ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+  WriteFile(data + "/Brindle2", "#!/bin/sh\nexit 0\n", 0755);
+  WriteFile(data + "/readonly.txt", "read only", 0444);
+  WriteFile(data + "/.hidden", "hidden", 0600);
+  ASSERT_EQ(::mkdir((data + "/.hidden folder").c_str(), 0755), 0);
+  WriteFile(data + "/.hidden folder/inner.txt", "inner");
+  ASSERT_EQ(::mkdir((data + "/images").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((data + "/images/Level1").c_str(), 0750), 0);
+  WriteFile(data + "/images/Level1/Pic1.bmp", Bytes(700 * 1024 + 3, 1));  // more than one copy buffer
+  WriteFile(data + "/images/Level1/empty.bmp", "");
+  ASSERT_EQ(::symlink("..", (data + "/images/loop").c_str()), 0);
+  ASSERT_EQ(::symlink("does/not/exist", (data + "/dangling").c_str()), 0);
+  ASSERT_EQ(::symlink("/etc", (data + "/absolute").c_str()), 0);
+  ASSERT_EQ(::mkfifo((data + "/pipe").c_str(), 0644), 0);
+  ASSERT_EQ(::mkdir((data + "/Sounds").c_str(), 0755), 0);
+  WriteFile(data + "/Sounds/ding.wav", Bytes(5000, 2));
+  ASSERT_EQ(::chmod((data + "/Sounds").c_str(), 0555), 0);
+}
+
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : m_old(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(m_old); }
+
+ private:
+  mode_t m_old;
+};
+
+class CopyFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeMedium(data); }
+  TempFolder temp;
+  std::string data = temp / "Data";
+  std::string target = temp / "Brindle 2";
+  ScopedUmask mask{022};
+};
+
+TEST_F(CopyFolderTest, CopiesEveryEntryAsItIsExceptSpecialFilesAndLeavesTheSourceAlone) {
+  const Tree before = Snapshot(data);
+  std::vector<std::string> reported;
+  const CopyResult result = CopyFolder(data, target, [&](const CopiedEntry& e) { reported.push_back(e.path); });
+
+  EXPECT_TRUE(result.ok()) << (result.failures.empty() ? result.refusal : result.failures[0].reason);
+  EXPECT_EQ(result.skipped, std::vector<std::string>{data + "/pipe"});
+  EXPECT_EQ(Snapshot(data), before) << "the source was changed";
+
+  const Tree copy = Snapshot(target);
+  std::uint64_t bytes = 0;
+  for (const auto& [path, node] : before) {
+    if (node.kind == 's') {
+      EXPECT_FALSE(copy.count(path)) << path;
+      continue;
+    }
+    ASSERT_TRUE(copy.count(path)) << path;
+    const Node& made = copy.at(path);
+    EXPECT_EQ(made.kind, node.kind) << path;
+    EXPECT_EQ(made.data, node.data) << path;
+    if (node.kind == 'f') {
+      bytes += node.data.size();
+      EXPECT_EQ(made.mode, node.mode | 0600) << path << ": mode kept, owner may write";
+    } else if (node.kind == 'd') {
+      EXPECT_EQ(made.mode, node.mode | 0700) << path;
+    }
+  }
+  EXPECT_EQ(copy.size(), before.size() - 1);
+  EXPECT_EQ(result.bytesCopied, bytes);
+
+  // The manifest: the destination first, each entry once, parents before their contents.
+  ASSERT_FALSE(result.written.empty());
+  EXPECT_EQ(result.written[0].path, target);
+  EXPECT_FALSE(result.written[0].existed);
+  std::set<std::string> seen;
+  for (const CopiedEntry& entry : result.written) {
+    const std::string parent = entry.path.substr(0, entry.path.find_last_of('/'));
+    EXPECT_TRUE(entry.path == target || seen.count(parent)) << entry.path;
+    EXPECT_TRUE(seen.insert(entry.path).second) << entry.path;
+    EXPECT_FALSE(entry.existed) << entry.path;
+  }
+  EXPECT_EQ(seen.size(), copy.size() + 1);
+  EXPECT_EQ(reported.size(), result.written.size());
+}
+
+TEST_F(CopyFolderTest, ReplacesWhatIsThereWithoutWritingThroughLinks) {
+  const std::string outside = temp / "outside";
+  ASSERT_EQ(::mkdir(outside.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
+  WriteFile(target + "/readonly.txt", "old and read only", 0444);
+  WriteFile(target + "/Brindle2", "old program", 0555);
+  ASSERT_EQ(::symlink(outside.c_str(), (target + "/images").c_str()), 0);  // a link where a folder goes
+  WriteFile(target + "/dangling", "a file where a link goes");
+  WriteFile(target + "/kept.txt", "not in the source");
+
+  const CopyResult first = CopyFolder(data, target);
+  EXPECT_TRUE(first.ok());
+  // The installer names its folder with a final separator, sometimes after a doubled one.
+  const CopyResult second = CopyFolder(data + "/", temp / "/Brindle 2/");
+  EXPECT_TRUE(second.ok());
+
+  EXPECT_EQ(Snapshot(outside).size(), 0u) << "a link at the destination was followed";
+  EXPECT_EQ(ReadFile(target + "/readonly.txt"), "read only");
+  EXPECT_EQ(ReadFile(target + "/Brindle2"), "#!/bin/sh\nexit 0\n");
+  EXPECT_EQ(ReadFile(target + "/kept.txt"), "not in the source");
+  const Tree copy = Snapshot(target);
+  EXPECT_EQ(copy.at("/images").kind, 'd');
+  EXPECT_EQ(copy.at("/dangling").kind, 'l');
+  EXPECT_EQ(copy.at("/readonly.txt").mode, 0644u);
+  for (const auto& [path, node] : copy) {
+    EXPECT_EQ(path.find("/.brindle-"), std::string::npos) << "temporary left behind: " << path;
+  }
+
+  std::map<std::string, bool> existed;
+  for (const auto& entry : first.written) existed[entry.path.substr(target.size())] = entry.existed;
+  EXPECT_TRUE(existed.at(""));
+  EXPECT_TRUE(existed.at("/readonly.txt"));
+  EXPECT_TRUE(existed.at("/images"));
+  EXPECT_TRUE(existed.at("/dangling"));
+  EXPECT_FALSE(existed.at("/.hidden"));
+  for (const auto& entry : second.written) EXPECT_TRUE(entry.existed) << entry.path;
+}
+
+TEST_F(CopyFolderTest, MissingSourceIsReportedAndTheDestinationStillMade) {
+  const CopyResult result = CopyFolder(temp / "No Data", target);
+  ASSERT_EQ(result.failures.size(), 1u);
+  EXPECT_EQ(result.failures[0].path, temp / "No Data");
+  EXPECT_EQ(result.failures[0].code, ENOENT);
+  EXPECT_EQ(result.failures[0].reason, "No such file or directory");
+  EXPECT_TRUE(PointsToFolder(target));
+}
+
+TEST_F(CopyFolderTest, RefusesFoldersInsideEachOtherOnResolvedPaths) {
+  ASSERT_EQ(::symlink("Data", (temp / "link to Data").c_str()), 0);
+  ASSERT_EQ(::mkdir((temp / "Dat").c_str(), 0755), 0);
+  struct Case {
+    std::string source, destination;
+  };
+  const std::vector<Case> refused = {
+      {"Data", "Data/Brindle 2"},
+      {"Data", "Data"},
+      {"Data/images", "Data"},
+      {"Data", "link to Data/new/deeper"},
+      {"link to Data/images/loop", "Data/Brindle 2"},
+      {"Data", "Dat/../Data/x"},
+      {"Data/", "Data//./y/"},
+  };
+  const Tree before = Snapshot(temp.Path());
+  for (const Case& c : refused) {
+    const CopyResult result = CopyFolder(temp / c.source, temp / c.destination);
+    EXPECT_FALSE(result.refusal.empty()) << c.source << " -> " << c.destination;
+    EXPECT_TRUE(result.written.empty());
+    EXPECT_FALSE(CheckCopyTarget(temp / c.source, temp / c.destination).refusal.empty()) << c.destination;
+  }
+  EXPECT_EQ(Snapshot(temp.Path()), before);
+
+  // Sharing the first letters of a name is not lying inside.
+  EXPECT_FALSE(IsSameOrInside(temp / "Data2", temp / "Data"));
+  const CopyResult sibling = CopyFolder(data + "/Sounds", temp / "Dat/Sounds");
+  EXPECT_TRUE(sibling.ok()) << sibling.refusal;
+}
+
+TEST(ResolvePath, ResolvesExistingLinksAndAppliesTheRestAsWritten) {
+  TempFolder temp;
+  const std::string real = ResolvePath(temp.Path());
+  ASSERT_EQ(::mkdir((temp / "a").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("a", (temp / "l").c_str()), 0);
+  EXPECT_EQ(ResolvePath(temp / "l/x/../y/./z/"), real + "/a/y/z");
+  EXPECT_EQ(ResolvePath(temp / "l/.."), real);
+  EXPECT_EQ(ResolvePath("/"), "/");
+  EXPECT_TRUE(IsSameOrInside(temp / "l/new", temp / "a"));
+  EXPECT_FALSE(IsSameOrInside(temp / "a", temp / "a/b"));
+}
+
+TEST_F(CopyFolderTest, CheckSumsTheSourceAndMeasuresTheNearestExistingFolder) {
+  const CopyTargetCheck check = CheckCopyTarget(data, temp / "not yet/Brindle 2");
+  EXPECT_TRUE(check.refusal.empty());
+  EXPECT_EQ(check.measuredFolder, ResolvePath(temp.Path()));
+  EXPECT_EQ(check.sourceBytes, 17u + 9 + 6 + 5 + (700 * 1024 + 3) + 5000);
+  EXPECT_GE(check.requiredBytes, check.sourceBytes);
+  EXPECT_GT(check.freeBytes, 0u);
+  EXPECT_TRUE(check.writable);
+  EXPECT_FALSE(check.targetError);
+  EXPECT_TRUE(check.ok());
+  EXPECT_FALSE(PointsToFolder(temp / "not yet")) << "the check must not make the destination";
+
+  const CopyTargetCheck missing = CheckCopyTarget(temp / "No Data", target);
+  EXPECT_FALSE(missing.refusal.empty());
+  EXPECT_FALSE(missing.ok());
+}
+
+// Runs work in a child process and hands back what it printed. Tests run as
+// root here, where permission bits stop nothing, so the child can give up
+// root first; a test may also change its mounts or limits there freely.
+std::string InChild(const std::function<std::string()>& work) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "pipe failed";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    const std::string out = work();
+    std::size_t done = 0;
+    while (done < out.size()) {
+      const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status)) out += "\nchild died";
+  return out;
+}
+
+bool DropRoot() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+std::string Describe(const CopyResult& result) {
+  std::ostringstream out;
+  for (const auto& failure : result.failures) out << "failed " << failure.path << " " << failure.code << "\n";
+  for (const auto& entry : result.written) out << "wrote " << entry.path << "\n";
+  if (!result.refusal.empty()) out << "refused\n";
+  return out.str();
+}
+
+TEST(CopyFolderUnreadable, ReportsEachUnreadableEntryWithItsReasonAndCopiesTheRest) {
+  TempFolder temp;
+  ASSERT_EQ(::chmod(temp.Path().c_str(), 0777), 0);
+  const std::string data = temp / "Data";
+  ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((data + "/locked").c_str(), 0755), 0);
+  WriteFile(data + "/locked/inside.txt", "x");
+  ASSERT_EQ(::chmod((data + "/locked").c_str(), 0), 0);
+  WriteFile(data + "/secret.txt", "x", 0);
+  WriteFile(data + "/open.txt", "open");
+  const std::string target = temp / "Brindle 2";
+
+  const std::string out = InChild([&] {
+    if (!DropRoot()) return std::string("cannot drop root");
+    return Describe(CopyFolder(data, target));
+  });
+  const std::string denied = " " + std::to_string(EACCES) + "\n";
+  EXPECT_NE(out.find("failed " + data + "/locked" + denied), std::string::npos) << out;
+  EXPECT_NE(out.find("failed " + data + "/secret.txt" + denied), std::string::npos) << out;
+  EXPECT_NE(out.find("wrote " + target + "/open.txt\n"), std::string::npos) << out;
+  EXPECT_EQ(Snapshot(target).size(), 1u) << "only open.txt, and no temporary file";
+}
+
+TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuring) {
+  TempFolder temp;
+  const std::string data = temp / "Data";
+  ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+  WriteFile(data + "/big.bin", Bytes(400 * 1024, 3));
+  WriteFile(data + "/small.txt", "small");
+  const std::string small = temp / "small";
+  ASSERT_EQ(::mkdir(small.c_str(), 0755), 0);
+
+  const std::string out = InChild([&] {
+    // A private mount namespace with a 256 KiB file system: nothing leaks out of the child.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      return std::string("no mount: ") + SystemReason(errno);
+    }
+    const CopyTargetCheck check = CheckCopyTarget(data, small + "/Brindle 2");
+    std::string text = check.enoughSpace() ? "space enough\n" : "space short\n";
+    return text + Describe(CopyFolder(data, small + "/Brindle 2"));
+  });
+  if (out.rfind("no mount", 0) == 0) GTEST_SKIP() << "cannot mount a small file system here: " << out;
+  EXPECT_NE(out.find("space short\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("failed " + small + "/Brindle 2/big.bin " + std::to_string(ENOSPC) + "\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("wrote " + small + "/Brindle 2/small.txt\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace platform

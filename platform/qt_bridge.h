@@ -1,0 +1,26 @@
+#pragma once
+
+// The Qt side of the layer's value types; used inside the layer only.
+
+#include <QColor>
+#include <QImage>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+class Bitmap::Data {
+ public:
+  explicit Data(QImage image) : image(std::move(image)) {}
+  QImage image;
+};
+
+inline const QImage* ImageOf(const Bitmap& bitmap) { return bitmap.data() ? &bitmap.data()->image : nullptr; }
+inline Bitmap BitmapFromImage(QImage image) {
+  if (image.isNull()) return Bitmap();
+  return Bitmap(std::make_shared<const Bitmap::Data>(std::move(image)));
+}
+inline QColor ToQColor(Color c) { return QColor(c.red, c.green, c.blue); }
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Type codes of stored values; every value the programs write is REG_SZ.
+inline constexpr std::uint32_t REG_NONE = 0;
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
+inline constexpr std::uint32_t REG_BINARY = 3;
+inline constexpr std::uint32_t REG_DWORD = 4;
+inline constexpr std::uint32_t REG_LINK = 6;
+
+// A predefined root; its name begins the path of every key below it.
+struct RegistryRoot {
+  const char* name;
+};
+
+inline constexpr RegistryRoot HKEY_LOCAL_MACHINE{"HKEY_LOCAL_MACHINE"};
+
+struct StoredValue {
+  std::uint32_t type = REG_NONE;
+  std::vector<std::uint8_t> data;
+};
+
+enum class ReadResult { Found, KeyMissing, ValueMissing, StoreFailed };
+
+// Keys and typed values below predefined roots, kept in one SQLite file.
+// Owns one connection to that file and the statements prepared on it; the
+// connection is made on first use and made afresh when the file changes under it.
+//
+// Key paths are backslash-separated ("Software\Brindle2"; empty means the root
+// itself) and, like value names, compare without regard to ASCII case. Every
+// operation is self-contained. A file that cannot be opened, is damaged or is
+// not this program's store makes every operation fail and is never written.
+// One thread at a time.
+class RegistryStore {
+ public:
+  // Opens nothing yet: a read of a store that does not exist must not make it.
+  explicit RegistryStore(std::string path);
+  ~RegistryStore();
+  RegistryStore(const RegistryStore&) = delete;
+  RegistryStore& operator=(const RegistryStore&) = delete;
+
+  // The process's store, at SharedPath(). The same object on every call; it
+  // moves to the new file when the environment names another one.
+  static RegistryStore& Shared();
+  // $BRINDLE_REGISTRY if set, else $XDG_DATA_HOME/brindle/registry.db, with
+  // XDG_DATA_HOME defaulting to $HOME/.local/share. Empty when neither is known.
+  static std::string SharedPath();
+
+  const std::string& Path() const { return m_path; }
+
+  // Fills value only on Found. Never creates the file, its folder or a key.
+  ReadResult ReadValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
+                       StoredValue& value);
+
+  // Creates the folder, the file and every missing key along the path as
+  // needed, and sets the value, in one transaction.
+  bool WriteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
+                  std::uint32_t type, std::span<const std::uint8_t> data);
+
+  bool KeyExists(RegistryRoot root, std::string_view keyPath);
+
+  // True when something was removed; false when there was nothing to remove or
+  // the store failed.
+  bool DeleteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName);
+  // The key, every key below it and all their values. A root cannot be deleted.
+  bool DeleteKeyTree(RegistryRoot root, std::string_view keyPath);
+
+ private:
+  class Connection;
+  enum class Link { Ready, Absent, Failed };
+
+  Link Connect(bool create);
+  // After this connection's own write, so that the write is not taken for a
+  // change made by someone else.
+  void Restamp();
+
+  std::string m_path;
+  std::unique_ptr<Connection> m_connection;
+};
+
+}  // namespace platform

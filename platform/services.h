@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class Dialog;
+
+// ---- Sounds: WAV files played asynchronously; a new sound cuts off the old.
+inline constexpr unsigned SND_SYNC = 0x0000;
+inline constexpr unsigned SND_ASYNC = 0x0001;
+inline constexpr unsigned SND_NODEFAULT = 0x0002;
+
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // A missing or unplayable file is silent with SND_NODEFAULT, else the
+  // desktop's default beep sounds.
+  virtual void Play(const std::string& path, unsigned flags) = 0;
+};
+
+void PlaySound(const std::string& path, unsigned flags);
+
+// ---- The desktop's default handlers for documents and URLs; never a shell.
+class DesktopShell {
+ public:
+  virtual ~DesktopShell() = default;
+  virtual bool OpenDocument(const std::string& path, bool maximized) = 0;
+  virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+bool OpenDocument(const std::string& path, bool maximized);
+bool OpenUrl(const std::string& url);
+
+// ---- Message boxes.
+inline constexpr unsigned MB_OK = 0x0000;
+inline constexpr unsigned MB_YESNO = 0x0004;
+inline constexpr unsigned MB_ICONERROR = 0x0010;
+inline constexpr unsigned MB_ICONQUESTION = 0x0020;
+inline constexpr unsigned MB_ICONWARNING = 0x0030;
+inline constexpr unsigned MB_ICONINFORMATION = 0x0040;
+inline constexpr unsigned MB_SYSTEMMODAL = 0x1000;
+
+struct MessageBoxRequest {
+  Dialog* owner = nullptr;  // none: the box has no owner window
+  std::string text;
+  std::string caption;
+  unsigned flags = MB_OK;
+};
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // Returns IDOK, IDYES or IDNO.
+  virtual int Show(const MessageBoxRequest& request) = 0;
+};
+
+int MessageBox(Dialog* owner, const std::string& text, const std::string& caption, unsigned flags);
+
+// The program's title: its executable's name without extension; the caption
+// of plain message boxes.
+std::string ProgramTitle();
+
+// Tests put their own services in place for the life of one of these.
+template <typename Service>
+class ScopedService {
+ public:
+  explicit ScopedService(Service& replacement);
+  ~ScopedService();
+  ScopedService(const ScopedService&) = delete;
+  ScopedService& operator=(const ScopedService&) = delete;
+
+ private:
+  Service* m_previous;
+};
+
+using ScopedSoundPlayer = ScopedService<SoundPlayer>;
+using ScopedDesktopShell = ScopedService<DesktopShell>;
+using ScopedMessageBoxes = ScopedService<MessageBoxes>;
+
+}  // namespace platform

@@ -1,0 +1,324 @@
+#include "platform/dialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/clock.h"
+#include "platform/data_exchange.h"
+#include "platform/dialog_window.h"
+#include "platform/paint_context.h"
+#include "platform/services.h"
+
+using namespace platform;
+
+namespace {
+
+enum : int { kEditNumber = 100, kEditText = 101, kClickArea = 102, kFailsafeTimer = 99 };
+
+DialogTemplate TestTemplate() {
+  DialogTemplate t;
+  t.id = 1;
+  t.units = {200, 100};
+  t.caption = "Test";
+  t.style = kCaption | kSystemMenu | kCentered;
+  t.controls = {
+      {kEditNumber, ControlKind::Edit, {10, 10, 40, 14}, "", kBorder | kNumber},
+      {kEditText, ControlKind::Edit, {10, 30, 80, 14}, "", kBorder | kTabStop},
+      {kClickArea, ControlKind::Frame, {100, 10, 50, 50}, "", kNotify | kBlackFrame},
+  };
+  return t;
+}
+
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  int Show(const MessageBoxRequest& request) override {
+    texts.push_back(request.text);
+    return answer;
+  }
+  std::vector<std::string> texts;
+  int answer = IDOK;
+};
+
+// A dialog whose handlers are set by each test.
+class ProbeDialog : public Dialog {
+ public:
+  ProbeDialog() : Dialog(TestTemplate()) {}
+
+  int number = 0;
+  std::string text;
+  std::function<void()> onInit;
+  std::function<void(int)> onTimer;
+  std::function<void(PaintContext&)> onPaint;
+  std::function<FilterResult(const InputMessage&)> filter;
+  std::vector<int> commands;
+  int cancels = 0;
+  bool checkRange = false;
+
+ protected:
+  bool OnInitDialog() override {
+    Dialog::OnInitDialog();
+    SetTimer(kFailsafeTimer, 600000);  // a failed check inside a run must not hang the test
+    if (onInit) onInit();
+    return true;
+  }
+  void DoDataExchange(DataExchange& dx) override {
+    dx.Text(kEditNumber, number);
+    if (checkRange) dx.MinMaxInt(number, 0, 9);
+    dx.Text(kEditText, text);
+  }
+  void OnTimer(int id) override {
+    if (id == kFailsafeTimer) {
+      EndDialog(-2);
+    } else if (onTimer) {
+      onTimer(id);
+    }
+  }
+  void OnPaint(PaintContext& dc) override {
+    if (onPaint) onPaint(dc);
+  }
+  bool OnCtlColor(ControlColors& colors, int controlId) override {
+    if (controlId != 0) return false;
+    colors.brush = RGB(0, 0, 0);
+    return true;
+  }
+  bool OnCommand(int id) override {
+    commands.push_back(id);
+    return id == kClickArea;
+  }
+  void OnCancel() override {
+    ++cancels;
+    Dialog::OnCancel();
+  }
+  FilterResult PreTranslateMessage(const InputMessage& message) override {
+    return filter ? filter(message) : FilterResult::Translate;
+  }
+};
+
+QWidget* ControlOf(Dialog& dialog, int id) { return WindowHandle(dialog)->Control(id); }
+
+}  // namespace
+
+class DialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  VirtualClock m_clock;
+  ScopedClock* m_scopedClock = nullptr;
+
+ private slots:
+  void init() { m_scopedClock = new ScopedClock(m_clock); }
+  void cleanup() { delete m_scopedClock; }
+
+  void modalRunReturnsTheEndCodeAndFieldsSurviveRuns() {
+    ProbeDialog dialog;
+    dialog.number = 7;
+    int shownAtOpen = -1;
+    dialog.onInit = [&] {
+      shownAtOpen = qobject_cast<QLineEdit*>(ControlOf(dialog, kEditNumber))->text().toInt();
+      RunAfter(10, [&] {
+        qobject_cast<QLineEdit*>(ControlOf(dialog, kEditNumber))->setText("8");
+        dialog.SendCommand(IDOK);
+      });
+    };
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(shownAtOpen, 7);
+    QCOMPARE(dialog.number, 8);
+    QVERIFY(!dialog.IsOpen());
+    // A second run starts from the fields, with a new window.
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(shownAtOpen, 8);
+  }
+
+  void nestedModalRunsEndInnermostFirst() {
+    ProbeDialog outer, inner;
+    std::vector<std::string> order;
+    outer.onInit = [&] {
+      RunAfter(5, [&] {
+        inner.onInit = [&] { RunAfter(5, [&] { inner.EndDialog(IDCANCEL); }); };
+        inner.DoModal();
+        order.push_back("inner closed");
+        QVERIFY(outer.IsOpen());
+        outer.EndDialog(IDOK);
+        outer.EndDialog(IDCANCEL);  // a second end is ignored
+      });
+    };
+    QCOMPARE(outer.DoModal(), IDOK);
+    QCOMPARE(order, std::vector<std::string>{"inner closed"});
+  }
+
+  void okRefusesToCloseWhileAValueIsOutOfRange() {
+    RecordingMessageBoxes boxes;
+    ScopedMessageBoxes scoped(boxes);
+    ProbeDialog dialog;
+    dialog.checkRange = true;
+    dialog.number = 3;
+    bool stillOpenAfterBadOk = false;
+    dialog.onInit = [&] {
+      RunAfter(1, [&] {
+        auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog, kEditNumber));
+        edit->setText("12");
+        dialog.SendCommand(IDOK);
+        stillOpenAfterBadOk = dialog.IsOpen();
+        edit->setText("x");
+        dialog.SendCommand(IDOK);
+        edit->setText("4");
+        dialog.SendCommand(IDOK);
+      });
+    };
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QVERIFY(stillOpenAfterBadOk);
+    QCOMPARE(dialog.number, 4);
+    QCOMPARE(boxes.texts, (std::vector<std::string>{"Please enter an integer between 0 and 9.",
+                                                     "Please enter an integer."}));
+  }
+
+  void periodicTimerTicksOnClockTimeAndStopsWithTheWindow() {
+    ProbeDialog dialog;
+    int ticks = 0;
+    dialog.onInit = [&] {
+      QVERIFY(dialog.SetTimer(1, 100));
+      RunAfter(1050, [&] { dialog.EndDialog(IDOK); });
+    };
+    dialog.onTimer = [&](int id) {
+      QCOMPARE(id, 1);
+      ++ticks;
+    };
+    const auto start = m_clock.NowMs();
+    dialog.DoModal();
+    QCOMPARE(ticks, 10);
+    QCOMPARE(m_clock.NowMs() - start, 1050);
+    QVERIFY(!dialog.SetTimer(1, 100));  // no window, no timer
+  }
+
+  void sleepBlocksTicksAndMissedTicksAreNotMadeUp() {
+    ProbeDialog dialog;
+    std::vector<std::int64_t> tickTimes;
+    const auto start = m_clock.NowMs();
+    dialog.onInit = [&] {
+      dialog.SetTimer(1, 100);
+      RunAfter(1000, [&] { dialog.EndDialog(IDOK); });
+    };
+    dialog.onTimer = [&](int) {
+      tickTimes.push_back(m_clock.NowMs() - start);
+      if (tickTimes.size() == 1) Sleep(500);
+    };
+    dialog.DoModal();
+    // One late tick when the pause ends, then the period from there.
+    QCOMPARE(tickTimes, (std::vector<std::int64_t>{100, 600, 700, 800, 900}));
+  }
+
+  void killTimerStopsOnlyThatTimer() {
+    ProbeDialog dialog;
+    std::vector<int> ids;
+    dialog.onInit = [&] {
+      dialog.SetTimer(1, 100);
+      dialog.SetTimer(2, 250);
+      RunAfter(550, [&] { dialog.EndDialog(IDOK); });
+    };
+    dialog.onTimer = [&](int id) {
+      ids.push_back(id);
+      if (id == 1) dialog.KillTimer(1);
+    };
+    dialog.DoModal();
+    QCOMPARE(ids, (std::vector<int>{1, 2, 2}));
+  }
+
+  void escapeCancelsUnlessTheFilterPassesItOn() {
+    ProbeDialog dialog;
+    dialog.filter = [](const InputMessage& m) {
+      return m.kind == InputMessage::Kind::KeyDown && m.key == InputMessage::kEscape ? FilterResult::PassOn
+                                                                                     : FilterResult::Translate;
+    };
+    dialog.onInit = [&] {
+      RunAfter(1, [&] {
+        QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_Escape);
+        QVERIFY(dialog.IsOpen());
+        dialog.filter = nullptr;
+        QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_Escape);
+      });
+    };
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
+    QCOMPARE(dialog.cancels, 1);
+  }
+
+  void enterWithoutButtonsIsOk() {
+    ProbeDialog dialog;
+    dialog.onInit = [&] {
+      RunAfter(1, [&] {
+        qobject_cast<QLineEdit*>(ControlOf(dialog, kEditText))->setText("  spaced name ");
+        QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_Return);
+      });
+    };
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(dialog.text, std::string("  spaced name "));
+  }
+
+  void clicksOnANotifyStaticAreCommandsUnlessDiscardedOrCaptured() {
+    ProbeDialog dialog;
+    bool discard = true;
+    dialog.filter = [&](const InputMessage& m) {
+      return discard && m.kind == InputMessage::Kind::LeftButtonDown ? FilterResult::Discard : FilterResult::Translate;
+    };
+    dialog.onInit = [&] {
+      RunAfter(1, [&] {
+        QWidget* area = ControlOf(dialog, kClickArea);
+        QTest::mouseClick(area, Qt::LeftButton);
+        QVERIFY(dialog.commands.empty());
+        discard = false;
+        dialog.SetCapture();
+        QTest::mouseClick(area, Qt::LeftButton);
+        QVERIFY(dialog.commands.empty());
+        dialog.ReleaseCapture();
+        QTest::mouseClick(area, Qt::LeftButton);
+        QCOMPARE(dialog.commands, std::vector<int>{kClickArea});
+        dialog.EndDialog(IDOK);
+      });
+    };
+    dialog.DoModal();
+  }
+
+  void paintedAreaStaysUntilErased() {
+    ProbeDialog dialog;
+    int paints = 0;
+    dialog.onPaint = [&](PaintContext& dc) {
+      ++paints;
+      if (paints == 1) dc.FillRect({0, 0, 20, 20}, RGB(255, 0, 0));
+    };
+    dialog.onInit = [&] {
+      RunAfter(1, [&] {
+        QCOMPARE(paints, 1);
+        QCOMPARE(dialog.Snapshot().PixelAt(5, 5), 0xFF0000u);
+        dialog.Invalidate(false);
+        dialog.UpdateWindow();
+        QCOMPARE(paints, 2);
+        QCOMPARE(dialog.Snapshot().PixelAt(5, 5), 0xFF0000u);  // nothing drawn, nothing lost
+        dialog.Invalidate(true);
+        dialog.UpdateWindow();
+        QCOMPARE(dialog.Snapshot().PixelAt(5, 5), 0x000000u);  // erased with the dialog's brush
+        dialog.EndDialog(IDOK);
+      });
+    };
+    dialog.DoModal();
+  }
+
+  void controlsMoveShowAndHideByPixel() {
+    ProbeDialog dialog;
+    dialog.onInit = [&] {
+      QCOMPARE(dialog.GetControlRect(kEditNumber), (Rect{15, 16, 60, 23}));
+      dialog.SetControlPos(kClickArea, {60, 0, 125, 125}, true);
+      QCOMPARE(dialog.GetControlRect(kClickArea), (Rect{60, 0, 125, 125}));
+      dialog.ShowControl(kClickArea, false);
+      QVERIFY(!dialog.IsControlVisible(kClickArea));
+      dialog.EndDialog(IDOK);
+    };
+    dialog.DoModal();
+  }
+};
+
+QTEST_MAIN(DialogTest)
+#include "dialog_test.moc"
