@@ -1,0 +1,189 @@
+#include "game/board/rules/board_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace board {
+
+namespace {
+
+// Four columns and three rows of 125-pixel cards over the background at (60, 0).
+Point SlotPlace(int slot) { return Point{60 + 125 * (slot % 4), 125 * (slot / 4)}; }
+
+constexpr int kFinalLevel = 4;
+constexpr int kFinalStage = 5;
+
+std::string PictureName(int number) { return "/Pic" + std::to_string(number) + ".bmp"; }
+
+Effect Card(Action action, int card) { return Effect{action, card}; }
+
+}  // namespace
+
+void CLibraryRandom::Seed(unsigned seed) { std::srand(seed); }
+
+int CLibraryRandom::Next() { return std::rand(); }
+
+RandomSource& DefaultRandom() {
+  static CLibraryRandom random;
+  return random;
+}
+
+std::vector<int> ClockFaces(int ticks, int timeFactor) {
+  std::vector<int> faces;
+  for (int eighth = 1; eighth <= 7; ++eighth) {
+    if (ticks == 5 * eighth * timeFactor) faces.push_back(148 + eighth);
+  }
+  if (ticks > 40 * timeFactor) faces.push_back(156);
+  return faces;
+}
+
+BoardRules::BoardRules(RandomSource& random) : m_random(random) {}
+
+void BoardRules::Open() {
+  outOfLives = false;
+  bannerPending = true;
+  m_random.Seed(static_cast<unsigned>(std::time(nullptr)));
+  redrawFrame = true;
+  inputLocked = false;
+  cardsUp = 0;
+  ticks = 0;
+  faceUp.fill(false);
+  quitRequested = false;
+  timedOut = false;
+  boardCleared = false;
+  slotFree.fill(true);
+  pictureGroupFree.fill(true);
+  picturePath.fill({});
+  pictureFolder = "images/Level" + std::to_string(level);
+
+  for (int pair = 0; pair < kPairs; ++pair) {
+    if (stage >= 1 && stage <= 3) {
+      picturePath[pair] = pictureFolder + PictureName((stage - 1) * kPairs + pair + 1);
+    } else if (stage > 3) {
+      picturePath[pair] = PickRandomPicture();
+    }
+  }
+}
+
+FramePaint BoardRules::PaintFrame() {
+  const FramePaint paint{redrawFrame, redrawFrame && bannerPending};
+  redrawFrame = false;
+  if (paint.runLevelBanner) bannerPending = false;
+  return paint;
+}
+
+std::array<Point, kCards> BoardRules::Shuffle() {
+  inputLocked = true;
+  std::array<Point, kCards> places;
+  for (Point& place : places) place = PickFreeSlot();
+  return places;
+}
+
+Effects BoardRules::QuitChosen() {
+  quitRequested = true;
+  return {{Action::RunLeaderBoardUpdate}};
+}
+
+Effects BoardRules::CardClicked(int card) {
+  // A face-up card shows no back to click; a press during the preview is dropped.
+  if (card < 0 || card >= kCards || inputLocked || faceUp[card]) return {};
+
+  Effects effects{Card(Action::HideBack, card), Card(Action::ShowFace, card)};
+  ++cardsUp;
+  faceUp[card] = true;
+  if (cardsUp != 2) return effects;
+
+  if (faceUp[(card + kPairs) % kCards]) {
+    score += 10;
+    effects.push_back({Action::PushBoxes});
+  } else {
+    effects.push_back({Action::PlaySound, 0, kMismatchSound});
+    effects.push_back({Action::Pause, kMismatchPauseMs});
+  }
+  ResolveTurn(effects);
+  cardsUp = 0;
+  return effects;
+}
+
+void BoardRules::ResolveTurn(Effects& effects) {
+  if (score > highScore) {
+    highScore = score;
+    effects.push_back({Action::PushBoxes});
+  }
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const int partner = pair + kPairs;
+    if (faceUp[pair] && faceUp[partner]) {
+      effects.push_back({Action::PlaySound, 0, kClickSound});
+    } else if (faceUp[pair] || faceUp[partner]) {
+      effects.insert(effects.end(), {Card(Action::HideFace, pair), Card(Action::HideFace, partner),
+                                     Card(Action::ShowBack, pair), Card(Action::ShowBack, partner)});
+      faceUp[pair] = faceUp[partner] = false;
+    }
+  }
+  if (!std::ranges::all_of(faceUp, [](bool up) { return up; })) return;
+
+  score += 160 - ticks;
+  effects.push_back({Action::PushBoxes});
+  if (score > highScore) {
+    highScore = score;
+    effects.push_back({Action::PushBoxes});
+  }
+  effects.insert(effects.end(), {{Action::StopTimer}, {Action::RunClearedBanner}, {Action::InvalidateErase}});
+  boardCleared = true;
+  const bool finalBoard = level == kFinalLevel && stage == kFinalStage;
+  effects.push_back({finalBoard ? Action::RunLeaderBoardUpdate : Action::Close});
+}
+
+Effects BoardRules::Tick() {
+  Effects effects;
+  if (inputLocked) {
+    inputLocked = false;
+    effects.push_back({Action::ReleaseCapture});
+  }
+  ++ticks;
+  // One repaint for each clock face due at this count.
+  effects.insert(effects.end(), ClockFaces(ticks, timeFactor).size(), Effect{Action::Invalidate});
+  if (ticks <= 45 * timeFactor) return effects;
+
+  effects.push_back({Action::StopTimer});
+  --lives;
+  effects.push_back({Action::PushBoxes});
+  if (lives == 0) {
+    outOfLives = true;
+    effects.push_back({Action::RunLeaderBoardUpdate});
+  } else {
+    redrawFrame = true;
+    effects.insert(effects.end(), {{Action::InvalidateErase}, {Action::RunTimeUpBanner}, {Action::Close}});
+  }
+  timedOut = true;
+  return effects;
+}
+
+void BoardRules::EnterLeaderBoardUpdate() { quitRequested = !outOfLives; }
+
+Point BoardRules::PickFreeSlot() {
+  // 11, not 12: slot 11 is only reached by walking on from a lower draw.
+  for (;;) {
+    for (int slot = m_random.Next() % 11; slot < kCards; ++slot) {
+      if (slotFree[slot]) {
+        slotFree[slot] = false;
+        return SlotPlace(slot);
+      }
+    }
+  }
+}
+
+std::string BoardRules::PickRandomPicture() {
+  // 17, not 18: picture 18 is only reached by walking on from a lower draw.
+  for (;;) {
+    for (int k = m_random.Next() % 17; k <= 17; ++k) {
+      if (pictureGroupFree[k % kPairs]) {
+        pictureGroupFree[k % kPairs] = false;
+        return pictureFolder + PictureName(k + 1);
+      }
+    }
+  }
+}
+
+}  // namespace board

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace board {
+
+inline constexpr int kCards = 12;
+inline constexpr int kPairs = 6;
+
+// The numbers the deal draws. Next() gives 0 to RAND_MAX, as rand() does.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual void Seed(unsigned seed) = 0;
+  virtual int Next() = 0;
+};
+
+// srand and rand of the C library: the one generator of the program.
+class CLibraryRandom : public RandomSource {
+ public:
+  void Seed(unsigned seed) override;
+  int Next() override;
+};
+
+RandomSource& DefaultRandom();
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(Point, Point) = default;
+};
+
+inline constexpr std::string_view kMismatchSound = "Sounds/woo.wav";
+inline constexpr std::string_view kClickSound = "Sounds/click.wav";
+inline constexpr int kMismatchPauseMs = 500;
+
+// One thing the board window does, in the order the rules list them.
+enum class Action {
+  ShowFace,  // `value` is the card
+  HideFace,
+  ShowBack,
+  HideBack,
+  PlaySound,  // `sound`, asynchronous, without a default sound
+  Pause,      // `value` milliseconds, drawing what is pending first and handling nothing
+  PushBoxes,  // score, lives and highScore into their boxes
+  StopTimer,
+  ReleaseCapture,
+  Invalidate,  // without erasing
+  InvalidateErase,
+  RunClearedBanner,
+  RunTimeUpBanner,
+  // EnterLeaderBoardUpdate, the leader-board update, then closing the board.
+  RunLeaderBoardUpdate,
+  Close,  // through the OK path
+};
+
+struct Effect {
+  Action action;
+  int value = 0;
+  std::string_view sound = {};
+  friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+using Effects = std::vector<Effect>;
+
+// What a paint does before it brings the clock up to date.
+struct FramePaint {
+  bool drawFrame = false;
+  bool runLevelBanner = false;
+  friend bool operator==(FramePaint, FramePaint) = default;
+};
+
+// The clock bitmaps a paint draws at `ticks`, in drawing order: 149 to 155 at
+// 5T to 35T, 156 once past 40T.
+std::vector<int> ClockFaces(int ticks, int timeFactor);
+
+// One board from opening to its end. Cards i and i + 6 form pair i. The fields
+// are the board's contract: the flow sets the inputs before the window opens
+// and reads the outcome after it has closed.
+class BoardRules {
+ public:
+  explicit BoardRules(RandomSource& random = DefaultRandom());
+
+  // The board window opens: resets the deal and the outcome, seeds the
+  // generator with the time and picks the six pictures.
+  void Open();
+  // Start of a paint: the frame when redrawFrame is set, and on the first
+  // paint of the run the level banner. Clears both flags.
+  FramePaint PaintFrame();
+  // Start chosen on the level banner: locks input for the preview and returns
+  // where each card lies.
+  std::array<Point, kCards> Shuffle();
+  Effects QuitChosen();
+  Effects CardClicked(int card);
+  Effects Tick();
+  // First step of the leader-board update.
+  void EnterLeaderBoardUpdate();
+
+  int level = 0;
+  int stage = 0;
+  int previewMs = 0;
+  int timeFactor = 0;
+  std::array<std::string, kPairs> picturePath;
+  std::string pictureFolder;
+  std::array<bool, kCards> slotFree{};
+  std::array<bool, kPairs> pictureGroupFree{};
+  bool inputLocked = false;
+  bool redrawFrame = false;
+  bool outOfLives = false;
+  bool quitRequested = false;
+  bool timedOut = false;
+  bool boardCleared = false;
+  bool bannerPending = false;
+  int cardsUp = 0;
+  int ticks = 0;
+  std::array<bool, kCards> faceUp{};
+  int score = 0;
+  int lives = 0;
+  int highScore = 0;
+
+ private:
+  std::string PickRandomPicture();
+  Point PickFreeSlot();
+  void ResolveTurn(Effects& effects);
+
+  RandomSource& m_random;
+};
+
+}  // namespace board

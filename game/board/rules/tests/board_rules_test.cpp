@@ -1,0 +1,505 @@
+#include "game/board/rules/board_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using board::Action;
+using board::BoardRules;
+using board::Effect;
+using board::Effects;
+using board::Point;
+
+// Hands out the given draws in order and records the seeds.
+class ScriptedRandom : public board::RandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<int> draws = {}) : m_draws(std::move(draws)) {}
+  void Seed(unsigned seed) override { seeds.push_back(seed); }
+  int Next() override {
+    if (used == m_draws.size()) {
+      ADD_FAILURE() << "more draws than scripted";
+      return 0;
+    }
+    return m_draws[used++];
+  }
+
+  std::size_t used = 0;
+  std::vector<unsigned> seeds;
+
+ private:
+  std::vector<int> m_draws;
+};
+
+// A fixed sequence that ignores seeding, so deals opened within one second still differ.
+class SequenceRandom : public board::RandomSource {
+ public:
+  void Seed(unsigned) override {}
+  int Next() override { return static_cast<int>(m_engine() % 32768); }
+
+ private:
+  std::mt19937 m_engine;
+};
+
+Effect Card(Action action, int card) { return Effect{action, card}; }
+const Effect kPush{Action::PushBoxes};
+const Effect kClick{Action::PlaySound, 0, board::kClickSound};
+
+int PictureNumber(const std::string& path, const std::string& folder) {
+  const std::string prefix = folder + "/Pic";
+  EXPECT_TRUE(path.starts_with(prefix) && path.ends_with(".bmp")) << path;
+  return std::stoi(path.substr(prefix.size()));
+}
+
+std::size_t Count(const Effects& effects, const Effect& effect) {
+  return static_cast<std::size_t>(std::ranges::count(effects, effect));
+}
+
+TEST(BoardOpenTest, ResetsDealAndOutcomeKeepsCarriedValuesAndSeedsWithTheTime) {
+  ScriptedRandom random;
+  BoardRules rules(random);
+  rules.level = 2;
+  rules.stage = 1;
+  rules.score = 30;
+  rules.lives = 2;
+  rules.highScore = 50;
+  rules.outOfLives = rules.quitRequested = rules.timedOut = rules.boardCleared = true;
+  rules.inputLocked = true;
+  rules.cardsUp = 1;
+  rules.ticks = 99;
+  rules.faceUp.fill(true);
+  rules.slotFree.fill(false);
+  rules.pictureGroupFree.fill(false);
+
+  const auto before = static_cast<unsigned>(std::time(nullptr));
+  rules.Open();
+  const auto after = static_cast<unsigned>(std::time(nullptr));
+
+  ASSERT_EQ(random.seeds.size(), 1u);
+  EXPECT_GE(random.seeds[0], before);
+  EXPECT_LE(random.seeds[0], after);
+  EXPECT_FALSE(rules.outOfLives || rules.quitRequested || rules.timedOut || rules.boardCleared);
+  EXPECT_FALSE(rules.inputLocked);
+  EXPECT_TRUE(rules.redrawFrame);
+  EXPECT_TRUE(rules.bannerPending);
+  EXPECT_EQ(rules.cardsUp, 0);
+  EXPECT_EQ(rules.ticks, 0);
+  EXPECT_TRUE(std::ranges::none_of(rules.faceUp, [](bool up) { return up; }));
+  EXPECT_TRUE(std::ranges::all_of(rules.slotFree, [](bool free) { return free; }));
+  EXPECT_TRUE(std::ranges::all_of(rules.pictureGroupFree, [](bool free) { return free; }));
+  EXPECT_EQ(rules.pictureFolder, "images/Level2");
+  EXPECT_EQ(rules.score, 30);
+  EXPECT_EQ(rules.lives, 2);
+  EXPECT_EQ(rules.highScore, 50);
+  EXPECT_EQ(random.used, 0u) << "a fixed picture set draws nothing";
+}
+
+struct FixedSetCase {
+  int level;
+  int stage;
+  std::vector<std::string> paths;
+};
+
+class FixedPictureSetTest : public testing::TestWithParam<FixedSetCase> {};
+
+TEST_P(FixedPictureSetTest, StagesOneToThreeDealTheirOwnSixPicturesAndLowerStagesBlankPairs) {
+  ScriptedRandom random;
+  BoardRules rules(random);
+  rules.level = GetParam().level;
+  rules.stage = GetParam().stage;
+  rules.Open();
+  EXPECT_EQ(std::vector<std::string>(rules.picturePath.begin(), rules.picturePath.end()), GetParam().paths);
+  EXPECT_EQ(random.used, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FixedPictureSetTest,
+    testing::Values(
+        FixedSetCase{1,
+                     1,
+                     {"images/Level1/Pic1.bmp", "images/Level1/Pic2.bmp", "images/Level1/Pic3.bmp",
+                      "images/Level1/Pic4.bmp", "images/Level1/Pic5.bmp", "images/Level1/Pic6.bmp"}},
+        FixedSetCase{2,
+                     2,
+                     {"images/Level2/Pic7.bmp", "images/Level2/Pic8.bmp", "images/Level2/Pic9.bmp",
+                      "images/Level2/Pic10.bmp", "images/Level2/Pic11.bmp", "images/Level2/Pic12.bmp"}},
+        FixedSetCase{4,
+                     3,
+                     {"images/Level4/Pic13.bmp", "images/Level4/Pic14.bmp", "images/Level4/Pic15.bmp",
+                      "images/Level4/Pic16.bmp", "images/Level4/Pic17.bmp", "images/Level4/Pic18.bmp"}},
+        FixedSetCase{1, 0, {"", "", "", "", "", ""}}, FixedSetCase{3, -2, {"", "", "", "", "", ""}}));
+
+TEST(RandomPictureTest, DrawsModSeventeenWalksUpToEighteenAndDrawsAgainWhenNoGroupIsLeft) {
+  // 16 -> Pic17 (group 4); 16 -> walks on to Pic18 (group 5); 16 and 33 find
+  // nothing up to 18, 4 walks to Pic7 (group 0); 0 -> Pic2; 12 -> Pic15; 9 -> Pic10.
+  ScriptedRandom random({16, 16, 16, 33, 4, 0, 12, 9});
+  BoardRules rules(random);
+  rules.level = 3;
+  rules.stage = 4;
+  rules.Open();
+  EXPECT_EQ(random.used, 8u);
+  EXPECT_EQ(rules.picturePath,
+            (std::array<std::string, board::kPairs>{"images/Level3/Pic17.bmp", "images/Level3/Pic18.bmp",
+                                                    "images/Level3/Pic7.bmp", "images/Level3/Pic2.bmp",
+                                                    "images/Level3/Pic15.bmp", "images/Level3/Pic10.bmp"}));
+}
+
+TEST(RandomPictureTest, EveryRandomDealHoldsOnePictureOfEachGroup) {
+  SequenceRandom random;
+  BoardRules rules(random);
+  rules.level = 1;
+  for (int stage : {4, 5, 9}) {
+    rules.stage = stage;
+    for (int deal = 0; deal < 300; ++deal) {
+      rules.Open();
+      std::set<int> groups;
+      for (const std::string& path : rules.picturePath) {
+        const int number = PictureNumber(path, rules.pictureFolder);
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, 18);
+        groups.insert((number - 1) % board::kPairs);
+      }
+      ASSERT_EQ(groups.size(), 6u) << "stage " << stage << ", deal " << deal;
+    }
+  }
+}
+
+TEST(ShuffleTest, DrawsModElevenWalksUpToSlotElevenAndDrawsAgainWhenNoSlotIsLeft) {
+  // 10 -> slot 10; 10 -> walks on to 11; 10 and 21 find nothing, 0 -> slot 0;
+  // then 0 walks to the first free slot each time.
+  ScriptedRandom random({10, 10, 10, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  BoardRules rules(random);
+  rules.level = 1;
+  rules.stage = 1;
+  rules.Open();
+  const auto places = rules.Shuffle();
+  EXPECT_EQ(random.used, 14u);
+  EXPECT_EQ(places, (std::array<Point, board::kCards>{{{310, 250},
+                                                       {435, 250},
+                                                       {60, 0},
+                                                       {185, 0},
+                                                       {310, 0},
+                                                       {435, 0},
+                                                       {60, 125},
+                                                       {185, 125},
+                                                       {310, 125},
+                                                       {435, 125},
+                                                       {60, 250},
+                                                       {185, 250}}}));
+  EXPECT_TRUE(rules.inputLocked);
+  EXPECT_TRUE(std::ranges::none_of(rules.slotFree, [](bool free) { return free; }));
+}
+
+TEST(ShuffleTest, EveryDealPutsTheTwelveCardsOnTheTwelveSlots) {
+  SequenceRandom random;
+  BoardRules rules(random);
+  rules.level = 2;
+  rules.stage = 5;
+  std::set<std::pair<int, int>> grid;
+  for (int x : {60, 185, 310, 435}) {
+    for (int y : {0, 125, 250}) grid.insert({x, y});
+  }
+  for (int deal = 0; deal < 300; ++deal) {
+    rules.Open();
+    std::set<std::pair<int, int>> used;
+    for (Point place : rules.Shuffle()) used.insert({place.x, place.y});
+    ASSERT_EQ(used, grid) << "deal " << deal;
+  }
+}
+
+// A board of level 1 stage 1 in play: dealt, previewed and past its first tick.
+class BoardPlayTest : public testing::Test {
+ protected:
+  BoardPlayTest() : rules(random) {
+    rules.level = 1;
+    rules.stage = 1;
+    rules.timeFactor = 3;
+    rules.lives = 3;
+    rules.highScore = 100;
+    rules.Open();
+    rules.PaintFrame();
+    rules.Shuffle();
+    rules.Tick();
+  }
+
+  Effects ClickPair(int pair) {
+    rules.CardClicked(pair);
+    return rules.CardClicked(pair + board::kPairs);
+  }
+
+  SequenceRandom random;
+  BoardRules rules;
+};
+
+TEST_F(BoardPlayTest, ClicksDuringThePreviewAreDroppedAndTheFirstTickUnlocks) {
+  rules.Open();
+  rules.Shuffle();
+  EXPECT_TRUE(rules.CardClicked(0).empty());
+  EXPECT_EQ(rules.cardsUp, 0);
+  EXPECT_FALSE(rules.faceUp[0]);
+
+  const Effects tick = rules.Tick();
+  ASSERT_FALSE(tick.empty());
+  EXPECT_EQ(tick.front(), Effect{Action::ReleaseCapture});
+  EXPECT_FALSE(rules.inputLocked);
+  EXPECT_EQ(Count(rules.Tick(), Effect{Action::ReleaseCapture}), 0u);
+  EXPECT_FALSE(rules.CardClicked(0).empty());
+}
+
+TEST_F(BoardPlayTest, FirstCardTurnsUpAndClickingAFaceUpCardDoesNothing) {
+  EXPECT_EQ(rules.CardClicked(3), (Effects{Card(Action::HideBack, 3), Card(Action::ShowFace, 3)}));
+  EXPECT_EQ(rules.cardsUp, 1);
+  EXPECT_TRUE(rules.faceUp[3]);
+
+  EXPECT_TRUE(rules.CardClicked(3).empty());
+  EXPECT_EQ(rules.cardsUp, 1);
+  EXPECT_TRUE(rules.CardClicked(12).empty());
+  EXPECT_TRUE(rules.CardClicked(-1).empty());
+}
+
+TEST_F(BoardPlayTest, FoundPairScoresTenAndStaysUp) {
+  rules.CardClicked(8);
+  EXPECT_EQ(rules.CardClicked(2),
+            (Effects{Card(Action::HideBack, 2), Card(Action::ShowFace, 2), kPush, kClick}));
+  EXPECT_EQ(rules.score, 10);
+  EXPECT_EQ(rules.highScore, 100);
+  EXPECT_EQ(rules.cardsUp, 0);
+  EXPECT_TRUE(rules.faceUp[2] && rules.faceUp[8]);
+  EXPECT_TRUE(rules.CardClicked(2).empty());
+}
+
+TEST_F(BoardPlayTest, WrongPairIsShownForHalfASecondThenBothTurnBack) {
+  rules.CardClicked(0);
+  EXPECT_EQ(rules.CardClicked(1),
+            (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
+                     Effect{Action::PlaySound, 0, board::kMismatchSound}, Effect{Action::Pause, 500},
+                     Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
+                     Card(Action::ShowBack, 6), Card(Action::HideFace, 1), Card(Action::HideFace, 7),
+                     Card(Action::ShowBack, 1), Card(Action::ShowBack, 7)}));
+  EXPECT_TRUE(std::ranges::none_of(rules.faceUp, [](bool up) { return up; }));
+  EXPECT_EQ(rules.score, 0);
+  EXPECT_EQ(rules.cardsUp, 0);
+}
+
+TEST_F(BoardPlayTest, EveryLaterTurnClicksOncePerFoundPairAndKeepsThemUp) {
+  ClickPair(0);
+  ClickPair(4);
+  rules.CardClicked(1);
+  const Effects wrong = rules.CardClicked(2);
+  EXPECT_EQ(Count(wrong, kClick), 2u);
+  EXPECT_EQ(Count(wrong, Card(Action::HideFace, 0)), 0u);
+  EXPECT_EQ(Count(wrong, Card(Action::HideFace, 4)), 0u);
+  EXPECT_TRUE(rules.faceUp[0] && rules.faceUp[6] && rules.faceUp[4] && rules.faceUp[10]);
+  EXPECT_FALSE(rules.faceUp[1] || rules.faceUp[2]);
+}
+
+TEST_F(BoardPlayTest, HighScoreFollowsTheScoreAtEveryTurn) {
+  rules.highScore = 5;
+  const Effects found = ClickPair(3);
+  EXPECT_EQ(rules.highScore, 10);
+  EXPECT_EQ(Count(found, kPush), 2u);
+}
+
+TEST_F(BoardPlayTest, ClearingAddsTheBonusStopsTheClockAndCloses) {
+  rules.highScore = 0;
+  rules.ticks = 40;
+  for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
+  const Effects last = ClickPair(5);
+
+  EXPECT_EQ(rules.score, 60 + 160 - 40);
+  EXPECT_EQ(rules.highScore, rules.score);
+  EXPECT_TRUE(rules.boardCleared);
+  EXPECT_EQ(Count(last, kClick), 6u);
+  const Effects tail(last.end() - 6, last.end());
+  EXPECT_EQ(tail, (Effects{kPush, kPush, Effect{Action::StopTimer}, Effect{Action::RunClearedBanner},
+                           Effect{Action::InvalidateErase}, Effect{Action::Close}}));
+}
+
+TEST_F(BoardPlayTest, LateClearingLowersTheScoreButNeverTheHighScore) {
+  rules.highScore = 0;
+  rules.timeFactor = 5;
+  rules.ticks = 200;
+  for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
+  const Effects last = ClickPair(5);
+
+  EXPECT_EQ(rules.score, 60 - 40);
+  EXPECT_EQ(rules.highScore, 60);
+  const Effects tail(last.end() - 5, last.end());
+  EXPECT_EQ(tail, (Effects{kPush, Effect{Action::StopTimer}, Effect{Action::RunClearedBanner},
+                           Effect{Action::InvalidateErase}, Effect{Action::Close}}));
+}
+
+TEST_F(BoardPlayTest, ClearingTheFinalBoardHandsOverToTheLeaderBoard) {
+  rules.level = 4;
+  rules.stage = 5;
+  for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
+  const Effects last = ClickPair(5);
+  EXPECT_EQ(last.back(), Effect{Action::RunLeaderBoardUpdate});
+  EXPECT_EQ(Count(last, Effect{Action::Close}), 0u);
+}
+
+struct ClockCase {
+  int timeFactor;
+  std::vector<int> repaintTicks;  // one entry per repaint asked for
+  int timeOutTick;
+};
+
+class ClockTickTest : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutPastFortyFiveT) {
+  SequenceRandom random;
+  BoardRules rules(random);
+  rules.level = 1;
+  rules.stage = 1;
+  rules.lives = 3;
+  rules.timeFactor = GetParam().timeFactor;
+  rules.Open();
+  rules.Shuffle();
+
+  std::vector<int> repaints;
+  while (!rules.timedOut && rules.ticks < 1000) {
+    const Effects effects = rules.Tick();
+    for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i)
+      repaints.push_back(rules.ticks);
+  }
+  EXPECT_EQ(repaints, GetParam().repaintTicks);
+  EXPECT_EQ(rules.ticks, GetParam().timeOutTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClockTickTest,
+    testing::Values(ClockCase{1, {5, 10, 15, 20, 25, 30, 35, 41, 42, 43, 44, 45, 46}, 46},
+                    ClockCase{3,
+                              {15,  30,  45,  60,  75,  90,  105, 121, 122, 123, 124, 125,
+                               126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136},
+                              136},
+                    ClockCase{0, {1}, 1}));
+
+TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame) {
+  rules.ticks = 45 * 3;
+  EXPECT_EQ(rules.Tick(), (Effects{Effect{Action::Invalidate}, Effect{Action::StopTimer}, kPush,
+                                   Effect{Action::InvalidateErase}, Effect{Action::RunTimeUpBanner},
+                                   Effect{Action::Close}}));
+  EXPECT_EQ(rules.lives, 2);
+  EXPECT_TRUE(rules.timedOut);
+  EXPECT_FALSE(rules.outOfLives);
+  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
+  EXPECT_EQ(board::ClockFaces(rules.ticks, rules.timeFactor), std::vector<int>{156});
+}
+
+TEST_F(BoardPlayTest, TimeOutTakingTheLastLifeGoesStraightToTheLeaderBoard) {
+  rules.lives = 1;
+  rules.ticks = 45 * 3;
+  EXPECT_EQ(rules.Tick(), (Effects{Effect{Action::Invalidate}, Effect{Action::StopTimer}, kPush,
+                                   Effect{Action::RunLeaderBoardUpdate}}));
+  EXPECT_EQ(rules.lives, 0);
+  EXPECT_TRUE(rules.outOfLives);
+  EXPECT_TRUE(rules.timedOut);
+  EXPECT_FALSE(rules.redrawFrame);
+}
+
+TEST(PaintFrameTest, FirstPaintDrawsTheFrameAndRunsTheLevelBannerOnce) {
+  ScriptedRandom random;
+  BoardRules rules(random);
+  rules.stage = 1;
+  rules.Open();
+  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, true}));
+  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{false, false}));
+  rules.redrawFrame = true;
+  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
+}
+
+struct ClockFaceCase {
+  int ticks;
+  int timeFactor;
+  std::vector<int> faces;
+};
+
+class ClockFacesTest : public testing::TestWithParam<ClockFaceCase> {};
+
+TEST_P(ClockFacesTest, DrawsTheFaceDueAtThisCount) {
+  EXPECT_EQ(board::ClockFaces(GetParam().ticks, GetParam().timeFactor), GetParam().faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClockFacesTest,
+                         testing::Values(ClockFaceCase{0, 3, {}}, ClockFaceCase{15, 3, {149}},
+                                         ClockFaceCase{16, 3, {}}, ClockFaceCase{60, 3, {152}},
+                                         ClockFaceCase{105, 3, {155}}, ClockFaceCase{120, 3, {}},
+                                         ClockFaceCase{121, 3, {156}}, ClockFaceCase{500, 3, {156}},
+                                         ClockFaceCase{0, 0, {149, 150, 151, 152, 153, 154, 155}}));
+
+enum class Ending { Cleared, TimeOut, Quit };
+
+struct OutcomeCase {
+  const char* name;
+  int level;
+  int stage;
+  int lives;
+  Ending ending;
+  bool boardCleared;
+  bool timedOut;
+  bool outOfLives;
+  bool quitRequested;
+  int livesAfter;
+};
+
+class OutcomeTest : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
+  const OutcomeCase& c = GetParam();
+  SequenceRandom random;
+  BoardRules rules(random);
+  rules.level = c.level;
+  rules.stage = c.stage;
+  rules.timeFactor = 1;
+  rules.lives = c.lives;
+  rules.Open();
+
+  int closes = 0;
+  auto apply = [&](const Effects& effects) {
+    for (const Effect& effect : effects) {
+      if (effect.action == Action::RunLeaderBoardUpdate) {
+        rules.EnterLeaderBoardUpdate();
+        ++closes;
+      }
+      if (effect.action == Action::Close) ++closes;
+    }
+  };
+  ASSERT_TRUE(rules.PaintFrame().runLevelBanner);
+  if (c.ending == Ending::Quit) {
+    apply(rules.QuitChosen());
+  } else {
+    rules.Shuffle();
+    apply(rules.Tick());
+    if (c.ending == Ending::Cleared) {
+      for (int card = 0; card < board::kCards; ++card)
+        apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2));
+    } else {
+      while (closes == 0) apply(rules.Tick());
+    }
+  }
+
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(rules.boardCleared, c.boardCleared);
+  EXPECT_EQ(rules.timedOut, c.timedOut);
+  EXPECT_EQ(rules.outOfLives, c.outOfLives);
+  EXPECT_EQ(rules.quitRequested, c.quitRequested);
+  EXPECT_EQ(rules.lives, c.livesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutcomeTest,
+    testing::Values(OutcomeCase{"ClearedBoard", 2, 3, 2, Ending::Cleared, true, false, false, false, 2},
+                    OutcomeCase{"ClearedFinalBoard", 4, 5, 2, Ending::Cleared, true, false, false, true, 2},
+                    OutcomeCase{"TimeOutLivesLeft", 1, 1, 2, Ending::TimeOut, false, true, false, false, 1},
+                    OutcomeCase{"TimeOutLastLife", 3, 4, 1, Ending::TimeOut, false, true, true, false, 0},
+                    OutcomeCase{"QuitOnLevelBanner", 2, 1, 3, Ending::Quit, false, false, false, true, 3}),
+    [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

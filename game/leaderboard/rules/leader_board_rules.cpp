@@ -1,0 +1,52 @@
+#include "game/leaderboard/rules/leader_board_rules.h"
+
+#include "common/decimal.h"
+
+namespace leaderboard {
+
+std::string ScoreValueName(int place) { return "Highscore" + std::to_string(place); }
+
+std::string NameValueName(int place) { return "Name" + std::to_string(place); }
+
+int InsertScore(LeaderBoard& table, int score) {
+  for (int index = 0; index < kPlaces; ++index) {
+    if (table[index].score < score) {
+      for (int below = kPlaces - 1; below > index; --below) table[below] = table[below - 1];
+      table[index] = LeaderBoardEntry{score, {}};
+      return index + 1;
+    }
+  }
+  return 0;
+}
+
+void ReadLeaderBoard(ValueStore& store, LeaderBoard& table) {
+  for (int place = 1; place <= kPlaces; ++place) {
+    std::string text;
+    store.ReadString(ScoreValueName(place), text);
+    table[place - 1].score = common::ParseDecimal(text);
+  }
+  for (int place = 1; place <= kPlaces; ++place) {
+    store.ReadString(NameValueName(place), table[place - 1].name);
+  }
+}
+
+bool WriteLeaderBoard(ValueStore& store, const LeaderBoard& table) {
+  bool written = true;
+  for (int place = 1; place <= kPlaces; ++place) {
+    written &= store.WriteString(ScoreValueName(place), common::FormatDecimal(table[place - 1].score));
+  }
+  for (int place = 1; place <= kPlaces; ++place) {
+    written &= store.WriteString(NameValueName(place), table[place - 1].name);
+  }
+  return written;
+}
+
+bool UpdateLeaderBoard(ValueStore& store, int score, const std::function<std::string()>& askName) {
+  LeaderBoard table;
+  ReadLeaderBoard(store, table);
+  if (const int place = InsertScore(table, score); place != 0) table[place - 1].name = askName();
+  // Written back even when unchanged, so every value is stored in its normal form.
+  return WriteLeaderBoard(store, table);
+}
+
+}  // namespace leaderboard

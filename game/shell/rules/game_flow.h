@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::string_view kNextLevelSound = "Sounds/next.wav";
+inline constexpr std::string_view kCompletedSound = "Sounds/ding.wav";
+
+// The board's inputs, written before each run of the board.
+struct BoardSetup {
+  int level = 0;
+  int stage = 0;
+  int previewMs = 0;
+  int timeFactor = 0;
+  int score = 0;
+  int lives = 0;
+  int highScore = 0;
+  bool quitRequested = false;
+  friend bool operator==(const BoardSetup&, const BoardSetup&) = default;
+};
+
+// The board's outcome, read after it has closed.
+struct BoardOutcome {
+  bool quitRequested = false;
+  bool timedOut = false;
+  bool boardCleared = false;
+  int score = 0;
+  int lives = 0;
+  int highScore = 0;
+};
+
+enum class State { Idle, Board, GameOverBanner, Completed, Ending };
+
+// What the main window does next: start `sound` when there is one, then
+// Board: run the board with `board`, then BoardClosed;
+// GameOverBanner: run the GameOverDialog, then BannerClosed;
+// Completed: run the GameCompletedDialog, then BannerClosed;
+// Ending: ReloadLeaderBoard, then LeaderBoardReloaded;
+// Idle: nothing, the game is over.
+struct Step {
+  State state = State::Idle;
+  std::string_view sound;
+  BoardSetup board;
+};
+
+// A stage outside 1 to 5 takes the nearest one's time.
+int PreviewMs(int stage);
+// Never below 1: a lower factor would time the board out at its first tick.
+int TimeFactor(int level, int stage, int difficulty);
+
+// A game across the twenty boards, 1.1 to 4.5. A transition asked for in a
+// state that has none leaves the flow where it is and returns its step.
+class GameFlow {
+ public:
+  Step Start(int leaderTopScore, int difficulty);
+  Step BoardClosed(const BoardOutcome& outcome);
+  Step BannerClosed();
+  Step LeaderBoardReloaded();
+
+  const Step& step() const { return m_step; }
+  int gameHighScore() const { return m_gameHighScore; }
+  int gameLives() const { return m_gameLives; }
+  int gameScore() const { return m_gameScore; }
+  bool gameOver() const { return m_gameOver; }
+
+ private:
+  Step RunBoard(int level, int stage, std::string_view sound = {});
+  Step EndGame();
+  Step Enter(State state, std::string_view sound = {});
+
+  Step m_step;
+  int m_level = 0;
+  int m_stage = 0;
+  int m_difficulty = 0;
+  int m_gameHighScore = 0;
+  int m_gameLives = 0;
+  int m_gameScore = 0;
+  bool m_gameOver = false;
+};
+
+}  // namespace game
