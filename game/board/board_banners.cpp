@@ -1,0 +1,40 @@
+#include "game/board/board_banners.h"
+
+#include "game/resources/game_resources.h"
+#include "game/resources/resource_ids.h"
+#include "platform/paint_context.h"
+
+namespace board {
+
+using namespace game;
+
+LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
+
+bool LevelStartDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  paintPending = 1;
+  return true;
+}
+
+void LevelStartDialog::OnPaint(platform::PaintContext& dc) {
+  if (paintPending != 1) return;
+  dc.DrawBitmap(IDB_LEVEL_BANNER, {0, 0, 199, 100});
+  if (level >= 1 && level <= 4) dc.DrawBitmap(IDB_DIGIT_1 + level - 1, {115, 10, 13, 24});
+  dc.DrawBitmap(IDB_FULL_STOP, {128, 10, 5, 24});
+  if (stage >= 1 && stage <= 5) dc.DrawBitmap(IDB_DIGIT_1 + stage - 1, {133, 10, 13, 24});
+  paintPending = 0;
+}
+
+bool LevelStartDialog::OnCommand(int id) {
+  if (id != IDC_LEVEL_START && id != IDC_LEVEL_QUIT) return false;
+  startChosen = id == IDC_LEVEL_START ? 1 : 0;
+  OnOK();
+  return true;
+}
+
+BoardClearedDialog::BoardClearedDialog()
+    : SelfClosingBanner(BoardClearedDialogTemplate(), {4000, false, "Sounds/clap.wav"}) {}
+
+TimeUpDialog::TimeUpDialog() : SelfClosingBanner(TimeUpDialogTemplate(), {7000, false, "Sounds/lose.wav"}) {}
+
+}  // namespace board

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/board/self_closing_banner.h"
+#include "platform/dialog.h"
+
+namespace board {
+
+// The banner that opens every board: shows the level and stage, and lets the
+// player start the board or quit the game.
+class LevelStartDialog : public platform::Dialog {
+ public:
+  LevelStartDialog();
+
+  int stage = 0;
+  int level = 0;
+  // 1 after a click on the start area, 0 after QUIT; kept between runs.
+  int startChosen = 0;
+  int paintPending = 0;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnPaint(platform::PaintContext& dc) override;
+  bool OnCommand(int id) override;
+};
+
+// Applause and WELDONE! for four seconds when all pairs are found.
+class BoardClearedDialog : public SelfClosingBanner {
+ public:
+  BoardClearedDialog();
+};
+
+// BAD LUCK! for seven seconds when the time runs out and lives are left.
+class TimeUpDialog : public SelfClosingBanner {
+ public:
+  TimeUpDialog();
+};
+
+}  // namespace board

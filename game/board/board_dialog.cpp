@@ -1,0 +1,198 @@
+#include "game/board/board_dialog.h"
+
+#include <string>
+
+#include "common/registry_settings.h"
+#include "game/leaderboard/rules/leader_board_rules.h"
+#include "game/resources/game_resources.h"
+#include "game/resources/resource_ids.h"
+#include "platform/data_exchange.h"
+#include "platform/clock.h"
+#include "platform/paint_context.h"
+#include "platform/services.h"
+
+namespace board {
+
+using namespace game;
+
+namespace {
+
+constexpr int kClockTimer = 1;
+constexpr int kCardSize = 125;
+constexpr platform::Color kStatusText = platform::RGB(44, 156, 65);
+constexpr platform::Color kBackground = platform::RGB(0, 0, 0);
+constexpr platform::Rect kClockPlace{16, 388, 39, 40};
+constexpr const char* kSettingsKey = "Software\\Brindle2";
+
+int BackOf(int card) { return IDC_CARD_BACK0 + card; }
+int FaceOf(int card) { return IDC_CARD_FACE0 + card; }
+
+// The leader board's ten values under the game's key.
+class SettingsStore final : public leaderboard::ValueStore {
+ public:
+  bool ReadString(std::string_view valueName, std::string& text) override {
+    return m_settings.ReadString(kSettingsKey, std::string(valueName).c_str(), text) == 1;
+  }
+  bool WriteString(std::string_view valueName, std::string_view text) override {
+    return m_settings.WriteString(kSettingsKey, std::string(valueName).c_str(), std::string(text).c_str()) == 1;
+  }
+
+ private:
+  common::RegistrySettings m_settings{platform::HKEY_LOCAL_MACHINE};
+};
+
+std::string PictureTitle(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (const auto dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+}  // namespace
+
+BoardDialog::BoardDialog(RandomSource& random) : Dialog(BoardDialogTemplate()), BoardRules(random) {}
+
+bool BoardDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  Open();
+  // Each card of a pair gets its own copy of the picture; a missing or damaged
+  // file leaves both faces blank and the pair can still be found.
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const std::string& path = picturePath[pair];
+    SetControlImage(FaceOf(pair), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
+    SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
+  }
+  for (int card = 0; card < kCards; ++card) DescribeCard(card);
+  SetControlAccessibleName(IDC_SCORE, "Score");
+  SetControlAccessibleName(IDC_LIVES, "Lives");
+  SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
+  return true;
+}
+
+void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
+  dx.Text(IDC_SCORE, score);
+  dx.Text(IDC_LIVES, lives);
+  dx.MinMaxInt(lives, 0, 9);
+  dx.Text(IDC_HIGH_SCORE, highScore);
+}
+
+void BoardDialog::OnPaint(platform::PaintContext& dc) {
+  const FramePaint frame = PaintFrame();
+  if (frame.drawFrame) {
+    dc.DrawBitmap(IDB_SIDE_BAR, {0, 0, 60, 380});
+    dc.DrawBitmap(IDB_SIDE_BAR, {561, 0, 60, 380});
+    dc.DrawBitmap(IDB_STATUS_BAR, {0, 376, 620, 65});
+    dc.DrawBitmap(IDB_CLOCK_FULL, kClockPlace);
+    dc.DrawBitmap(IDB_BACKGROUND, {60, 0, 500, 375});
+  }
+  if (frame.runLevelBanner) {
+    levelStartDialog.level = level;
+    levelStartDialog.stage = stage;
+    levelStartDialog.DoModal();
+    if (levelStartDialog.startChosen == 1) {
+      ShuffleAndPreview();
+    } else {
+      Apply(QuitChosen());
+    }
+  }
+  for (int face : ClockFaces(ticks, timeFactor)) dc.DrawBitmap(face, kClockPlace);
+}
+
+bool BoardDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {
+  if (controlId == IDC_SCORE || controlId == IDC_LIVES || controlId == IDC_HIGH_SCORE) {
+    colors.textColor = kStatusText;
+    colors.transparent = true;
+  }
+  colors.brush = kBackground;
+  return true;
+}
+
+bool BoardDialog::OnCommand(int id) {
+  if (id < IDC_CARD_BACK0 || id >= IDC_CARD_BACK0 + kCards) return false;
+  OnCardClicked(id - IDC_CARD_BACK0);
+  return true;
+}
+
+void BoardDialog::OnCardClicked(int card) { Apply(CardClicked(card)); }
+
+void BoardDialog::OnTimer(int id) {
+  if (id == kClockTimer) Apply(Tick());
+}
+
+platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMessage& message) {
+  using Kind = platform::InputMessage::Kind;
+  if (inputLocked && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
+  if (message.kind == Kind::KeyDown && message.key == platform::InputMessage::kEscape) {
+    return platform::FilterResult::PassOn;
+  }
+  return platform::FilterResult::Translate;
+}
+
+void BoardDialog::ShuffleAndPreview() {
+  const auto places = Shuffle();
+  SetCapture();
+  for (int card = 0; card < kCards; ++card) {
+    const platform::Rect cell{places[card].x, places[card].y, kCardSize, kCardSize};
+    SetControlPos(FaceOf(card), cell, true);
+    SetControlPos(BackOf(card), cell, false);
+  }
+  Invalidate(false);
+  UpdateWindow();
+  platform::Sleep(previewMs);
+  for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
+  for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
+  if (!SetTimer(kClockTimer, 100)) {
+    platform::MessageBox(nullptr, "Timer Error !!", "Brindle", platform::MB_OK | platform::MB_SYSTEMMODAL);
+  }
+}
+
+void BoardDialog::UpdateLeaderBoard() {
+  EnterLeaderBoardUpdate();
+  SettingsStore store;
+  const bool saved = leaderboard::UpdateLeaderBoard(store, score, [this] {
+    nameEntryDialog.DoModal();
+    return nameEntryDialog.enteredName;
+  });
+  if (!saved) {
+    platform::MessageBox(this, "Your score could not be saved: the settings store cannot be written.", "Brindle",
+                         platform::MB_OK | platform::MB_ICONWARNING);
+  }
+  CloseBoard();
+}
+
+void BoardDialog::CloseBoard() {
+  if (IsOpen()) OnOK();
+}
+
+void BoardDialog::DescribeCard(int card) {
+  const std::string number = "Card " + std::to_string(card + 1);
+  SetControlAccessibleName(BackOf(card), number + ", face down");
+  const std::string& path = picturePath[card % kPairs];
+  SetControlAccessibleName(FaceOf(card), number + ", " + (path.empty() ? "blank" : PictureTitle(path)));
+}
+
+void BoardDialog::Apply(const Effects& effects) {
+  for (const Effect& effect : effects) {
+    switch (effect.action) {
+      case Action::ShowFace: ShowControl(FaceOf(effect.value), true); break;
+      case Action::HideFace: ShowControl(FaceOf(effect.value), false); break;
+      case Action::ShowBack: ShowControl(BackOf(effect.value), true); break;
+      case Action::HideBack: ShowControl(BackOf(effect.value), false); break;
+      case Action::PlaySound:
+        platform::PlaySound(std::string(effect.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
+        break;
+      case Action::Pause: platform::Sleep(effect.value); break;
+      case Action::PushBoxes: UpdateData(false); break;
+      case Action::StopTimer: KillTimer(kClockTimer); break;
+      case Action::ReleaseCapture: ReleaseCapture(); break;
+      case Action::Invalidate: Invalidate(false); break;
+      case Action::InvalidateErase: Invalidate(true); break;
+      case Action::RunClearedBanner: boardClearedDialog.DoModal(); break;
+      case Action::RunTimeUpBanner: timeUpDialog.DoModal(); break;
+      case Action::RunLeaderBoardUpdate: UpdateLeaderBoard(); break;
+      case Action::Close: CloseBoard(); break;
+    }
+  }
+}
+
+}  // namespace board

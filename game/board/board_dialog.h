@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/board/board_banners.h"
+#include "game/board/name_entry_dialog.h"
+#include "game/board/rules/board_rules.h"
+#include "platform/dialog.h"
+
+namespace board {
+
+// The window in which one board is played. The rules hold the board's state
+// and its contract with the main window (level, stage, previewMs, timeFactor,
+// score, lives, highScore in; the outcome flags, score, lives, highScore out);
+// the window turns clicks and ticks into calls on them and shows what they say.
+class BoardDialog : public platform::Dialog, public BoardRules {
+ public:
+  explicit BoardDialog(RandomSource& random = DefaultRandom());
+
+  LevelStartDialog levelStartDialog;
+  NameEntryDialog nameEntryDialog;
+  BoardClearedDialog boardClearedDialog;
+  TimeUpDialog timeUpDialog;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(platform::DataExchange& dx) override;
+  void OnPaint(platform::PaintContext& dc) override;
+  bool OnCtlColor(platform::ControlColors& colors, int controlId) override;
+  bool OnCommand(int id) override;
+  void OnTimer(int id) override;
+  platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
+
+  // Places the cards, shows the faces for previewMs, turns them down and starts the clock.
+  void ShuffleAndPreview();
+  // Offers the final score to the leader board, then closes the board.
+  void UpdateLeaderBoard();
+
+ private:
+  void OnCardClicked(int card);
+  void Apply(const Effects& effects);
+  void DescribeCard(int card);
+  void CloseBoard();
+};
+
+}  // namespace board

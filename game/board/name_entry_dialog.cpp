@@ -1,0 +1,20 @@
+#include "game/board/name_entry_dialog.h"
+
+#include "game/resources/game_resources.h"
+#include "game/resources/resource_ids.h"
+#include "platform/data_exchange.h"
+
+namespace board {
+
+NameEntryDialog::NameEntryDialog() : Dialog(game::NameEntryDialogTemplate()) {}
+
+bool NameEntryDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  SetControlAccessibleName(game::IDC_NAME, "Your name");
+  SetFocus(platform::IDOK);
+  return false;
+}
+
+void NameEntryDialog::DoDataExchange(platform::DataExchange& dx) { dx.Text(game::IDC_NAME, enteredName); }
+
+}  // namespace board

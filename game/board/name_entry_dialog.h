@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dialog.h"
+
+namespace board {
+
+// Asks the name of a player whose score earned a place on the leader board.
+// Keeps the last name confirmed in this run and offers it again.
+class NameEntryDialog : public platform::Dialog {
+ public:
+  NameEntryDialog();
+
+  std::string enteredName;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(platform::DataExchange& dx) override;
+};
+
+}  // namespace board

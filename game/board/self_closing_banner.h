@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dialog.h"
+
+namespace board {
+
+// A picture that may start a sound when it opens and closes itself a fixed
+// time later, through its cancel path.
+class SelfClosingBanner : public platform::Dialog {
+ public:
+  struct Behaviour {
+    int durationMs = 0;
+    bool escapeCloses = true;
+    std::string sound;  // started with no default sound; empty: none
+  };
+
+  SelfClosingBanner(const platform::DialogTemplate& dialogTemplate, Behaviour behaviour);
+
+ protected:
+  bool OnInitDialog() override;
+  void OnTimer(int id) override;
+  platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
+
+ private:
+  Behaviour m_behaviour;
+};
+
+}  // namespace board

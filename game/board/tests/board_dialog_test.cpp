@@ -1,0 +1,271 @@
+#include "game/board/board_dialog.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/registry_settings.h"
+#include "game/resources/resource_ids.h"
+#include "platform/clock.h"
+#include "platform/dialog_window.h"
+#include "platform/services.h"
+
+using namespace board;
+using namespace game;
+
+namespace {
+
+// Slot draws 0, 1, 2, ... put card i on slot i.
+class CountingRandom final : public RandomSource {
+ public:
+  void Seed(unsigned) override { m_next = 0; }
+  int Next() override { return m_next++ % 11; }
+
+ private:
+  int m_next = 0;
+};
+
+class RecordingSounds final : public platform::SoundPlayer {
+ public:
+  void Play(const std::string& path, unsigned) override { played.push_back(path); }
+  std::vector<std::string> played;
+};
+
+class RecordingBoxes final : public platform::MessageBoxes {
+ public:
+  int Show(const platform::MessageBoxRequest& request) override {
+    texts.push_back(request.text);
+    return platform::IDOK;
+  }
+  std::vector<std::string> texts;
+};
+
+void Click(platform::Dialog& dialog, int id) {
+  if (QWidget* control = platform::WindowHandle(dialog)->Control(id)) QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void Key(platform::Dialog& dialog, Qt::Key key) { QTest::keyClick(platform::WindowOf(dialog), key); }
+
+}  // namespace
+
+class BoardDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_home;
+  platform::VirtualClock m_clock;
+  std::unique_ptr<platform::ScopedClock> m_scopedClock;
+  RecordingSounds m_sounds;
+  std::unique_ptr<platform::ScopedSoundPlayer> m_scopedSounds;
+  CountingRandom m_random;
+  std::unique_ptr<BoardDialog> m_board;
+  std::int64_t m_start = 0;
+
+  // Runs `action` at `ms` after the board was opened.
+  void At(int ms, std::function<void()> action) {
+    platform::RunAfter(static_cast<int>(m_start + ms - m_clock.NowMs()), std::move(action));
+  }
+
+  void OpenBoard(int level, int stage, int timeFactor, int lives = 3) {
+    m_board->level = level;
+    m_board->stage = stage;
+    m_board->previewMs = 4000;
+    m_board->timeFactor = timeFactor;
+    m_board->score = 0;
+    m_board->lives = lives;
+    m_board->highScore = 25;
+    m_start = m_clock.NowMs();
+  }
+
+  // The level banner opens with the first paint; start is chosen at 10 ms,
+  // the preview ends at 4010 and the clock ticks from 4110 on.
+  void StartAtTen() {
+    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_START); });
+  }
+
+ private slots:
+  void init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
+    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
+    m_sounds.played.clear();
+    m_scopedSounds = std::make_unique<platform::ScopedSoundPlayer>(m_sounds);
+    m_board = std::make_unique<BoardDialog>(m_random);
+  }
+  void cleanup() {
+    m_board.reset();
+    m_scopedSounds.reset();
+    m_scopedClock.reset();
+    m_home.reset();
+  }
+
+  void aWholeBoardPlayedByClicks() {
+    OpenBoard(1, 1, 3);
+    StartAtTen();
+    bool facesShownInPreview = false;
+    At(4005, [] {});  // nothing is handled during the preview; this runs after it
+    At(4050, [this] {
+      Click(*m_board, IDC_CARD_BACK0);  // before the first tick: discarded, not queued
+      QVERIFY(!m_board->faceUp[0]);
+      QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
+    });
+    At(4150, [this] { Click(*m_board, IDC_CARD_BACK0 + 0); });
+    At(4160, [this, &facesShownInPreview] {
+      facesShownInPreview = m_board->GetControlRect(IDC_CARD_FACE0 + 5) == platform::Rect{185, 125, 125, 125};
+      Click(*m_board, IDC_CARD_BACK0 + 1);  // wrong pair: 500 ms with both up, then both down
+    });
+    At(4700, [this] {
+      QCOMPARE(m_board->faceUp, (std::array<bool, 12>{}));
+      QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0 + 1));
+      QVERIFY(!m_board->IsControlVisible(IDC_CARD_FACE0 + 1));
+      Click(*m_board, IDC_CARD_BACK0 + 0);
+      Click(*m_board, IDC_CARD_BACK0 + 6);
+      QCOMPARE(m_board->score, 10);
+      QCOMPARE(m_board->GetControlText(IDC_SCORE), std::string("10"));
+      Click(*m_board, IDC_CARD_BACK0 + 6);  // face up: nothing happens
+      Key(*m_board, Qt::Key_Escape);        // Escape never closes the board
+      QVERIFY(m_board->IsOpen());
+    });
+    At(4800, [this] {
+      for (int pair = 1; pair < 6; ++pair) {
+        Click(*m_board, IDC_CARD_BACK0 + pair);
+        Click(*m_board, IDC_CARD_BACK0 + pair + 6);
+      }
+    });
+    m_board->DoModal();
+
+    QVERIFY(facesShownInPreview);
+    QCOMPARE(m_board->boardCleared, true);
+    QCOMPARE(m_board->timedOut, false);
+    QCOMPARE(m_board->quitRequested, false);
+    QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
+    QCOMPARE(m_board->highScore, m_board->score);
+    QCOMPARE(m_board->lives, 3);
+    // Ticks at 4110, one late tick when the pause ends at 4660, then 4760:
+    // the pause swallowed the ticks it covered.
+    QCOMPARE(m_board->ticks, 3);
+    QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
+    QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
+    // The cleared banner closed itself four seconds after the last pair.
+    QCOMPARE(m_clock.NowMs() - m_start, 4800 + 4000);
+  }
+
+  void enterClosesTheBoardWithNoOutcome() {
+    OpenBoard(2, 3, 2);
+    StartAtTen();
+    At(4200, [this] { Key(*m_board, Qt::Key_Return); });
+    m_board->DoModal();
+    QVERIFY(!m_board->boardCleared && !m_board->timedOut && !m_board->quitRequested);
+    QCOMPARE(m_board->lives, 3);
+  }
+
+  void timeOutWithLivesLeftShowsBadLuckAndCostsALife() {
+    OpenBoard(1, 2, 1, 2);
+    StartAtTen();
+    m_board->DoModal();
+    QVERIFY(m_board->timedOut);
+    QVERIFY(!m_board->outOfLives);
+    QCOMPARE(m_board->lives, 1);
+    QCOMPARE(m_board->ticks, 46);
+    QCOMPARE(m_sounds.played, std::vector<std::string>{"Sounds/lose.wav"});
+    QCOMPARE(m_clock.NowMs() - m_start, 4010 + 4600 + 7000);
+  }
+
+  void timeOutTakingTheLastLifeOffersTheScore() {
+    common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+    settings.WriteString("Software\\Brindle2", "Highscore1", "5");
+    OpenBoard(1, 1, 1, 1);
+    m_board->score = 40;
+    m_board->nameEntryDialog.enteredName = "Ada";
+    StartAtTen();
+    At(4010 + 4600 + 10, [this] {
+      QVERIFY(m_board->nameEntryDialog.IsOpen());
+      Key(m_board->nameEntryDialog, Qt::Key_Escape);  // keeps the earlier name
+    });
+    m_board->DoModal();
+    QVERIFY(m_board->timedOut && m_board->outOfLives && !m_board->quitRequested);
+    QCOMPARE(m_board->lives, 0);
+    std::string name, top;
+    settings.ReadString("Software\\Brindle2", "Name1", name);
+    settings.ReadString("Software\\Brindle2", "Highscore1", top);
+    QCOMPARE(name, std::string("Ada"));
+    QCOMPARE(top, std::string("40"));
+  }
+
+  void quitOnTheLevelBannerEndsTheGame() {
+    OpenBoard(4, 2, 2);
+    m_board->score = 0;
+    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
+    m_board->DoModal();
+    QVERIFY(m_board->quitRequested);
+    QCOMPARE(m_board->levelStartDialog.startChosen, 0);
+    std::string stored = "<missing>";
+    common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString("Software\\Brindle2", "Highscore5", stored);
+    QCOMPARE(stored, std::string("0"));  // the table is written back, normalised
+  }
+
+  void aScoreThatCannotBeSavedIsReported() {
+    RecordingBoxes boxes;
+    platform::ScopedMessageBoxes scoped(boxes);
+    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/missing-folder-is-a-file").toUtf8());
+    QFile blocker(m_home->path() + "/missing-folder-is-a-file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("this is not a database");
+    blocker.close();
+    OpenBoard(1, 1, 3);
+    m_board->score = 70;
+    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
+    At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
+    m_board->DoModal();
+    QCOMPARE(boxes.texts.size(), size_t(1));
+    QVERIFY(QString::fromStdString(boxes.texts[0]).contains("could not be saved"));
+  }
+
+  void statusBoxesShowTheCarriedValuesInGreen() {
+    OpenBoard(1, 1, 3);
+    m_board->score = 120;
+    std::string score, lives, high;
+    QColor text, base;
+    At(10, [&] {
+      score = m_board->GetControlText(IDC_SCORE);
+      lives = m_board->GetControlText(IDC_LIVES);
+      high = m_board->GetControlText(IDC_HIGH_SCORE);
+      auto* box = platform::WindowHandle(*m_board)->Control(IDC_LIVES);
+      text = box->palette().color(QPalette::Text);
+      base = box->palette().color(QPalette::Base);
+      Click(m_board->levelStartDialog, IDC_LEVEL_QUIT);
+    });
+    At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });  // 120 earns a place
+    m_board->DoModal();
+    QCOMPARE(score, std::string("120"));
+    QCOMPARE(lives, std::string("3"));
+    QCOMPARE(high, std::string("25"));
+    QCOMPARE(text, QColor(44, 156, 65));
+    QCOMPARE(base, QColor(0, 0, 0));
+  }
+
+  void levelBannerKeepsTheLastChoiceWhenClosedByAKey() {
+    LevelStartDialog banner;
+    banner.level = 2;
+    banner.stage = 3;
+    platform::RunAfter(1, [&] { Click(banner, IDC_LEVEL_START); });
+    banner.DoModal();
+    QCOMPARE(banner.startChosen, 1);
+    platform::RunAfter(1, [&] {
+      // The digits 2 and 3 sit over the banner, with the full stop between them.
+      const platform::Bitmap shown = banner.Snapshot();
+      QCOMPARE(shown.PixelAt(115 + 6, 10 + 12), platform::Bitmap::FromResource(IDB_DIGIT_1 + 1).PixelAt(6, 12));
+      QCOMPARE(shown.PixelAt(133 + 6, 10 + 12), platform::Bitmap::FromResource(IDB_DIGIT_1 + 2).PixelAt(6, 12));
+      Key(banner, Qt::Key_Escape);
+    });
+    banner.DoModal();
+    QCOMPARE(banner.startChosen, 1);
+  }
+};
+
+QTEST_MAIN(BoardDialogTest)
+#include "board_dialog_test.moc"

@@ -1,0 +1,146 @@
+#include "game/resources/game_resources.h"
+
+#include "game/resources/resource_ids.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+MenuTemplate GameMenu() {
+  using Kind = MenuItemTemplate::Kind;
+  return MenuTemplate{IDR_MENU,
+                      {
+                          {Kind::Popup,
+                           "Difficulty",
+                           0,
+                           {{Kind::Command, "Easiest", ID_EASIEST, {}},
+                            {Kind::Command, "Easy", ID_EASY, {}},
+                            {Kind::Command, "Intermediate", ID_INTERMEDIATE, {}},
+                            {Kind::Command, "Hard", ID_HARD, {}},
+                            {Kind::Command, "Hardest", ID_HARDEST, {}}}},
+                          {Kind::Popup,
+                           "&Help",
+                           0,
+                           {{Kind::Command, "How to play...", ID_HOW_TO_PLAY, {}},
+                            {Kind::Separator, "", 0, {}},
+                            {Kind::Command, "About...", ID_ABOUT, {}}}},
+                          {Kind::Command, "&Exit", ID_EXIT, {}},
+                      }};
+}
+
+DialogTemplate MakeMain() {
+  DialogTemplate t{IDD_MAIN, {414, 271}, "Brindle - The memory game", kCaption | kSystemMenu | kMinimizeBox | kCentered,
+                   GameMenu(), {}};
+  constexpr std::uint32_t scoreStyle = kReadOnly | kNumber | kCenter | kBorder;
+  t.controls.push_back({IDC_SCORE1, ControlKind::Edit, {250, 155, 42, 14}, "", scoreStyle});
+  const int scoreIds[] = {IDC_SCORE2, IDC_SCORE3, IDC_SCORE4, IDC_SCORE5};
+  for (int i = 0; i < 4; ++i) {
+    t.controls.push_back({scoreIds[i], ControlKind::Edit, {250, 170 + 15 * i, 42, 14}, "", scoreStyle});
+  }
+  for (int i = 0; i < 5; ++i) {
+    t.controls.push_back({IDC_NAME1 + i, ControlKind::Text, {100, 158 + 15 * i, 145, 8}, "", kRight});
+  }
+  t.controls.push_back({IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame});
+  return t;
+}
+
+DialogTemplate MakeBoard() {
+  DialogTemplate t{IDD_BOARD, {415, 272}, "", kSystemModal | kCentered, {}, {}};
+  for (int i = 0; i < 12; ++i) {
+    const Rect cell{7 + (i % 4) * 82, 7 + (i / 4) * 75, 83, 77};
+    t.controls.push_back({IDC_CARD_BACK0 + i, ControlKind::Picture, cell, "", kNotify | kHidden, IDB_CARD_BACK});
+  }
+  for (int i = 0; i < 12; ++i) {
+    t.controls.push_back({IDC_CARD_FACE0 + i, ControlKind::Picture, {342 + i % 7, 7, 83, 77}, "", kHidden});
+  }
+  constexpr std::uint32_t boxStyle = kReadOnly | kNumber | kSunken | kBorder;
+  t.controls.push_back({IDC_SCORE, ControlKind::Edit, {54, 251, 53, 15}, "", boxStyle});
+  t.controls.push_back({IDC_LIVES, ControlKind::Edit, {169, 251, 53, 15}, "", boxStyle | kCenter});
+  t.controls.push_back({IDC_HIGH_SCORE, ControlKind::Edit, {304, 251, 53, 15}, "", boxStyle});
+  return t;
+}
+
+DialogTemplate MakeNameEntry() {
+  DialogTemplate t{IDD_NAME_ENTRY, {218, 88}, "", kThinBorder | kSystemModal | kCentered, {}, {}};
+  t.controls.push_back({IDC_STATIC, ControlKind::Text, {15, 3, 188, 40},
+                        "Weldone!\n\nYou have scored enough points to get on the leader board!\n\n"
+                        "Please enter your name in the box below and click OK.",
+                        kNone});
+  t.controls.push_back({IDC_NAME, ControlKind::Edit, {15, 47, 187, 14}, "", kBorder | kTabStop | kAutoHScroll});
+  t.controls.push_back({IDOK, ControlKind::DefPushButton, {83, 69, 50, 14}, "OK", kTabStop});
+  return t;
+}
+
+DialogTemplate MakeLevelStart() {
+  DialogTemplate t{IDD_LEVEL_START, {132, 61}, "", kThinBorder | kSystemModal | kCentered, {}, {}};
+  t.controls.push_back({IDC_LEVEL_START, ControlKind::Frame, {0, 0, 132, 43}, "", kNotify | kBlackFrame});
+  t.controls.push_back({IDC_LEVEL_QUIT, ControlKind::Frame, {39, 44, 54, 16}, "", kNotify | kBlackFrame});
+  return t;
+}
+
+DialogTemplate MakeBanner(int id, Size units, Size pictureUnits, int bitmap, std::uint32_t style) {
+  DialogTemplate t{id, units, "", style | kCentered, {}, {}};
+  t.controls.push_back(
+      {IDC_STATIC, ControlKind::Picture, {0, 0, pictureUnits.width, pictureUnits.height}, "", kNone, bitmap});
+  return t;
+}
+
+DialogTemplate MakeAbout() {
+  DialogTemplate t{IDD_ABOUT, {247, 196}, "About Brindle", kCaption | kSystemMenu | kModalFrame | kCentered | kToolWindow,
+                   {}, {}};
+  t.controls.push_back({IDC_ABOUT_PICTURE, ControlKind::Picture, {0, 0, 247, 132}, "", kNone, IDB_ABOUT});
+  t.controls.push_back({IDC_ABOUT_EMAIL, ControlKind::Frame, {37, 97, 173, 13}, "", kNotify | kBlackFrame});
+  t.controls.push_back({IDC_ABOUT_WEB, ControlKind::Frame, {5, 119, 237, 11}, "", kNotify | kBlackFrame});
+  t.controls.push_back({IDC_STATIC, ControlKind::Text, {90, 140, 120, 8}, "Brindle Version 2.0", kNone});
+  t.controls.push_back(
+      {IDC_STATIC, ControlKind::Text, {80, 155, 160, 8}, "A picture-memory game for your desktop.", kNone});
+  t.controls.push_back({IDOK, ControlKind::DefPushButton, {98, 172, 50, 18}, "&Close", kTabStop});
+  return t;
+}
+
+}  // namespace
+
+const DialogTemplate& MainDialogTemplate() {
+  static const DialogTemplate t = MakeMain();
+  return t;
+}
+const DialogTemplate& BoardDialogTemplate() {
+  static const DialogTemplate t = MakeBoard();
+  return t;
+}
+const DialogTemplate& NameEntryDialogTemplate() {
+  static const DialogTemplate t = MakeNameEntry();
+  return t;
+}
+const DialogTemplate& LevelStartDialogTemplate() {
+  static const DialogTemplate t = MakeLevelStart();
+  return t;
+}
+const DialogTemplate& BoardClearedDialogTemplate() {
+  static const DialogTemplate t = MakeBanner(IDD_BOARD_CLEARED, {177, 30}, {177, 30}, IDB_WELL_DONE, kDialogNone);
+  return t;
+}
+const DialogTemplate& TimeUpDialogTemplate() {
+  static const DialogTemplate t = MakeBanner(IDD_TIME_UP, {177, 30}, {177, 30}, IDB_BAD_LUCK, kToolWindow);
+  return t;
+}
+const DialogTemplate& GameOverDialogTemplate() {
+  static const DialogTemplate t =
+      MakeBanner(IDD_GAME_OVER, {215, 55}, {215, 55}, IDB_GAME_OVER, kModalFrame | kSystemModal | kToolWindow);
+  return t;
+}
+const DialogTemplate& GameCompletedDialogTemplate() {
+  static const DialogTemplate t =
+      MakeBanner(IDD_GAME_COMPLETED, {333, 166}, {333, 168}, IDB_COMPLETED, kModalFrame | kSystemModal);
+  return t;
+}
+const DialogTemplate& AboutDialogTemplate() {
+  static const DialogTemplate t = MakeAbout();
+  return t;
+}
+
+std::string LoadGameString(int id) { return id == IDS_ABOUTBOX ? "&About Brindle..." : std::string(); }
+
+}  // namespace game

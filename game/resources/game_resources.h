@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dialog_template.h"
+
+namespace game {
+
+const platform::DialogTemplate& MainDialogTemplate();
+const platform::DialogTemplate& BoardDialogTemplate();
+const platform::DialogTemplate& NameEntryDialogTemplate();
+const platform::DialogTemplate& LevelStartDialogTemplate();
+const platform::DialogTemplate& BoardClearedDialogTemplate();
+const platform::DialogTemplate& TimeUpDialogTemplate();
+const platform::DialogTemplate& GameOverDialogTemplate();
+const platform::DialogTemplate& GameCompletedDialogTemplate();
+const platform::DialogTemplate& AboutDialogTemplate();
+
+// String table.
+std::string LoadGameString(int id);
+
+// The program's icon as a resource path the layer can load.
+inline constexpr const char* kGameIconResource = ":/icons/brindle.ico";
+
+// Version texts, shown by the About box.
+struct VersionInfo {
+  const char* fileVersion;
+  const char* productVersion;
+  const char* internalName;
+  const char* originalFilename;
+  const char* productName;
+  const char* fileDescription;
+};
+inline constexpr VersionInfo kVersion{"2.0", "2.0", "Brindle", "Brindle2", "Brindle Application",
+                                      "Brindle - The memory game"};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/shell/about_dialog.h"
+
+#include "game/resources/game_resources.h"
+#include "game/resources/resource_ids.h"
+#include "platform/services.h"
+
+namespace game {
+
+AuthorContact DefaultAuthorContact() { return AuthorContact{BRINDLE_AUTHOR_EMAIL, BRINDLE_AUTHOR_WEB}; }
+
+AboutDialog::AboutDialog(AuthorContact contact) : Dialog(AboutDialogTemplate()), m_contact(std::move(contact)) {}
+
+bool AboutDialog::OnCommand(int id) {
+  switch (id) {
+    case IDC_ABOUT_EMAIL: OnEmailClicked(); return true;
+    case IDC_ABOUT_WEB: OnWebClicked(); return true;
+    default: return false;
+  }
+}
+
+// Failures (no mail program, no browser) stay silent; the box stays open.
+void AboutDialog::OnEmailClicked() { platform::OpenUrl("mailto:" + m_contact.email); }
+
+void AboutDialog::OnWebClicked() { platform::OpenUrl(m_contact.webPage); }
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/board/self_closing_banner.h"
+
+namespace game {
+
+// Shown for six seconds when the last life is lost; Escape does not shorten it.
+class GameOverDialog : public board::SelfClosingBanner {
+ public:
+  GameOverDialog();
+};
+
+// Shown for six seconds after the last board; Escape closes it early.
+class GameCompletedDialog : public board::SelfClosingBanner {
+ public:
+  GameCompletedDialog();
+};
+
+}  // namespace game

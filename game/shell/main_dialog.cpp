@@ -1,0 +1,184 @@
+#include "game/shell/main_dialog.h"
+
+#include "common/decimal.h"
+#include "common/registry_settings.h"
+#include "game/resources/game_resources.h"
+#include "game/resources/resource_ids.h"
+#include "game/shell/rules/game_flow.h"
+#include "platform/data_exchange.h"
+#include "platform/paint_context.h"
+#include "platform/services.h"
+
+namespace game {
+
+namespace {
+
+constexpr platform::Color kControlBrush = platform::RGB(200, 200, 200);
+constexpr platform::Color kRunnerUpText = platform::RGB(200, 0, 0);
+constexpr int kScoreControls[5] = {IDC_SCORE1, IDC_SCORE2, IDC_SCORE3, IDC_SCORE4, IDC_SCORE5};
+constexpr int kDifficultyCommands[5] = {ID_HARDEST, ID_HARD, ID_INTERMEDIATE, ID_EASY, ID_EASIEST};
+constexpr int kDefaultDifficulty = 3;
+
+std::string ValueName(const char* stem, int place) { return stem + std::to_string(place); }
+
+}  // namespace
+
+int DifficultyCommand(int difficulty) {
+  return difficulty >= 1 && difficulty <= 5 ? kDifficultyCommands[difficulty - 1] : ID_INTERMEDIATE;
+}
+
+MainDialog::MainDialog() : Dialog(MainDialogTemplate()) { SetIconResource(kGameIconResource); }
+
+MainDialog::~MainDialog() = default;
+
+bool MainDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+
+  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  ReadLeaderBoard(settings);
+  settings.ReadString(kSettingsKey, "Difficulty", difficultyText);
+  difficulty = common::ParseDecimal(difficultyText);
+  // A stored difficulty the menu cannot show plays as the one it does show.
+  if (difficulty < 1 || difficulty > 5) difficulty = kDefaultDifficulty;
+  ShowDifficultyCheck();
+
+  UpdateData(false);
+  return true;
+}
+
+void MainDialog::DoDataExchange(platform::DataExchange& dx) {
+  for (int i = 0; i < 5; ++i) dx.Text(kScoreControls[i], leaderScores[i]);
+  for (int i = 0; i < 5; ++i) dx.Text(IDC_NAME1 + i, leaderNames[i]);
+}
+
+void MainDialog::OnPaint(platform::PaintContext& dc) { dc.DrawBitmap(IDB_TITLE, {0, 0, 620, 440}); }
+
+bool MainDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {
+  if (controlId == IDC_SCORE1) {
+    colors.textColor = platform::RGB(0, 0, 0);
+    colors.transparent = true;
+  } else if (controlId == IDC_SCORE2 || controlId == IDC_SCORE3 || controlId == IDC_SCORE4 ||
+             controlId == IDC_SCORE5) {
+    colors.textColor = kRunnerUpText;
+    colors.transparent = true;
+  }
+  colors.brush = kControlBrush;
+  return true;
+}
+
+bool MainDialog::OnCommand(int id) {
+  switch (id) {
+    case IDC_START:
+    case ID_START_GAME: OnStartGame(); return true;
+    case ID_EXIT: OnExit(); return true;
+    case ID_ABOUT: OnAbout(); return true;
+    case ID_HOW_TO_PLAY: OnHowToPlay(); return true;
+    case ID_EASIEST: SetDifficulty(5); return true;
+    case ID_EASY: SetDifficulty(4); return true;
+    case ID_INTERMEDIATE: SetDifficulty(3); return true;
+    case ID_HARD: SetDifficulty(2); return true;
+    case ID_HARDEST: SetDifficulty(1); return true;
+    default: return false;
+  }
+}
+
+void MainDialog::OnStartGame() {
+  Minimize();
+  GameFlow flow;
+  Step step = flow.Start(leaderScores[0], difficulty);
+  while (step.state != State::Idle) {
+    gameHighScore = flow.gameHighScore();
+    gameLives = flow.gameLives();
+    gameScore = flow.gameScore();
+    gameOver = flow.gameOver() ? 1 : 0;
+    if (!step.sound.empty()) platform::PlaySound(std::string(step.sound), platform::SND_ASYNC);
+    switch (step.state) {
+      case State::Board: step = flow.BoardClosed(RunBoard(step.board)); break;
+      case State::GameOverBanner:
+        gameOverDialog.DoModal();
+        step = flow.BannerClosed();
+        break;
+      case State::Completed:
+        gameCompletedDialog.DoModal();
+        step = flow.BannerClosed();
+        break;
+      case State::Ending:
+        ReloadLeaderBoard();
+        step = flow.LeaderBoardReloaded();
+        break;
+      case State::Idle: break;
+    }
+  }
+  gameOver = flow.gameOver() ? 1 : 0;
+}
+
+BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) {
+  boardDialog.quitRequested = setup.quitRequested;
+  boardDialog.level = setup.level;
+  boardDialog.stage = setup.stage;
+  boardDialog.previewMs = setup.previewMs;
+  boardDialog.timeFactor = setup.timeFactor;
+  boardDialog.score = setup.score;
+  boardDialog.lives = setup.lives;
+  boardDialog.highScore = setup.highScore;
+  boardDialog.DoModal();
+  return BoardOutcome{boardDialog.quitRequested, boardDialog.timedOut, boardDialog.boardCleared,
+                      boardDialog.score,         boardDialog.lives,    boardDialog.highScore};
+}
+
+void MainDialog::OnExit() {
+  if (platform::MessageBox(this, "Do you want to quit ?", "Exit", platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+      platform::IDYES) {
+    OnOK();
+  }
+}
+
+void MainDialog::OnAbout() { aboutDialog.DoModal(); }
+
+void MainDialog::OnHowToPlay() {
+  std::string path;
+  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  settings.ReadString(kSettingsKey, "Path", path);
+  path += "/help/main.htm";
+  platform::OpenDocument(path, true);
+}
+
+void MainDialog::SetDifficulty(int value) {
+  difficulty = value;
+  ShowDifficultyCheck();
+  SaveDifficulty();
+}
+
+void MainDialog::SaveDifficulty() {
+  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  settings.WriteString(kSettingsKey, "Difficulty", common::FormatDecimal(difficulty).c_str());
+}
+
+void MainDialog::ShowDifficultyCheck() {
+  const int checked = DifficultyCommand(difficulty);
+  for (int command : {ID_EASY, ID_INTERMEDIATE, ID_HARD, ID_HARDEST, ID_EASIEST}) {
+    CheckMenuItem(command, command == checked);
+  }
+}
+
+void MainDialog::ReadLeaderBoard(common::RegistrySettings& settings) {
+  // Scores start from 0; a name that cannot be read keeps the text shown.
+  for (int place = 1; place <= 5; ++place) {
+    std::string text;
+    settings.ReadString(kSettingsKey, ValueName("Highscore", place).c_str(), text);
+    leaderScores[place - 1] = common::ParseDecimal(text);
+  }
+  for (int place = 1; place <= 5; ++place) {
+    settings.ReadString(kSettingsKey, ValueName("Name", place).c_str(), leaderNames[place - 1]);
+  }
+}
+
+void MainDialog::ReloadLeaderBoard() {
+  Restore();
+  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  ReadLeaderBoard(settings);
+  UpdateData(false);
+  UpdateWindow();
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/board/board_dialog.h"
+#include "game/shell/about_dialog.h"
+#include "game/shell/end_banners.h"
+#include "platform/dialog.h"
+
+namespace common {
+class RegistrySettings;
+}
+
+namespace game {
+
+struct BoardSetup;
+struct BoardOutcome;
+
+// The settings key both programs share.
+inline constexpr const char* kSettingsKey = "Software\\Brindle2";
+
+// The game's main window: the title picture, the leader board and the menu.
+// A click anywhere on it starts a game.
+class MainDialog : public platform::Dialog {
+ public:
+  MainDialog();
+  ~MainDialog() override;
+
+  // Restores the window and shows the leader board as stored now.
+  void ReloadLeaderBoard();
+
+  // Game state carried from board to board.
+  int gameHighScore = 0;
+  int gameLives = 0;
+  int gameScore = 0;
+  std::string difficultyText;
+  int difficulty = 0;
+  int gameOver = 0;
+  std::array<int, 5> leaderScores{};
+  std::array<std::string, 5> leaderNames{};
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(platform::DataExchange& dx) override;
+  void OnPaint(platform::PaintContext& dc) override;
+  bool OnCtlColor(platform::ControlColors& colors, int controlId) override;
+  bool OnCommand(int id) override;
+
+  // Runs a whole game; returns when it has ended and the window is back.
+  void OnStartGame();
+  // One run of the board with its inputs; what it left behind.
+  virtual BoardOutcome RunBoard(const BoardSetup& setup);
+  void OnExit();
+  void OnAbout();
+  void OnHowToPlay();
+  void SetDifficulty(int value);
+  void SaveDifficulty();
+
+  AboutDialog aboutDialog;
+  board::BoardDialog boardDialog;
+  GameOverDialog gameOverDialog;
+  GameCompletedDialog gameCompletedDialog;
+
+ private:
+  void ReadLeaderBoard(common::RegistrySettings& settings);
+  void ShowDifficultyCheck();
+};
+
+// The menu command that selects each difficulty, 1 (hardest) to 5 (easiest).
+int DifficultyCommand(int difficulty);
+
+}  // namespace game

@@ -1,0 +1,259 @@
+#include "game/shell/main_dialog.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/registry_settings.h"
+#include "game/resources/resource_ids.h"
+#include "game/shell/end_banners.h"
+#include "platform/clock.h"
+#include "platform/dialog_window.h"
+#include "platform/services.h"
+
+using namespace game;
+using platform::IDNO;
+using platform::IDYES;
+
+namespace {
+
+class FakeShell final : public platform::DesktopShell {
+ public:
+  bool OpenDocument(const std::string& path, bool maximized) override {
+    opened.push_back(path + (maximized ? " [maximized]" : ""));
+    return false;
+  }
+  bool OpenUrl(const std::string& url) override {
+    opened.push_back(url);
+    return false;
+  }
+  std::vector<std::string> opened;
+};
+
+class ScriptedBoxes final : public platform::MessageBoxes {
+ public:
+  int Show(const platform::MessageBoxRequest& request) override {
+    asked.push_back(request.caption + ": " + request.text);
+    return answer;
+  }
+  std::vector<std::string> asked;
+  int answer = IDNO;
+};
+
+std::string Stored(const char* name) {
+  std::string text = "<missing>";
+  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(kSettingsKey, name, text);
+  return text;
+}
+
+void Store(const char* name, const char* text) {
+  QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
+}
+
+// Opens the main window, runs `body` inside it, then closes it.
+void WithMainWindow(MainDialog& dialog, std::function<void()> body) {
+  platform::RunAfter(1, body);
+  // Scheduled apart, so a failed check inside the body cannot leave the window open.
+  platform::RunAfter(2, [&dialog] { dialog.EndDialog(platform::IDCANCEL); });
+  dialog.DoModal();
+}
+
+QLineEdit* Edit(platform::Dialog& dialog, int id) {
+  return qobject_cast<QLineEdit*>(platform::WindowHandle(dialog)->Control(id));
+}
+
+std::vector<int> CheckedDifficulties(const MainDialog& dialog) {
+  std::vector<int> checked;
+  for (int command : {ID_EASIEST, ID_EASY, ID_INTERMEDIATE, ID_HARD, ID_HARDEST}) {
+    if (dialog.IsMenuItemChecked(command)) checked.push_back(command);
+  }
+  return checked;
+}
+
+}  // namespace
+
+class MainDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_home;
+  platform::VirtualClock m_clock;
+  std::unique_ptr<platform::ScopedClock> m_scopedClock;
+
+ private slots:
+  void init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
+    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
+  }
+  void cleanup() {
+    m_scopedClock.reset();
+    m_home.reset();
+  }
+
+  void emptyStoreShowsZeroScoresAndChecksIntermediate() {
+    MainDialog dialog;
+    WithMainWindow(dialog, [&] {
+      for (int id : {IDC_SCORE1, IDC_SCORE2, IDC_SCORE3, IDC_SCORE4, IDC_SCORE5}) {
+        QCOMPARE(Edit(dialog, id)->text(), QString("0"));
+      }
+    });
+    QCOMPARE(dialog.leaderNames[0], std::string());
+    QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_INTERMEDIATE});
+    QCOMPARE(dialog.difficulty, 3);
+    QCOMPARE(Stored("Difficulty"), std::string("<missing>"));  // reading creates nothing
+  }
+
+  void storedDifficultyGivesOneCheckMark_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("difficulty");
+    QTest::newRow("1") << "1" << ID_HARDEST << 1;
+    QTest::newRow("2") << "2" << ID_HARD << 2;
+    QTest::newRow("3") << "3" << ID_INTERMEDIATE << 3;
+    QTest::newRow("4") << " 4" << ID_EASY << 4;
+    QTest::newRow("5") << "5x" << ID_EASIEST << 5;
+    QTest::newRow("0") << "0" << ID_INTERMEDIATE << 3;
+    QTest::newRow("7") << "7" << ID_INTERMEDIATE << 3;
+    QTest::newRow("text") << "hard" << ID_INTERMEDIATE << 3;
+    QTest::newRow("huge") << "99999999999999" << ID_INTERMEDIATE << 3;
+  }
+  void storedDifficultyGivesOneCheckMark() {
+    QFETCH(QString, stored);
+    QFETCH(int, command);
+    QFETCH(int, difficulty);
+    Store("Difficulty", stored.toUtf8().constData());
+    MainDialog dialog;
+    WithMainWindow(dialog, [] {});
+    QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{command});
+    QCOMPARE(dialog.difficulty, difficulty);
+    QCOMPARE(dialog.difficultyText, stored.toStdString());
+  }
+
+  void leaderBoardIsShownFromTheStoreWithColours() {
+    Store("Highscore1", "500");
+    Store("Highscore2", "  42xyz");
+    Store("Highscore3", "-7");
+    Store("Highscore4", "abc");
+    Store("Name1", "Ada");
+    Store("Name2", "<b>not bold</b>");
+    MainDialog dialog;
+    WithMainWindow(dialog, [&] {
+      QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("500"));
+      QCOMPARE(Edit(dialog, IDC_SCORE2)->text(), QString("42"));
+      QCOMPARE(Edit(dialog, IDC_SCORE3)->text(), QString("-7"));
+      QCOMPARE(Edit(dialog, IDC_SCORE4)->text(), QString("0"));
+      QCOMPARE(dialog.GetControlText(IDC_NAME1 + 1), std::string("<b>not bold</b>"));
+      QCOMPARE(Edit(dialog, IDC_SCORE1)->palette().color(QPalette::Text), QColor(0, 0, 0));
+      QCOMPARE(Edit(dialog, IDC_SCORE3)->palette().color(QPalette::Text), QColor(200, 0, 0));
+      QCOMPARE(Edit(dialog, IDC_SCORE5)->palette().color(QPalette::Base), QColor(200, 200, 200));
+    });
+    QCOMPARE(dialog.leaderNames[0], std::string("Ada"));
+  }
+
+  void choosingADifficultyMovesTheCheckAndStoresIt() {
+    MainDialog dialog;
+    WithMainWindow(dialog, [&] {
+      dialog.SendCommand(ID_HARD);
+      QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_HARD});
+      QCOMPARE(Stored("Difficulty"), std::string("2"));
+      dialog.SendCommand(ID_EASIEST);
+      QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_EASIEST});
+      QCOMPARE(Stored("Difficulty"), std::string("5"));
+    });
+    QCOMPARE(dialog.difficulty, 5);
+    MainDialog again;  // remembered at the next start
+    WithMainWindow(again, [] {});
+    QCOMPARE(CheckedDifficulties(again), std::vector<int>{ID_EASIEST});
+  }
+
+  void exitAsksAndOnlyYesCloses() {
+    ScriptedBoxes boxes;
+    platform::ScopedMessageBoxes scoped(boxes);
+    MainDialog dialog;
+    bool openAfterNo = false;
+    platform::RunAfter(1, [&] {
+      dialog.SendCommand(ID_EXIT);
+      openAfterNo = dialog.IsOpen();
+      boxes.answer = IDYES;
+      dialog.SendCommand(ID_EXIT);
+    });
+    QCOMPARE(dialog.DoModal(), platform::IDOK);
+    QVERIFY(openAfterNo);
+    QCOMPARE(boxes.asked.front(), std::string("Exit: Do you want to quit ?"));
+  }
+
+  void helpPageIsFormedFromPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("installed") << "/home/ada/Games/Brindle 2/" << "/home/ada/Games/Brindle 2//help/main.htm [maximized]";
+    QTest::newRow("no trailing separator") << "/opt/b" << "/opt/b/help/main.htm [maximized]";
+    QTest::newRow("missing") << "" << "/help/main.htm [maximized]";
+  }
+  void helpPageIsFormedFromPath() {
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    if (!path.isEmpty()) Store("Path", path.toUtf8().constData());
+    FakeShell shell;
+    platform::ScopedDesktopShell scoped(shell);
+    MainDialog dialog;
+    WithMainWindow(dialog, [&] { dialog.SendCommand(ID_HOW_TO_PLAY); });
+    QCOMPARE(shell.opened, std::vector<std::string>{expected.toStdString()});
+  }
+
+  void reloadRestoresAndKeepsShownNamesWhenMissing() {
+    Store("Highscore1", "10");
+    Store("Name1", "Ada");
+    MainDialog dialog;
+    WithMainWindow(dialog, [&] {
+      dialog.Minimize();
+      Store("Highscore1", "90");
+      common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, "Name2", "Bo");
+      dialog.ReloadLeaderBoard();
+      QVERIFY(!dialog.IsIconic());
+      QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("90"));
+      QCOMPARE(dialog.GetControlText(IDC_NAME1 + 1), std::string("Bo"));
+    });
+    QCOMPARE(dialog.leaderNames[0], std::string("Ada"));
+  }
+
+  void endBannersCloseThemselvesAfterSixSeconds() {
+    GameOverDialog over;
+    const auto start = m_clock.NowMs();
+    platform::RunAfter(100, [&] { QTest::keyClick(platform::WindowOf(over), Qt::Key_Escape); });
+    over.DoModal();
+    QCOMPARE(m_clock.NowMs() - start, 6000);  // Escape changed nothing
+
+    GameCompletedDialog completed;
+    const auto second = m_clock.NowMs();
+    completed.DoModal();
+    QCOMPARE(m_clock.NowMs() - second, 6000);
+
+    const auto third = m_clock.NowMs();
+    platform::RunAfter(100, [&] { QTest::keyClick(platform::WindowOf(completed), Qt::Key_Escape); });
+    completed.DoModal();
+    QCOMPARE(m_clock.NowMs() - third, 100);
+  }
+
+  void aboutLinksOpenTheAuthorsAddressesAndStayOpen() {
+    FakeShell shell;
+    platform::ScopedDesktopShell scoped(shell);
+    AboutDialog about;
+    platform::RunAfter(1, [&] {
+      about.SendCommand(IDC_ABOUT_EMAIL);
+      about.SendCommand(IDC_ABOUT_WEB);
+      QVERIFY(about.IsOpen());
+      about.SendCommand(platform::IDOK);
+    });
+    about.DoModal();
+    QCOMPARE(shell.opened, (std::vector<std::string>{"mailto:" + about.Contact().email, about.Contact().webPage}));
+  }
+};
+
+QTEST_MAIN(MainDialogTest)
+#include "main_dialog_test.moc"
