@@ -28,6 +28,7 @@
 #include "platform/paint_context.h"
 #include "platform/qt_bridge.h"
 #include "platform/services.h"
+#include "platform/tree_widget.h"
 
 namespace platform {
 
@@ -149,7 +150,13 @@ void DialogWindow::Build() {
         break;
       }
       case ControlKind::TreeView: {
-        widget = new QWidget(m_client);
+        auto* tree = new TreeWidget(m_client);
+        const int id = c.id;
+        tree->setRootIsDecorated(c.style & (kHasButtons | kLinesAtRoot));
+        tree->expandedChanged = [this, id](TreeItem item, bool expanded) {
+          m_owner.OnTreeItemExpanded(id, item, expanded);
+        };
+        widget = tree;
         break;
       }
     }
@@ -477,6 +484,10 @@ void Dialog::SetFocus(int id) {
   if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setFocus(Qt::OtherFocusReason);
 }
 
+TreeControl* Dialog::GetTreeControl(int id) {
+  return dynamic_cast<TreeWidget*>(m_window ? m_window->Control(id) : nullptr);
+}
+
 void Dialog::SetControlAccessibleName(int id, const std::string& name) {
   if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setAccessibleName(QString::fromStdString(name));
 }
@@ -553,6 +564,7 @@ bool Dialog::OnCtlColor(ControlColors&, int) { return false; }
 void Dialog::OnTimer(int) {}
 bool Dialog::OnCommand(int) { return false; }
 FilterResult Dialog::PreTranslateMessage(const InputMessage&) { return FilterResult::Translate; }
+void Dialog::OnTreeItemExpanded(int, TreeItem, bool) {}
 
 void Dialog::DispatchCommand(int id) {
   if (OnCommand(id)) return;

@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
+#include "platform/tree_control.h"
 
 namespace platform {
 
@@ -77,6 +78,8 @@ class Dialog {
   void SetControlText(int id, const std::string& text);
   std::string GetControlText(int id) const;
   void SetFocus(int id);
+  // The tree view control `id` while the window runs; null otherwise.
+  TreeControl* GetTreeControl(int id);
   // An accessible name for screen readers.
   void SetControlAccessibleName(int id, const std::string& name);
 
@@ -115,6 +118,8 @@ class Dialog {
   // Returns true when handled; IDOK and IDCANCEL reach OnOK and OnCancel otherwise.
   virtual bool OnCommand(int id);
   virtual FilterResult PreTranslateMessage(const InputMessage& message);
+  // A tree view control's item was expanded or collapsed, by the user or by Expand.
+  virtual void OnTreeItemExpanded(int controlId, TreeItem item, bool expanded);
 
  private:
   friend class DialogWindow;

@@ -18,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-enum : int { kEditNumber = 100, kEditText = 101, kClickArea = 102, kFailsafeTimer = 99 };
+enum : int { kEditNumber = 100, kEditText = 101, kClickArea = 102, kTree = 103, kFailsafeTimer = 99 };
 
 DialogTemplate TestTemplate() {
   DialogTemplate t;
@@ -30,6 +30,7 @@ DialogTemplate TestTemplate() {
       {kEditNumber, ControlKind::Edit, {10, 10, 40, 14}, "", kBorder | kNumber},
       {kEditText, ControlKind::Edit, {10, 30, 80, 14}, "", kBorder | kTabStop},
       {kClickArea, ControlKind::Frame, {100, 10, 50, 50}, "", kNotify | kBlackFrame},
+      {kTree, ControlKind::TreeView, {10, 50, 80, 40}, "", kHasButtons | kHasLines | kBorder | kTabStop},
   };
   return t;
 }
@@ -56,6 +57,7 @@ class ProbeDialog : public Dialog {
   std::function<void(PaintContext&)> onPaint;
   std::function<FilterResult(const InputMessage&)> filter;
   std::vector<int> commands;
+  std::vector<std::pair<TreeItem, bool>> expansions;
   int cancels = 0;
   bool checkRange = false;
 
@@ -93,6 +95,9 @@ class ProbeDialog : public Dialog {
   void OnCancel() override {
     ++cancels;
     Dialog::OnCancel();
+  }
+  void OnTreeItemExpanded(int controlId, TreeItem item, bool expanded) override {
+    if (controlId == kTree) expansions.emplace_back(item, expanded);
   }
   FilterResult PreTranslateMessage(const InputMessage& message) override {
     return filter ? filter(message) : FilterResult::Translate;
@@ -304,6 +309,48 @@ class DialogTest : public QObject {
       });
     };
     dialog.DoModal();
+  }
+
+  void treeKeepsOrderImagesAndReportsExpansion() {
+    ProbeDialog dialog;
+    ImageList images;
+    images.Create(16, 16);
+    QCOMPARE(images.AddThemeIcon("computer"), 0);
+    QCOMPARE(images.AddThemeIcon("folder"), 1);
+    QCOMPARE(images.AddThemeIcon("folder-open"), 2);
+    dialog.onInit = [&] {
+      TreeControl* tree = dialog.GetTreeControl(kTree);
+      QVERIFY(tree);
+      tree->SetImageList(&images);
+      const TreeItem root = tree->InsertItem("My Computer", 0, 0, kNoItem);
+      const TreeItem a = tree->InsertItem("a", 1, 2, root);
+      const TreeItem b = tree->InsertItem("b", 1, 2, root);
+      tree->InsertItem("", 0, 0, a);
+      QCOMPARE(tree->GetRootItem(), root);
+      QCOMPARE(tree->GetChildItem(root), a);
+      QCOMPARE(tree->GetNextSiblingItem(a), b);
+      QCOMPARE(tree->GetNextSiblingItem(b), kNoItem);
+      QCOMPARE(tree->GetParentItem(b), root);
+      QVERIFY(tree->ItemHasChildren(a));
+      QVERIFY(!tree->ItemHasChildren(b));
+      QVERIFY(tree->SetItemImage(b, 5, 6));
+      int image = 0, selected = 0;
+      QVERIFY(tree->GetItemImage(b, image, selected));
+      QCOMPARE(std::pair(image, selected), std::pair(5, 6));
+      tree->Expand(a, true);
+      tree->Expand(a, false);
+      QCOMPARE(dialog.expansions, (std::vector<std::pair<TreeItem, bool>>{{a, true}, {a, false}}));
+      tree->DeleteItem(a);
+      QCOMPARE(tree->GetChildCount(root), 1);
+      QCOMPARE(tree->GetItemText(tree->GetChildItem(root)), std::string("b"));
+      QVERIFY(tree->SelectItem(b));
+      QCOMPARE(tree->GetSelectedItem(), b);
+      dialog.EndDialog(IDOK);
+    };
+    dialog.DoModal();
+    QVERIFY(!dialog.GetTreeControl(kTree));
+    QVERIFY(images.Remove(1));
+    QCOMPARE(images.GetImageCount(), 2);
   }
 
   void controlsMoveShowAndHideByPixel() {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+// An item of a tree control; 0 is no item.
+using TreeItem = std::uintptr_t;
+inline constexpr TreeItem kNoItem = 0;
+
+// Images of one size, by index: what tree items show.
+class ImageList {
+ public:
+  ImageList();
+  ~ImageList();
+  ImageList(const ImageList&) = delete;
+  ImageList& operator=(const ImageList&) = delete;
+
+  // Empties the list and sets the size of its images.
+  void Create(int width, int height);
+  // Appends a picture cut into as many images as its width holds; returns
+  // the index of the first, or -1.
+  int Add(const Bitmap& bitmap);
+  // Appends an icon of the desktop theme ("computer", "drive-harddisk",
+  // "folder", "folder-open", ...), or a plain stand-in when the theme has
+  // none; returns its index.
+  int AddThemeIcon(const std::string& name);
+  // Removes one image; the ones after it move down by one.
+  bool Remove(int index);
+  int GetImageCount() const;
+  Size GetImageSize() const;
+  void SetBkColor(Color color);
+
+  class Data;
+  Data& data() { return *m_data; }
+
+ private:
+  std::unique_ptr<Data> m_data;
+};
+
+// The tree view control of a running dialog. Items carry a text and two
+// image indices (normal and selected); children keep the order they were added in.
+class TreeControl {
+ public:
+  virtual ~TreeControl() = default;
+
+  // Appends an item after the parent's last child; kNoItem as parent makes a top-level item.
+  virtual TreeItem InsertItem(const std::string& text, int image, int selectedImage, TreeItem parent) = 0;
+  // Deletes the item and everything below it; kNoItem deletes every item.
+  virtual bool DeleteItem(TreeItem item) = 0;
+
+  virtual TreeItem GetRootItem() const = 0;
+  virtual TreeItem GetChildItem(TreeItem item) const = 0;
+  virtual TreeItem GetNextSiblingItem(TreeItem item) const = 0;
+  virtual TreeItem GetParentItem(TreeItem item) const = 0;
+  virtual TreeItem GetSelectedItem() const = 0;
+  virtual bool SelectItem(TreeItem item) = 0;
+  virtual bool ItemHasChildren(TreeItem item) const = 0;
+  virtual int GetChildCount(TreeItem item) const = 0;
+  virtual std::string GetItemText(TreeItem item) const = 0;
+  virtual bool GetItemImage(TreeItem item, int& image, int& selectedImage) const = 0;
+  virtual bool SetItemImage(TreeItem item, int image, int selectedImage) = 0;
+  virtual bool IsExpanded(TreeItem item) const = 0;
+  // Expands or collapses as a click on the item's button would, notifying the dialog.
+  virtual bool Expand(TreeItem item, bool expand) = 0;
+
+  // The list whose images the items show; null detaches it. Not owned.
+  virtual void SetImageList(ImageList* list) = 0;
+};
+
+}  // namespace platform
