@@ -12,6 +12,7 @@
 #include "common/registry_settings.h"
 #include "game/resources/resource_ids.h"
 #include "game/shell/end_banners.h"
+#include "game/shell/rules/game_flow.h"
 #include "platform/clock.h"
 #include "platform/dialog_window.h"
 #include "platform/services.h"
@@ -74,6 +75,31 @@ std::vector<int> CheckedDifficulties(const MainDialog& dialog) {
   }
   return checked;
 }
+
+class RecordingSounds final : public platform::SoundPlayer {
+ public:
+  void Play(const std::string& path, unsigned flags) override {
+    played.push_back(path + ((flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
+  }
+  std::vector<std::string> played;
+};
+
+// The main window with the board replaced by chosen outcomes.
+class ScriptedGame final : public MainDialog {
+ public:
+  std::function<BoardOutcome(const BoardSetup&)> board;
+  std::vector<BoardSetup> setups;
+  bool minimizedDuringGame = false;
+
+  void Start() { SendCommand(IDC_START); }
+
+ protected:
+  BoardOutcome RunBoard(const BoardSetup& setup) override {
+    setups.push_back(setup);
+    minimizedDuringGame = IsIconic();
+    return board(setup);
+  }
+};
 
 }  // namespace
 
@@ -238,6 +264,54 @@ class MainDialogTest : public QObject {
     platform::RunAfter(100, [&] { QTest::keyClick(platform::WindowOf(completed), Qt::Key_Escape); });
     completed.DoModal();
     QCOMPARE(m_clock.NowMs() - third, 100);
+  }
+
+  void aWholeGameRunsFromAClickAndRestoresTheWindow() {
+    Store("Highscore1", "300");
+    RecordingSounds sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    ScriptedGame game;
+    game.board = [](const BoardSetup& setup) {
+      BoardOutcome outcome{false, false, true, setup.score + 50, setup.lives, std::max(setup.highScore, setup.score + 50)};
+      outcome.quitRequested = setup.level == 4 && setup.stage == 5;  // the last board's leader-board step
+      return outcome;
+    };
+    std::int64_t gameTime = 0;
+    WithMainWindow(game, [&] {
+      const auto start = m_clock.NowMs();
+      game.Start();
+      gameTime = m_clock.NowMs() - start;
+      QVERIFY(!game.IsIconic());
+    });
+    QVERIFY(game.minimizedDuringGame);
+    QCOMPARE(game.setups.size(), size_t(20));
+    QCOMPARE(game.setups.front().highScore, 300);
+    QCOMPARE(game.setups.front().lives, 3);
+    QCOMPARE(game.setups.back().score, 19 * 50);
+    QCOMPARE(sounds.played, (std::vector<std::string>{"Sounds/next.wav", "Sounds/next.wav", "Sounds/next.wav",
+                                                      "Sounds/ding.wav"}));
+    QCOMPARE(gameTime, 6000);  // the completed banner
+    QCOMPARE(game.gameOver, 0);
+  }
+
+  void losingTheLastLifeShowsGameOver() {
+    RecordingSounds sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    ScriptedGame game;
+    game.board = [](const BoardSetup& setup) {
+      return BoardOutcome{false, true, false, setup.score, setup.lives - 1, setup.highScore};
+    };
+    std::int64_t gameTime = 0;
+    WithMainWindow(game, [&] {
+      const auto start = m_clock.NowMs();
+      game.Start();
+      gameTime = m_clock.NowMs() - start;
+    });
+    QCOMPARE(game.setups.size(), size_t(3));  // 1.1 dealt again after each time-out
+    QCOMPARE(game.setups.back().level * 10 + game.setups.back().stage, 11);
+    QCOMPARE(gameTime, 6000);
+    QVERIFY(sounds.played.empty());
+    QCOMPARE(game.gameOver, 1);
   }
 
   void aboutLinksOpenTheAuthorsAddressesAndStayOpen() {

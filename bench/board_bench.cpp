@@ -1,0 +1,80 @@
+// A click on a card until its face is painted, and a clock tick with its
+// repaint, measured inside a running board window (offscreen platform, clock
+// sped up so the preview and pauses cost nothing).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "game/board/board_dialog.h"
+#include "game/resources/resource_ids.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/dialog_window.h"
+
+namespace {
+
+class BenchBoard final : public board::BoardDialog {
+ public:
+  void Tick() { OnTimer(1); }
+};
+
+BenchBoard* g_board = nullptr;
+
+QWidget* Control(int id) { return platform::WindowHandle(*g_board)->Control(id); }
+
+void RepaintNow() { platform::WindowHandle(*g_board)->repaint(); }
+
+// A wrong pair each round: the first click shows a face, the second shows
+// one and turns both back, so the board never clears.
+void BM_CardClickToFacePainted(benchmark::State& state) {
+  for (auto _ : state) {
+    QTest::mouseClick(Control(game::IDC_CARD_BACK0 + 0), Qt::LeftButton);
+    RepaintNow();
+    state.PauseTiming();
+    QTest::mouseClick(Control(game::IDC_CARD_BACK0 + 1), Qt::LeftButton);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CardClickToFacePainted)->Unit(benchmark::kMicrosecond);
+
+// Past 40 T every tick redraws the warning face.
+void BM_ClockTickWithRepaint(benchmark::State& state) {
+  for (auto _ : state) {
+    g_board->ticks = 40 * g_board->timeFactor + 1;
+    g_board->Tick();
+    g_board->UpdateWindow();
+    RepaintNow();
+  }
+}
+BENCHMARK(BM_ClockTickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  platform::ApplyStandardLook();
+  benchmark::Initialize(&argc, argv);
+  platform::VirtualClock clock;
+  platform::ScopedClock scopedClock(clock);
+
+  BenchBoard board;
+  g_board = &board;
+  board.level = 1;
+  board.stage = 1;
+  board.previewMs = 4000;
+  board.timeFactor = 1000;  // no time-out while measuring
+  board.lives = 3;
+  platform::RunAfter(1, [&] {
+    QTest::mouseClick(platform::WindowHandle(board.levelStartDialog)->Control(game::IDC_LEVEL_START), Qt::LeftButton);
+  });
+  platform::RunAfter(5000, [&] {
+    benchmark::RunSpecifiedBenchmarks();
+    board.EndDialog(platform::IDCANCEL);
+  });
+  board.DoModal();
+  benchmark::Shutdown();
+  return 0;
+}
