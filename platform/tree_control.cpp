@@ -1,5 +1,8 @@
 #include "platform/tree_control.h"
 
+#include <map>
+#include <tuple>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPainter>
@@ -37,6 +40,15 @@ int ImageList::Add(const Bitmap& bitmap) {
 
 int ImageList::AddThemeIcon(const std::string& name) {
   const QString themeName = QString::fromStdString(name);
+  // Rendering a theme icon decodes its file; a folder tree adds the same few
+  // icons thousands of times, so each is rendered once per theme and size.
+  // Kept as images: they may outlive the application object, which pixmaps must not.
+  static std::map<std::tuple<QString, QString, int, int>, QImage> rendered;
+  const auto key = std::make_tuple(QIcon::themeName(), themeName, m_data->size.width(), m_data->size.height());
+  if (auto it = rendered.find(key); it != rendered.end()) {
+    m_data->images.push_back(QPixmap::fromImage(it->second));
+    return static_cast<int>(m_data->images.size()) - 1;
+  }
   QStyle* style = QApplication::style();
   QStyle::StandardPixmap fallback = QStyle::SP_DirIcon;
   if (themeName == QLatin1String("computer")) fallback = QStyle::SP_ComputerIcon;
@@ -49,6 +61,7 @@ int ImageList::AddThemeIcon(const std::string& name) {
     pixmap = QPixmap(m_data->size);
     pixmap.fill(Qt::transparent);
   }
+  rendered.emplace(key, pixmap.toImage());
   m_data->images.push_back(pixmap);
   return static_cast<int>(m_data->images.size()) - 1;
 }

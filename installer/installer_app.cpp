@@ -1,0 +1,16 @@
+#include "installer/installer_app.h"
+
+namespace installer {
+
+InstallerApp::InstallerApp(InstallerServices services) : m_services(std::move(services)) {}
+
+bool InstallerApp::InitInstance() {
+  InstallerDialog dialog(m_services);
+  dialog.DoModal();
+  if (dialog.installationCompleted) EndProcess(kInstalledExitStatus);
+  return false;
+}
+
+void InstallerApp::EndProcess(int status) { platform::ExitProcess(status); }
+
+}  // namespace installer

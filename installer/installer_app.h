@@ -1,0 +1,25 @@
+#pragma once
+
+#include "installer/installer_dialog.h"
+#include "platform/application.h"
+
+namespace installer {
+
+// The status the process ends with after a completed installation.
+inline constexpr int kInstalledExitStatus = 1;
+
+// Runs the installer's window for the whole life of the program.
+class InstallerApp : public platform::WinApp {
+ public:
+  explicit InstallerApp(InstallerServices services = {});
+  bool InitInstance() override;
+
+ protected:
+  // Ends the process at once; tests record the status instead.
+  virtual void EndProcess(int status);
+
+ private:
+  InstallerServices m_services;
+};
+
+}  // namespace installer

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "installer/folder_tree.h"
+#include "installer/new_folder_dialog.h"
+#include "platform/files/copy_folder.h"
+#include "platform/dialog.h"
+
+namespace platform {
+class FolderBrowser;
+class InstallFiles;
+}  // namespace platform
+
+namespace installer {
+
+class SettingsStore;
+
+// What the installer works on; tests hand it fakes and temporary folders.
+struct InstallerServices {
+  platform::FolderBrowser* browser = nullptr;  // null: the machine's drives and folders
+  platform::InstallFiles* files = nullptr;     // null: the machine's file system
+  SettingsStore* settings = nullptr;           // null: the settings store
+  // The game's files, relative to the current directory as on the medium.
+  std::string dataFolder = "Data";
+};
+
+inline constexpr const char* kInstructionText =
+    "Please select a Drive/folder (above) where you want 'Brindle 2' to be installed.\n"
+    "When you are happy with your selection press 'Install'.";
+inline constexpr const char* kThankYouText =
+    "Thank you for installing 'Brindle'.\n\nGoto Start menu -> Brindle 2 -> Brindle2 to start playing !";
+
+// The installer's window: the folder tree, INSTALL, Create Directory and Exit.
+class InstallerDialog : public platform::Dialog {
+ public:
+  explicit InstallerDialog(InstallerServices services = {});
+  ~InstallerDialog() override;
+
+  NewFolderDialog newFolderDialog;
+  FolderTree tree;
+  std::string statusText;
+  // The chosen place; once an installation has begun, the installation folder.
+  std::string installPath;
+  std::string icon;
+  // Set when an installation completed and ended the window.
+  bool installationCompleted = false;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(platform::DataExchange& dx) override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool OnCommand(int id) override;
+  void OnTreeItemExpanded(int controlId, platform::TreeItem item, bool expanded) override;
+
+  void OnCreateDirectory();
+  // Installs into installPath + "/Brindle 2/". Ends the window when the
+  // installation completed; otherwise says what failed and leaves the window as it was.
+  void Install();
+  // The game's files from source into destination, recursively.
+  platform::CopyResult CopyFolder(const std::string& source, const std::string& destination);
+
+ private:
+  // Empty when every step succeeded; otherwise what failed, with everything this attempt made undone.
+  std::string RunInstallation(const std::string& folder);
+
+  platform::InstallFiles& m_files;
+  SettingsStore& m_settings;
+  std::string m_dataFolder;
+  // The folder Create Directory made for this installation, removed again if the installation fails.
+  std::string m_newFolder;
+};
+
+}  // namespace installer

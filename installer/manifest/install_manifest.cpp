@@ -1,0 +1,171 @@
+#include "installer/manifest/install_manifest.h"
+
+#include <algorithm>
+
+namespace installer {
+namespace {
+
+constexpr std::string_view kHeader =
+    "# Brindle 2: what the installation placed. UninstallBR2 removes exactly these.\n";
+constexpr std::string_view kVersionLine = "version 1";
+
+struct Keyword {
+  std::string_view word;
+  ManifestKind kind;
+};
+constexpr Keyword kKeywords[] = {
+    {"folder", ManifestKind::Folder}, {"file", ManifestKind::File}, {"link", ManifestKind::Link}};
+constexpr std::string_view kMenuFolder = "menu-folder";
+
+// Newlines may appear in a folder name typed by the user.
+std::string Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool Unescape(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) return false;
+    switch (text[i]) {
+      case '\\': out += '\\'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+std::string_view KindWord(ManifestKind kind) {
+  for (const Keyword& k : kKeywords) {
+    if (k.kind == kind) return k.word;
+  }
+  return "file";
+}
+
+}  // namespace
+
+std::string FormatManifest(const InstallManifest& manifest) {
+  std::string text(kHeader);
+  text.append(kVersionLine).append("\n");
+  for (const ManifestEntry& entry : manifest.entries) {
+    text.append(KindWord(entry.kind)).append(" ").append(Escape(entry.path)).append("\n");
+  }
+  for (const std::string& folder : manifest.menuFolders) {
+    text.append(kMenuFolder).append(" ").append(Escape(folder)).append("\n");
+  }
+  return text;
+}
+
+bool IsSafeRelativePath(std::string_view path) {
+  if (path == ".") return true;
+  if (path.empty() || path.front() == '/') return false;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t end = path.find('/', pos);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(pos, end - pos);
+    if (part.empty() || part == "." || part == ".." || part.find('\0') != std::string_view::npos) return false;
+    pos = end + 1;
+  }
+  return true;
+}
+
+ManifestParse ParseManifest(std::string_view text) {
+  ManifestParse result;
+  auto fail = [&](std::size_t lineNumber, const std::string& why) {
+    result.manifest = {};
+    result.problem = "line " + std::to_string(lineNumber) + ": " + why;
+    return result;
+  };
+  bool versionSeen = false;
+  std::size_t lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (line.empty() || line.front() == '#') continue;
+    if (!versionSeen) {
+      if (line != kVersionLine) return fail(lineNumber, "not a manifest of this installer");
+      versionSeen = true;
+      continue;
+    }
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return fail(lineNumber, "an entry without a path");
+    const std::string_view word = line.substr(0, space);
+    std::string path;
+    if (!Unescape(line.substr(space + 1), path)) return fail(lineNumber, "a damaged path");
+    if (word == kMenuFolder) {
+      if (path.empty() || path.front() != '/') return fail(lineNumber, "a menu folder that is not absolute");
+      result.manifest.menuFolders.push_back(std::move(path));
+      continue;
+    }
+    const auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                                      [&](const Keyword& k) { return k.word == word; });
+    if (keyword == std::end(kKeywords)) return fail(lineNumber, "an unknown entry \"" + std::string(word) + "\"");
+    if (!IsSafeRelativePath(path) || (path == "." && keyword->kind != ManifestKind::Folder)) {
+      return fail(lineNumber, "a path that leaves the installation folder");
+    }
+    result.manifest.entries.push_back({keyword->kind, std::move(path)});
+  }
+  if (!versionSeen) return fail(lineNumber, "not a manifest of this installer");
+  return result;
+}
+
+void MergeManifest(InstallManifest& into, const InstallManifest& more) {
+  for (const ManifestEntry& entry : more.entries) {
+    if (std::find(into.entries.begin(), into.entries.end(), entry) == into.entries.end()) {
+      into.entries.push_back(entry);
+    }
+  }
+  for (const std::string& folder : more.menuFolders) {
+    if (std::find(into.menuFolders.begin(), into.menuFolders.end(), folder) == into.menuFolders.end()) {
+      into.menuFolders.push_back(folder);
+    }
+  }
+}
+
+InstallManifest ManifestFromCopy(const std::vector<platform::CopiedEntry>& written, const std::string& folder) {
+  InstallManifest manifest;
+  const std::string prefix = !folder.empty() && folder.back() == '/' ? folder : folder + "/";
+  for (const platform::CopiedEntry& entry : written) {
+    std::string relative;
+    if (entry.path == folder || entry.path + "/" == prefix) {
+      relative = ".";
+    } else if (entry.path.compare(0, prefix.size(), prefix) == 0) {
+      relative = entry.path.substr(prefix.size());
+    } else {
+      continue;
+    }
+    if (!IsSafeRelativePath(relative)) continue;
+    switch (entry.kind) {
+      case platform::EntryKind::Folder: manifest.entries.push_back({ManifestKind::Folder, relative}); break;
+      case platform::EntryKind::File: manifest.entries.push_back({ManifestKind::File, relative}); break;
+      case platform::EntryKind::Symlink: manifest.entries.push_back({ManifestKind::Link, relative}); break;
+      case platform::EntryKind::Special: break;
+    }
+  }
+  return manifest;
+}
+
+}  // namespace installer

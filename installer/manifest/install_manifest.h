@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/copy_folder.h"
+
+namespace installer {
+
+enum class ManifestKind { Folder, File, Link };
+
+struct ManifestEntry {
+  ManifestKind kind = ManifestKind::File;
+  // Relative to the installation folder, '/' between components; "." is the folder itself.
+  std::string path;
+
+  bool operator==(const ManifestEntry&) const = default;
+};
+
+// What one or more installations placed in a folder, and the menu folders
+// they made, so that an uninstall removes exactly those.
+struct InstallManifest {
+  std::vector<ManifestEntry> entries;
+  std::vector<std::string> menuFolders;  // absolute
+
+  bool operator==(const InstallManifest&) const = default;
+};
+
+std::string FormatManifest(const InstallManifest& manifest);
+
+struct ManifestParse {
+  InstallManifest manifest;
+  std::string problem;  // set when the text is not a manifest; the manifest is then empty
+};
+
+// Refuses any entry that could reach outside the installation folder.
+ManifestParse ParseManifest(std::string_view text);
+
+// A path below a folder: no leading '/', no empty, "." or ".." component; "." alone is the folder.
+bool IsSafeRelativePath(std::string_view path);
+
+// Adds what `more` lists and `into` lacks, in order.
+void MergeManifest(InstallManifest& into, const InstallManifest& more);
+
+// The entries of a copy into `folder`, relative to it; Special entries are never placed.
+InstallManifest ManifestFromCopy(const std::vector<platform::CopiedEntry>& written, const std::string& folder);
+
+}  // namespace installer

@@ -1,0 +1,712 @@
+#include "installer/installer_dialog.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/registry_settings.h"
+#include "installer/installer_app.h"
+#include "installer/manifest/install_layout.h"
+#include "installer/manifest/install_manifest.h"
+#include "installer/resources/resource_ids.h"
+#include "installer/settings_store.h"
+#include "installer/tests/test_browser.h"
+#include "platform/clock.h"
+#include "platform/dialog_window.h"
+#include "platform/files/directory.h"
+#include "platform/files/file_services.h"
+#include "platform/files/tests/temp_folder.h"
+#include "platform/services.h"
+
+using namespace installer;
+using platform::IDNO;
+using platform::IDYES;
+using platform::kNoItem;
+using platform::TreeItem;
+using platform::testing::ReadFile;
+using platform::testing::WriteFile;
+
+namespace {
+
+struct Box {
+  bool owned = false;
+  std::string caption;
+  std::string text;
+  unsigned flags = 0;
+};
+
+class ScriptedBoxes final : public platform::MessageBoxes {
+ public:
+  int Show(const platform::MessageBoxRequest& request) override {
+    shown.push_back({request.owner != nullptr, request.caption, request.text, request.flags});
+    if ((request.flags & 0x0F) != platform::MB_YESNO) return platform::IDOK;
+    if (answers.empty()) return IDNO;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::vector<Box> shown;
+  std::deque<int> answers;
+};
+
+// The real store, with every write recorded in order.
+class RecordingSettings final : public SettingsStore {
+ public:
+  bool Read(const std::string& key, const std::string& name, std::string& text) override {
+    return SystemSettingsStore().Read(key, name, text);
+  }
+  bool Write(const std::string& key, const std::string& name, const std::string& text) override {
+    writes.push_back(key + "|" + name + "=" + text);
+    return !failWrites && SystemSettingsStore().Write(key, name, text);
+  }
+  bool Delete(const std::string& key, const std::string& name) override {
+    return SystemSettingsStore().Delete(key, name);
+  }
+  std::string Location() const override { return SystemSettingsStore().Location(); }
+
+  std::vector<std::string> writes;
+  bool failWrites = false;
+};
+
+// The machine's file system, with steps a test can make fail.
+class TestFiles final : public platform::InstallFiles {
+ public:
+  platform::MakeFolderResult MakeFolder(const std::string& path) override { return System().MakeFolder(path); }
+  platform::CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
+    platform::CopyTargetCheck check = System().CheckCopyTarget(source, destination);
+    if (freeBytes) check.freeBytes = *freeBytes;
+    return check;
+  }
+  platform::CopyResult CopyFolder(const std::string& source, const std::string& destination,
+                                  const platform::CopyReport& report) override {
+    ++copies;
+    return System().CopyFolder(source, destination, report);
+  }
+  platform::FolderResult StartMenuProgramsFolder() override { return System().StartMenuProgramsFolder(); }
+  std::optional<platform::FileError> WriteDesktopEntry(const std::string& filePath,
+                                                       const platform::DesktopEntry& fields) override {
+    if (entryError) return entryError;
+    return System().WriteDesktopEntry(filePath, fields);
+  }
+
+  std::optional<std::uint64_t> freeBytes;
+  std::optional<platform::FileError> entryError;
+  int copies = 0;
+
+ private:
+  static platform::InstallFiles& System() { return platform::SystemInstallFiles(); }
+};
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+void MakeFolder(const std::string& path) { QVERIFY2(platform::MakeFolderPath(path) == std::nullopt, path.c_str()); }
+
+// Every entry below a folder by relative path: "dir" for folders, else the contents.
+void ReadTree(const std::string& folder, const std::string& prefix, std::map<std::string, std::string>& out) {
+  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder).entries) {
+    const std::string path = folder + "/" + entry.name;
+    if (entry.kind == platform::EntryKind::Folder) {
+      out[prefix + entry.name] = "dir";
+      ReadTree(path, prefix + entry.name + "/", out);
+    } else {
+      out[prefix + entry.name] = ReadFile(path);
+    }
+  }
+}
+
+std::map<std::string, std::string> ReadTree(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  ReadTree(folder, "", out);
+  return out;
+}
+
+std::string Stored(const char* key, const char* name) {
+  std::string text = "<missing>";
+  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(key, name, text);
+  return text;
+}
+
+void Store(const char* key, const char* name, const char* text) {
+  QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(key, name, text));
+}
+
+// Opens the window and runs body inside it; the window is closed afterwards
+// should it still be open. The closer comes long after anything a body
+// schedules, so it never fires inside a nested dialog.
+int WithWindow(platform::Dialog& dialog, std::function<void()> body) {
+  auto running = std::make_shared<bool>(true);
+  platform::RunAfter(1, std::move(body));
+  platform::RunAfter(1'000'000, [running, &dialog] {
+    if (*running && dialog.IsOpen()) dialog.EndDialog(platform::IDCANCEL);
+  });
+  const int result = dialog.DoModal();
+  *running = false;
+  return result;
+}
+
+TreeItem Child(platform::TreeControl* tree, TreeItem parent, const std::string& text) {
+  for (TreeItem c = tree->GetChildItem(parent); c != kNoItem; c = tree->GetNextSiblingItem(c)) {
+    if (tree->GetItemText(c) == text) return c;
+  }
+  return kNoItem;
+}
+
+QLineEdit* Edit(platform::Dialog& dialog, int id) {
+  return qobject_cast<QLineEdit*>(platform::WindowHandle(dialog)->Control(id));
+}
+
+// What happens inside the name dialog once it is open.
+enum class NameAnswer { TypeAndOk, Cancel, Escape, CloseBox };
+
+void AnswerNameDialog(NewFolderDialog& dialog, NameAnswer answer, const std::string& name,
+                      std::string* shownAtOpening = nullptr) {
+  platform::RunAfter(1, [&dialog, answer, name, shownAtOpening] {
+    QLineEdit* edit = Edit(dialog, IDC_FOLDER_NAME);
+    if (shownAtOpening) *shownAtOpening = edit->text().toStdString();
+    edit->setText(QString::fromStdString(name));
+    switch (answer) {
+      case NameAnswer::TypeAndOk: dialog.SendCommand(platform::IDOK); break;
+      case NameAnswer::Cancel: dialog.SendCommand(platform::IDCANCEL); break;
+      case NameAnswer::Escape:
+        dialog.SendInput({platform::InputMessage::Kind::KeyDown, platform::InputMessage::kEscape, 0});
+        break;
+      case NameAnswer::CloseBox: platform::WindowHandle(dialog)->close(); break;
+    }
+  });
+}
+
+enum class Failure { MissingData, EmptyData, FileWhereFolderBelongs, NoSpace, StoreFails, CopyFails, MenuEntryFails,
+                     InsideTheMedium };
+
+class TestApp final : public InstallerApp {
+ public:
+  using InstallerApp::InstallerApp;
+  std::vector<int> endedWith;
+
+ protected:
+  void EndProcess(int status) override { endedWith.push_back(status); }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(NameAnswer)
+
+class InstallerDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_temp;
+  std::string m_root;
+  platform::VirtualClock m_clock;
+  std::unique_ptr<platform::ScopedClock> m_scopedClock;
+  std::unique_ptr<ScriptedBoxes> m_boxes;
+  std::unique_ptr<platform::ScopedMessageBoxes> m_scopedBoxes;
+  std::unique_ptr<testing::TestBrowser> m_browser;
+  std::unique_ptr<TestFiles> m_files;
+  std::unique_ptr<RecordingSettings> m_settings;
+  std::vector<std::unique_ptr<platform::testing::ScopedEnv>> m_env;
+
+  std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
+  std::string Data() const { return Path("medium/Data"); }
+  std::string Target() const { return Path("target/"); }
+  std::string InstalledAt(const std::string& chosen) const { return chosen + "/Brindle 2/"; }
+  std::string MenuFolder() const { return Path("share/applications/Brindle 2"); }
+
+  InstallerServices Services() const { return {m_browser.get(), m_files.get(), m_settings.get(), Data()}; }
+
+  // Expands the root and selects the drive named `name`.
+  static TreeItem SelectDrive(InstallerDialog& dialog, const std::string& name) {
+    platform::TreeControl* tree = dialog.tree.Control();
+    tree->Expand(dialog.tree.rootItem, true);
+    const TreeItem drive = Child(tree, dialog.tree.rootItem, name);
+    tree->SelectItem(drive);
+    return drive;
+  }
+
+  void CheckInstalled(const std::string& folder) {
+    std::map<std::string, std::string> installed = ReadTree(folder);
+    QVERIFY(installed.erase(kManifestFile) == 1);
+    QCOMPARE(installed, ReadTree(Data()));
+    struct stat st {};
+    QVERIFY(::stat((folder + "readonly.txt").c_str(), &st) == 0);
+    QVERIFY(st.st_mode & S_IWUSR);
+    QVERIFY(::stat((folder + "Brindle2").c_str(), &st) == 0);
+    QVERIFY(st.st_mode & S_IXUSR);
+  }
+
+ private slots:
+  void init() {
+    m_temp = std::make_unique<QTemporaryDir>();
+    m_root = m_temp->path().toStdString();
+    m_env.clear();
+    m_env.push_back(std::make_unique<platform::testing::ScopedEnv>("BRINDLE_REGISTRY", Path("registry.db")));
+    m_env.push_back(std::make_unique<platform::testing::ScopedEnv>("XDG_DATA_HOME", Path("share")));
+    m_env.push_back(std::make_unique<platform::testing::ScopedEnv>("HOME", Path("home")));
+    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
+    m_boxes = std::make_unique<ScriptedBoxes>();
+    m_scopedBoxes = std::make_unique<platform::ScopedMessageBoxes>(*m_boxes);
+
+    for (const char* folder : {"medium/Data/help/images", "medium/Data/images/Level1", "medium/Data/Sounds", "target",
+                               "home"}) {
+      MakeFolder(Path(folder));
+    }
+    WriteFile(Path("medium/Data/Brindle2"), "#!/bin/sh\nexit 0\n", 0755);
+    WriteFile(Path("medium/Data/UninstallBR2"), "#!/bin/sh\nexit 0\n", 0755);
+    WriteFile(Path("medium/Data/Brindle.ico"), "icon");
+    WriteFile(Path("medium/Data/help/main.htm"), "<html></html>");
+    WriteFile(Path("medium/Data/help/images/icon.png"), "\x89PNG game icon");
+    WriteFile(Path("medium/Data/images/Level1/Pic1.bmp"), "picture");
+    WriteFile(Path("medium/Data/Sounds/ding.wav"), "sound");
+    WriteFile(Path("medium/Data/.hidden"), "hidden");
+    WriteFile(Path("medium/Data/readonly.txt"), "read only", 0444);
+
+    m_browser = std::make_unique<testing::TestBrowser>();
+    m_browser->drives = {{Target(), "Target"}, {Path("home/"), "Home"}};
+    m_files = std::make_unique<TestFiles>();
+    m_settings = std::make_unique<RecordingSettings>();
+  }
+  void cleanup() {
+    m_scopedBoxes.reset();
+    m_boxes.reset();
+    m_scopedClock.reset();
+    m_env.clear();
+    m_temp.reset();
+  }
+
+  void opensWithTheInstructionAndACollapsedRoot() {
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      QCOMPARE(dialog.GetControlText(IDC_STATUS), std::string(kInstructionText));
+      QVERIFY(!dialog.IsControlVisible(IDC_INSTALL_PATH));
+      platform::TreeControl* tree = dialog.GetTreeControl(IDC_TREE);
+      QCOMPARE(tree, dialog.tree.Control());
+      QCOMPARE(tree->GetItemText(tree->GetRootItem()), std::string("My Computer"));
+      QVERIFY(!tree->IsExpanded(tree->GetRootItem()));
+      QCOMPARE(tree->GetChildCount(tree->GetRootItem()), 1);
+      QCOMPARE(platform::WindowHandle(dialog)->windowTitle(),
+               QString("Brindle 2 (by the Brindle authors) - Installer"));
+      QVERIFY(!platform::WindowHandle(dialog)->windowIcon().isNull());
+    });
+  }
+
+  void theRealTreeReadsFoldersAfreshAtEachExpansion() {
+    MakeFolder(Path("target/Games"));
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      platform::TreeControl* tree = dialog.tree.Control();
+      const TreeItem drive = SelectDrive(dialog, "Target");
+      QVERIFY(tree->Expand(drive, true));
+      QVERIFY(Child(tree, drive, "Games") != kNoItem);
+      QVERIFY(tree->Expand(drive, false));
+      MakeFolder(Path("target/Music"));
+      QVERIFY(tree->Expand(drive, true));
+      QVERIFY(tree->IsExpanded(drive));
+      QCOMPARE(tree->GetChildCount(drive), 2);
+      QVERIFY(Child(tree, drive, "Music") != kNoItem);
+      // The blank images, the computer icon, and two images for each of two drives and two folders.
+      QCOMPARE(dialog.tree.imageList.GetImageCount(), 3 + 2 * 4);
+      tree->SelectItem(Child(tree, drive, "Music"));
+      QCOMPARE(dialog.tree.GetItemPath(tree->GetSelectedItem()), Target() + "Music/");
+    });
+  }
+
+  void aFolderNameThatIsNotUtf8StillGivesItsPath() {
+    const std::string name = "caf\xE9 \xFF";
+    MakeFolder(Target() + name);
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      platform::TreeControl* tree = dialog.tree.Control();
+      const TreeItem drive = SelectDrive(dialog, "Target");
+      QVERIFY(tree->Expand(drive, true));
+      const TreeItem folder = tree->GetChildItem(drive);
+      QVERIFY(tree->GetItemText(folder) != name);
+      QCOMPARE(dialog.tree.GetItemPath(folder), Target() + name + "/");
+      QCOMPARE(dialog.tree.GetItemPath(tree->GetChildItem(folder)), Target() + name);
+    });
+  }
+
+  void installWithNothingSelectedDoesNothing() {
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      dialog.SendCommand(platform::IDOK);
+      QVERIFY(dialog.IsOpen());
+    });
+    QVERIFY(m_boxes->shown.empty());
+    QVERIFY(m_settings->writes.empty());
+    QCOMPARE(m_files->copies, 0);
+  }
+
+  void installWithMyComputerSelectedSaysNothingSelected() {
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      dialog.tree.Control()->SelectItem(dialog.tree.rootItem);
+      dialog.SendCommand(platform::IDOK);
+      QVERIFY(dialog.IsOpen());
+    });
+    QCOMPARE(m_boxes->shown.size(), std::size_t(1));
+    QVERIFY(m_boxes->shown[0].owned);
+    QCOMPARE(m_boxes->shown[0].text, std::string("Nothing selected !"));
+    QCOMPARE(m_boxes->shown[0].caption, platform::ProgramTitle());
+    QCOMPARE(m_boxes->shown[0].flags, platform::MB_OK);
+    QVERIFY(m_settings->writes.empty());
+  }
+
+  void exitAsksAndOnlyYesEnds_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Exit button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+  }
+  void exitAsksAndOnlyYesEnds() {
+    QFETCH(int, way);
+    InstallerDialog dialog(Services());
+    bool openAfterNo = false;
+    int childrenAfterNo = 0;
+    const int result = WithWindow(dialog, [&] {
+      const TreeItem drive = SelectDrive(dialog, "Target");
+      auto ask = [&] {
+        if (way == 0) dialog.SendCommand(platform::IDCANCEL);
+        if (way == 1) dialog.SendInput({platform::InputMessage::Kind::KeyDown, platform::InputMessage::kEscape, 0});
+        if (way == 2) platform::WindowHandle(dialog)->close();
+      };
+      ask();
+      openAfterNo = dialog.IsOpen();
+      childrenAfterNo = dialog.tree.Control()->GetChildCount(dialog.tree.rootItem);
+      QCOMPARE(dialog.tree.Control()->GetSelectedItem(), drive);
+      m_boxes->answers.push_back(IDYES);
+      ask();
+    });
+    QVERIFY(openAfterNo);
+    QCOMPARE(childrenAfterNo, 2);
+    QCOMPARE(result, platform::IDCANCEL);
+    QCOMPARE(m_boxes->shown.size(), std::size_t(2));
+    for (const Box& box : m_boxes->shown) {
+      QVERIFY(!box.owned);
+      QCOMPARE(box.caption, std::string("Quit"));
+      QCOMPARE(box.text, std::string("Are you sure you want to exit set-up ?"));
+      QCOMPARE(box.flags, platform::MB_YESNO | platform::MB_SYSTEMMODAL);
+    }
+    QVERIFY(!dialog.installationCompleted);
+  }
+
+  void aWholeInstallationIntoADrive() {
+    // The game's files are found relative to the current directory, as on the medium.
+    char* previous = ::getcwd(nullptr, 0);
+    QVERIFY(::chdir(Path("medium").c_str()) == 0);
+    InstallerServices services = Services();
+    services.dataFolder = "Data";
+    InstallerDialog dialog(services);
+    const int result = WithWindow(dialog, [&] {
+      SelectDrive(dialog, "Target");
+      dialog.SendCommand(platform::IDOK);
+    });
+    QVERIFY(::chdir(previous) == 0);
+    std::free(previous);
+
+    const std::string folder = InstalledAt(Target());
+    QCOMPARE(folder, Path("target//Brindle 2/"));
+    QCOMPARE(result, platform::IDOK);
+    QVERIFY(dialog.installationCompleted);
+    // Ending the window copies the controls back: they still show the chosen place.
+    QCOMPARE(dialog.installPath, Target());
+    QCOMPARE(dialog.statusText, std::string("Installing..."));
+    CheckInstalled(folder);
+
+    QCOMPARE(m_settings->writes,
+             (std::vector<std::string>{std::string(kUninstallKey) + "|UninstallString=" + folder + "UninstallBR2",
+                                       std::string(kUninstallKey) + "|DisplayName=Brindle 2",
+                                       std::string(kSettingsKey) + "|Path=" + folder,
+                                       std::string(kSettingsKey) + "|Difficulty=3"}));
+    QCOMPARE(Stored(kSettingsKey, "Path"), folder);
+    QCOMPARE(Stored(kSettingsKey, "Difficulty"), std::string("3"));
+    QCOMPARE(Stored(kUninstallKey, "UninstallString"), folder + "UninstallBR2");
+    QCOMPARE(Stored(kUninstallKey, "DisplayName"), std::string("Brindle 2"));
+
+    const std::string entryPath = MenuFolder() + "/Brindle2.desktop";
+    const std::string entry = ReadFile(entryPath);
+    QVERIFY(entry.find("\nName=Brindle 2\n") != std::string::npos);
+    QVERIFY(entry.find("\nTryExec=" + folder + "Brindle2\n") != std::string::npos);
+    QVERIFY(entry.find("\nIcon=" + MenuFolder() + "/Brindle2.png\n") != std::string::npos);
+    QVERIFY(entry.find("[Desktop Action Uninstall]") != std::string::npos);
+    QCOMPARE(ReadFile(MenuFolder() + "/Brindle2.png"), ReadFile(Data() + "/help/images/icon.png"));
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (!validator.isEmpty()) {
+      QProcess process;
+      process.start(validator, {QString::fromStdString(entryPath)});
+      QVERIFY(process.waitForFinished());
+      QCOMPARE(process.readAll(), QByteArray());
+      QCOMPARE(process.exitCode(), 0);
+    }
+
+    const ManifestParse manifest = ParseManifest(ReadFile(folder + kManifestFile));
+    QCOMPARE(manifest.problem, std::string());
+    QCOMPARE(manifest.manifest.menuFolders, std::vector<std::string>{MenuFolder()});
+    QCOMPARE(manifest.manifest.entries.size(), ReadTree(Data()).size() + 1);
+    QVERIFY((std::find(manifest.manifest.entries.begin(), manifest.manifest.entries.end(),
+                       ManifestEntry{ManifestKind::File, "images/Level1/Pic1.bmp"}) != manifest.manifest.entries.end()));
+
+    QCOMPARE(m_boxes->shown.size(), std::size_t(1));
+    QVERIFY(m_boxes->shown[0].owned);
+    QCOMPARE(m_boxes->shown[0].text, std::string(kThankYouText));
+    QCOMPARE(m_boxes->shown[0].caption, platform::ProgramTitle());
+    QCOMPARE(m_boxes->shown[0].flags, platform::MB_OK);
+  }
+
+  void installingTwiceReplacesWhatTheFirstPlaced() {
+    InstallerDialog first(Services());
+    WithWindow(first, [&] {
+      SelectDrive(first, "Target");
+      first.SendCommand(platform::IDOK);
+    });
+    const std::string folder = InstalledAt(Target());
+    WriteFile(folder + "Brindle2", "damaged", 0755);
+    WriteFile(folder + "my-notes.txt", "the player's own");
+    WriteFile(MenuFolder() + "/Brindle2.desktop", "junk");
+    Store(kSettingsKey, "Difficulty", "5");
+    Store(kSettingsKey, "Highscore1", "900");
+
+    InstallerDialog second(Services());
+    const int result = WithWindow(second, [&] {
+      SelectDrive(second, "Target");
+      second.SendCommand(platform::IDOK);
+    });
+    QCOMPARE(result, platform::IDOK);
+    QCOMPARE(ReadFile(folder + "Brindle2"), ReadFile(Data() + "/Brindle2"));
+    QCOMPARE(ReadFile(folder + "my-notes.txt"), std::string("the player's own"));
+    QVERIFY(ReadFile(MenuFolder() + "/Brindle2.desktop").find("Name=Brindle 2") != std::string::npos);
+    QCOMPARE(Stored(kSettingsKey, "Difficulty"), std::string("3"));
+    QCOMPARE(Stored(kSettingsKey, "Highscore1"), std::string("900"));
+    QCOMPARE(m_settings->writes.size(), std::size_t(8));
+    const ManifestParse manifest = ParseManifest(ReadFile(folder + kManifestFile));
+    QCOMPARE(manifest.manifest.entries.size(), ReadTree(Data()).size() + 1);
+    QCOMPARE(manifest.manifest.menuFolders.size(), std::size_t(1));
+  }
+
+  void aFailedInstallationSaysWhatFailedAndLeavesNothing_data() {
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing Data") << Failure::MissingData << "cannot be read from the folder";
+    QTest::newRow("empty Data") << Failure::EmptyData << "holds none of the game's files";
+    QTest::newRow("a file where a folder belongs") << Failure::FileWhereFolderBelongs << "cannot be made: Not a directory";
+    QTest::newRow("no space") << Failure::NoSpace << "There is not enough free space in";
+    QTest::newRow("store fails") << Failure::StoreFails << "The settings could not be written to";
+    QTest::newRow("a file cannot be copied") << Failure::CopyFails << "could not be copied: Is a directory";
+    QTest::newRow("menu entry fails") << Failure::MenuEntryFails << "cannot be written: Permission denied";
+    QTest::newRow("inside the medium") << Failure::InsideTheMedium << "lies inside it";
+  }
+  void aFailedInstallationSaysWhatFailedAndLeavesNothing() {
+    QFETCH(Failure, failure);
+    QFETCH(QString, expected);
+    Store(kSettingsKey, "Path", "/earlier/place/");
+    Store(kSettingsKey, "Difficulty", "4");
+    const std::map<std::string, std::string> medium = ReadTree(Data());
+    InstallerServices services = Services();
+    std::string drive = Target();
+    switch (failure) {
+      case Failure::MissingData: services.dataFolder = Path("nowhere"); break;
+      case Failure::EmptyData:
+        MakeFolder(Path("empty"));
+        services.dataFolder = Path("empty");
+        break;
+      case Failure::FileWhereFolderBelongs:
+        WriteFile(Path("a-file"), "");
+        drive = Path("a-file/");
+        break;
+      case Failure::NoSpace: m_files->freeBytes = 0; break;
+      case Failure::StoreFails: m_settings->failWrites = true; break;
+      case Failure::CopyFails:
+        MakeFolder(InstalledAt(Target()) + "Brindle2");
+        WriteFile(InstalledAt(Target()) + "Brindle2/keep", "");
+        break;
+      case Failure::MenuEntryFails:
+        m_files->entryError = platform::FileError{MenuFolder() + "/Brindle2.desktop", EACCES, "Permission denied"};
+        break;
+      case Failure::InsideTheMedium: drive = Data() + "/"; break;
+    }
+    m_browser->drives = {{drive, "Chosen"}};
+    InstallerDialog dialog(services);
+    bool open = false;
+    WithWindow(dialog, [&] {
+      SelectDrive(dialog, "Chosen");
+      dialog.SendCommand(platform::IDOK);
+      open = dialog.IsOpen();
+      QCOMPARE(dialog.GetControlText(IDC_STATUS), std::string(kInstructionText));
+    });
+    QVERIFY(open);
+    QVERIFY(!dialog.installationCompleted);
+    QCOMPARE(dialog.installPath, drive);
+    QCOMPARE(m_boxes->shown.size(), std::size_t(1));
+    const Box& box = m_boxes->shown[0];
+    QVERIFY(box.owned);
+    QCOMPARE(box.flags, platform::MB_OK | platform::MB_ICONERROR);
+    QVERIFY2(box.text.rfind("'Brindle 2' could not be installed.\n\n", 0) == 0, box.text.c_str());
+    QVERIFY2(box.text.find(expected.toStdString()) != std::string::npos, box.text.c_str());
+
+    // The store is as it was and nothing this attempt made is left.
+    QCOMPARE(Stored(kSettingsKey, "Path"), std::string("/earlier/place/"));
+    QCOMPARE(Stored(kSettingsKey, "Difficulty"), std::string("4"));
+    QCOMPARE(Stored(kUninstallKey, "UninstallString"), std::string("<missing>"));
+    QVERIFY(!Exists(MenuFolder()));
+    if (failure == Failure::CopyFails) {
+      QCOMPARE(ReadTree(InstalledAt(Target())), (std::map<std::string, std::string>{{"Brindle2", "dir"}, {"Brindle2/keep", ""}}));
+    } else if (failure != Failure::InsideTheMedium) {
+      QVERIFY(!Exists(InstalledAt(drive)));
+    }
+    QCOMPARE(ReadTree(Data()), medium);
+  }
+
+  void createDirectoryInstallsIntoTheNewFolder() {
+    InstallerDialog dialog(Services());
+    const int result = WithWindow(dialog, [&] {
+      SelectDrive(dialog, "Target");
+      AnswerNameDialog(dialog.newFolderDialog, NameAnswer::TypeAndOk, "New Games");
+      m_boxes->answers.push_back(IDYES);
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+    });
+    QCOMPARE(result, platform::IDOK);
+    QCOMPARE(m_boxes->shown.size(), std::size_t(2));
+    QVERIFY(!m_boxes->shown[0].owned);
+    QCOMPARE(m_boxes->shown[0].caption, std::string("Install to"));
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + Target() + "New Games?");
+    QCOMPARE(m_boxes->shown[0].flags, platform::MB_YESNO | platform::MB_SYSTEMMODAL);
+    QCOMPARE(m_boxes->shown[1].text, std::string(kThankYouText));
+    const std::string folder = Target() + "New Games/Brindle 2/";
+    QCOMPARE(Stored(kSettingsKey, "Path"), folder);
+    CheckInstalled(folder);
+  }
+
+  void aPlaceholderGluesTheNameToItsFolderAndNoKeepsTheName() {
+    MakeFolder(Path("target/Games"));
+    InstallerDialog dialog(Services());
+    std::string shownAgain;
+    WithWindow(dialog, [&] {
+      platform::TreeControl* tree = dialog.tree.Control();
+      const TreeItem drive = SelectDrive(dialog, "Target");
+      tree->Expand(drive, true);
+      const TreeItem games = Child(tree, drive, "Games");
+      tree->Expand(games, true);
+      tree->SelectItem(tree->GetChildItem(games));
+      AnswerNameDialog(dialog.newFolderDialog, NameAnswer::TypeAndOk, "Cards");
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      QCOMPARE(dialog.installPath, Target() + "GamesCards");
+      QCOMPARE(dialog.newFolderDialog.folderName, std::string("Cards"));
+
+      // The next command takes the place afresh and shows the name typed before.
+      tree->SelectItem(games);
+      AnswerNameDialog(dialog.newFolderDialog, NameAnswer::Cancel, "", &shownAgain);
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      QCOMPARE(dialog.installPath, Target() + "Games/");
+      QVERIFY(dialog.IsOpen());
+    });
+    QCOMPARE(shownAgain, std::string("Cards"));
+    QCOMPARE(m_boxes->shown.size(), std::size_t(1));
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + Target() + "GamesCards?");
+    QVERIFY(!Exists(Target() + "GamesCards"));
+    QVERIFY(m_settings->writes.empty());
+  }
+
+  void cancellingTheNameDialogDoesNothingAndClearsTheName_data() {
+    QTest::addColumn<NameAnswer>("answer");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Cancel") << NameAnswer::Cancel << "Typed";
+    QTest::newRow("Escape") << NameAnswer::Escape << "Typed";
+    QTest::newRow("close box") << NameAnswer::CloseBox << "Typed";
+    QTest::newRow("OK with no name") << NameAnswer::TypeAndOk << "";
+    QTest::newRow("OK with the marker") << NameAnswer::TypeAndOk << "CANCELTHIS123";
+  }
+  void cancellingTheNameDialogDoesNothingAndClearsTheName() {
+    QFETCH(NameAnswer, answer);
+    QFETCH(QString, typed);
+    InstallerDialog dialog(Services());
+    dialog.newFolderDialog.folderName = "Earlier";
+    std::string shownFirst;
+    std::string shownNext;
+    WithWindow(dialog, [&] {
+      SelectDrive(dialog, "Target");
+      AnswerNameDialog(dialog.newFolderDialog, answer, typed.toStdString(), &shownFirst);
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      QCOMPARE(dialog.newFolderDialog.folderName, std::string());
+      AnswerNameDialog(dialog.newFolderDialog, NameAnswer::Cancel, "", &shownNext);
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      QVERIFY(dialog.IsOpen());
+    });
+    QCOMPARE(shownFirst, std::string("Earlier"));
+    QCOMPARE(shownNext, std::string());
+    QVERIFY(m_boxes->shown.empty());
+    QCOMPARE(ReadTree(Target()).size(), std::size_t(0));
+  }
+
+  void createDirectoryWithNothingChosenSaysSo() {
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      dialog.tree.Control()->SelectItem(dialog.tree.rootItem);
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      QVERIFY(dialog.IsOpen());
+    });
+    QCOMPARE(m_boxes->shown.size(), std::size_t(2));
+    for (const Box& box : m_boxes->shown) {
+      QVERIFY(box.owned);
+      QCOMPARE(box.text, std::string("Nothing selected !"));
+    }
+  }
+
+  void aNewFolderThatCannotBeMadeIsReported() {
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      SelectDrive(dialog, "Target");
+      AnswerNameDialog(dialog.newFolderDialog, NameAnswer::TypeAndOk, "missing/parent");
+      m_boxes->answers.push_back(IDYES);
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      QVERIFY(dialog.IsOpen());
+    });
+    QCOMPARE(m_boxes->shown.size(), std::size_t(2));
+    QVERIFY(m_boxes->shown[1].text.find(Target() + "missing/parent\" cannot be made: No such file or directory") !=
+            std::string::npos);
+    QVERIFY(m_settings->writes.empty());
+  }
+
+  void theProgramEndsWithStatusOneOnlyAfterACompletedInstallation() {
+    auto drive = [](const std::function<void(InstallerDialog&)>& act) {
+      platform::RunAfter(1, [act] {
+        auto* window = dynamic_cast<platform::DialogWindow*>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        act(static_cast<InstallerDialog&>(window->Owner()));
+      });
+    };
+    TestApp exiting(Services());
+    drive([](InstallerDialog& dialog) {
+      SelectDrive(dialog, "Target");
+      dialog.SendCommand(platform::IDOK);
+    });
+    QVERIFY(!exiting.InitInstance());
+    QCOMPARE(exiting.endedWith, std::vector<int>{1});
+
+    TestApp leaving(Services());
+    m_boxes->answers.push_back(IDYES);
+    drive([](InstallerDialog& dialog) { dialog.SendCommand(platform::IDCANCEL); });
+    QVERIFY(!leaving.InitInstance());
+    QVERIFY(leaving.endedWith.empty());
+  }
+};
+
+QTEST_MAIN(InstallerDialogTest)
+#include "installer_dialog_test.moc"

@@ -1,0 +1,208 @@
+#include "uninstaller/uninstaller.h"
+
+#include <sys/stat.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/registry_settings.h"
+#include "installer/manifest/install_layout.h"
+#include "installer/manifest/install_manifest.h"
+#include "platform/dialog_template.h"
+#include "platform/files/directory.h"
+#include "platform/files/tests/temp_folder.h"
+#include "platform/services.h"
+
+namespace uninstaller {
+namespace {
+
+using installer::InstallManifest;
+using installer::ManifestKind;
+using platform::testing::ScopedEnv;
+using platform::testing::TempFolder;
+using platform::testing::WriteFile;
+
+class ScriptedBoxes final : public platform::MessageBoxes {
+ public:
+  int Show(const platform::MessageBoxRequest& request) override {
+    shown.push_back(request.text);
+    if ((request.flags & 0x0F) != platform::MB_YESNO) return platform::IDOK;
+    if (answers.empty()) return platform::IDNO;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::vector<std::string> shown;
+  std::deque<int> answers;
+};
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string Stored(const char* key, const std::string& name) {
+  std::string text = "<missing>";
+  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(key, name.c_str(), text);
+  return text;
+}
+
+void Store(const char* key, const std::string& name, const std::string& text) {
+  ASSERT_TRUE(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(key, name.c_str(), text.c_str()));
+}
+
+// An installation as the installer leaves it, with its store values and menu entry.
+class UninstallerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* folder : {"games/Brindle 2/images/Level1", "games/Brindle 2/help", "share/applications/Brindle 2",
+                               "elsewhere"}) {
+      ASSERT_EQ(platform::MakeFolderPath(temp / folder), std::nullopt);
+    }
+    for (const char* file : {"Brindle2", "UninstallBR2", "images/Level1/Pic1.bmp", "help/main.htm"}) {
+      WriteFile(folder + file, "installed");
+    }
+    WriteFile(menu + "/Brindle2.desktop", "[Desktop Entry]\n");
+    WriteFile(menu + "/Brindle2.png", "png");
+    manifest = InstallManifest{{{ManifestKind::Folder, "."},
+                                {ManifestKind::File, "Brindle2"},
+                                {ManifestKind::File, "UninstallBR2"},
+                                {ManifestKind::Folder, "images"},
+                                {ManifestKind::Folder, "images/Level1"},
+                                {ManifestKind::File, "images/Level1/Pic1.bmp"},
+                                {ManifestKind::Folder, "help"},
+                                {ManifestKind::File, "help/main.htm"}},
+                               {menu}};
+    WriteManifest();
+    Store(installer::kUninstallKey, "UninstallString", folder + "UninstallBR2");
+    Store(installer::kUninstallKey, "DisplayName", "Brindle 2");
+    Store(installer::kSettingsKey, "Path", folder);
+    Store(installer::kSettingsKey, "Difficulty", "2");
+    for (const char* name : installer::kLeaderBoardValues) Store(installer::kSettingsKey, name, "1");
+  }
+
+  void WriteManifest() { WriteFile(folder + installer::kManifestFile, installer::FormatManifest(manifest)); }
+
+  int RunFrom(const std::string& programFolder) { return Uninstaller(programFolder).Run(); }
+
+  TempFolder temp;
+  ScopedEnv registry{"BRINDLE_REGISTRY", temp / "registry.db"};
+  ScopedEnv dataHome{"XDG_DATA_HOME", temp / "share"};
+  ScopedEnv home{"HOME", temp / "home"};
+  ScriptedBoxes boxes;
+  platform::ScopedMessageBoxes scopedBoxes{boxes};
+  // The doubled separator of an installation into a drive's root stays as the store has it.
+  const std::string folder = temp / "games//Brindle 2/";
+  const std::string menu = temp / "share/applications/Brindle 2";
+  InstallManifest manifest;
+};
+
+class KeepLeaderBoardTest : public UninstallerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFiles) {
+  const bool keep = GetParam();
+  WriteFile(folder + "images/my-picture.bmp", "the player's");
+  boxes.answers = {platform::IDYES, keep ? platform::IDYES : platform::IDNO};
+
+  EXPECT_EQ(RunFrom(temp / "games/Brindle 2"), 0);
+
+  EXPECT_TRUE(Exists(folder + "images/my-picture.bmp"));
+  EXPECT_FALSE(Exists(folder + "images/Level1"));
+  EXPECT_FALSE(Exists(folder + "help"));
+  EXPECT_FALSE(Exists(folder + "Brindle2"));
+  EXPECT_FALSE(Exists(folder + installer::kManifestFile));
+  EXPECT_FALSE(Exists(menu));
+  EXPECT_TRUE(Exists(temp / "share/applications"));
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), "<missing>");
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Difficulty"), "<missing>");
+  EXPECT_EQ(Stored(installer::kUninstallKey, "UninstallString"), "<missing>");
+  EXPECT_EQ(Stored(installer::kUninstallKey, "DisplayName"), "<missing>");
+  for (const char* name : installer::kLeaderBoardValues) {
+    EXPECT_EQ(Stored(installer::kSettingsKey, name), keep ? "1" : "<missing>") << name;
+  }
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  // Found beside the program, so named as the program's folder is.
+  EXPECT_EQ(boxes.shown[0], "Do you want to remove 'Brindle 2' from \"" + temp / "games/Brindle 2/" + "\"?");
+  EXPECT_NE(boxes.shown[1].find("keep the leader board"), std::string::npos);
+  EXPECT_EQ(boxes.shown[2].rfind("'Brindle 2' has been removed.", 0), 0u) << boxes.shown[2];
+  EXPECT_NE(boxes.shown[2].find(temp / "games/Brindle 2/images\n"), std::string::npos) << boxes.shown[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, KeepLeaderBoardTest, ::testing::Bool());
+
+TEST_F(UninstallerTest, RemovesTheWholeFolderWhenNothingWasAdded) {
+  boxes.answers = {platform::IDYES, platform::IDYES};
+  EXPECT_EQ(RunFrom(folder), 0);
+  EXPECT_FALSE(Exists(temp / "games/Brindle 2"));
+  EXPECT_TRUE(Exists(temp / "games"));
+  EXPECT_EQ(boxes.shown.back(), "'Brindle 2' has been removed.");
+}
+
+TEST_F(UninstallerTest, AnsweringNoChangesNothing) {
+  boxes.answers = {platform::IDNO};
+  EXPECT_EQ(RunFrom(folder), 0);
+  EXPECT_TRUE(Exists(folder + "images/Level1/Pic1.bmp"));
+  EXPECT_TRUE(Exists(menu + "/Brindle2.desktop"));
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), folder);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(UninstallerTest, StartedElsewhereItFindsTheInstallationThroughTheStore) {
+  boxes.answers = {platform::IDYES, platform::IDYES};
+  EXPECT_EQ(RunFrom(temp / "elsewhere"), 0);
+  EXPECT_FALSE(Exists(folder));
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), "<missing>");
+}
+
+TEST_F(UninstallerTest, WithoutAnInstallationItSaysSoAndRemovesNothing) {
+  Store(installer::kSettingsKey, "Path", temp / "elsewhere/");
+  EXPECT_EQ(RunFrom(temp / "elsewhere"), 1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].rfind("No installation of 'Brindle 2' was found", 0), 0u);
+  EXPECT_TRUE(Exists(folder + "Brindle2"));
+}
+
+TEST_F(UninstallerTest, ADamagedListRemovesNothing) {
+  WriteFile(folder + installer::kManifestFile, "version 1\nfile ../../elsewhere/precious\n");
+  WriteFile(temp / "elsewhere/precious", "keep me");
+  EXPECT_EQ(RunFrom(folder), 1);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].find("cannot be used"), std::string::npos);
+  EXPECT_TRUE(Exists(temp / "elsewhere/precious"));
+  EXPECT_TRUE(Exists(folder + "Brindle2"));
+}
+
+TEST_F(UninstallerTest, ALaterInstallationElsewhereKeepsItsSettingsAndMenuEntry) {
+  Store(installer::kSettingsKey, "Path", temp / "elsewhere/Brindle 2/");
+  boxes.answers = {platform::IDYES, platform::IDNO};
+  EXPECT_EQ(RunFrom(folder), 0);
+  EXPECT_FALSE(Exists(folder));
+  EXPECT_TRUE(Exists(menu + "/Brindle2.desktop"));
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Difficulty"), "2");
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Name1"), "1");
+  EXPECT_NE(boxes.shown.back().find("now belong to the installation in"), std::string::npos);
+}
+
+TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
+  // A name the file system refuses, and a store that cannot be opened.
+  manifest.entries.push_back({ManifestKind::File, std::string(300, 'x')});
+  WriteManifest();
+  ScopedEnv brokenStore("BRINDLE_REGISTRY", temp / "elsewhere");
+  boxes.answers = {platform::IDYES, platform::IDNO};
+
+  EXPECT_EQ(RunFrom(folder), 1);
+  EXPECT_TRUE(Exists(folder + installer::kManifestFile));
+  EXPECT_FALSE(Exists(folder + "Brindle2"));
+  const std::string& report = boxes.shown.back();
+  EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;
+  EXPECT_NE(report.find(std::string(300, 'x') + ": File name too long"), std::string::npos) << report;
+  EXPECT_NE(report.find("The setting Software\\Brindle2\\Path in \"" + temp / "elsewhere" + "\" could not be removed."),
+            std::string::npos)
+      << report;
+}
+
+}  // namespace
+}  // namespace uninstaller

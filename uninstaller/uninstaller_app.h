@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/application.h"
+
+namespace uninstaller {
+
+// A program of message boxes only: asks, removes, reports.
+class UninstallerApp : public platform::WinApp {
+ public:
+  bool InitInstance() override;
+
+  int exitStatus = 0;
+};
+
+}  // namespace uninstaller
