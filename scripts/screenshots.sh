@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real programs, under a private X server
-# and a private store: docs/main-window.png, docs/board.png, docs/art.png.
+# and a private store: docs/main-window.png, docs/board.png, docs/installer.png, docs/art.png.
 # Run after a build (scripts/build.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -60,5 +60,16 @@ eval "$(xdotool getwindowgeometry --shell "$board")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/board.png"
 rm -f "$out/level-banner-full.png"
 
+# The installer, with "My Computer" and the first drive opened.
+cd "$build/medium"
+./BrindleInstall >/dev/null 2>&1 &
+sleep 2
+installer=$(xdotool search --name " - Installer" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$installer")"
+xdotool mousemove $((X + 20)) $((Y + 20)) click 1
+xdotool key Right Down Right
+sleep 0.5
+import -window "$installer" "$out/installer.png"
+
 cp "$build/art/contact-sheet.png" "$out/art.png"
-echo "wrote $out/main-window.png $out/board.png $out/art.png"
+echo "wrote $out/main-window.png $out/board.png $out/installer.png $out/art.png"
