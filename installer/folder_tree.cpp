@@ -34,7 +34,7 @@ void FolderTree::InitTree(bool clear) {
   imageList.Create(kSmallIconSize, kSmallIconSize);
   imageList.SetBkColor(kWindowColor);
   // A 32-pixel blank picture: the list cuts it into two blank images, so image 0 is blank.
-  imageList.Add(platform::Bitmap::FromResource(IDB_BLANK));
+  imageList.AddFilled(32, 32, kWindowColor);
   m_imageOwners.assign(static_cast<std::size_t>(imageList.GetImageCount()), kNoItem);
   const int computer = AppendImage("computer", kNoItem);
   // Attached at once, so the root shows its icon before the first expansion.

@@ -38,6 +38,13 @@ int ImageList::Add(const Bitmap& bitmap) {
   return static_cast<int>(m_data->images.size()) > first ? first : -1;
 }
 
+int ImageList::AddFilled(int width, int height, Color color) {
+  if (width <= 0 || height <= 0) return -1;
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(ToQColor(color));
+  return Add(BitmapFromImage(std::move(picture)));
+}
+
 int ImageList::AddThemeIcon(const std::string& name) {
   const QString themeName = QString::fromStdString(name);
   // Rendering a theme icon decodes its file; a folder tree adds the same few

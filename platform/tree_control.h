@@ -27,6 +27,8 @@ class ImageList {
   // Appends a picture cut into as many images as its width holds; returns
   // the index of the first, or -1.
   int Add(const Bitmap& bitmap);
+  // Appends a width x height picture filled with `color`, cut as Add cuts it.
+  int AddFilled(int width, int height, Color color);
   // Appends an icon of the desktop theme ("computer", "drive-harddisk",
   // "folder", "folder-open", ...), or a plain stand-in when the theme has
   // none; returns its index.

@@ -7,8 +7,6 @@ namespace installer {
 inline constexpr int IDD_INSTALLER = 102;
 inline constexpr int IDD_NEW_FOLDER = 129;
 inline constexpr int IDR_MAINFRAME = 128;
-// Two blank small-icon images side by side: the start of the tree's image list.
-inline constexpr int IDB_BLANK = 200;
 
 inline constexpr int IDC_TREE = 1002;
 inline constexpr int IDC_INSTALL_PATH = 1003;
