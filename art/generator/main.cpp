@@ -109,6 +109,8 @@ void run(const Options& options)
     const QByteArray gameIco = encodeIco(icoImages(gameIcons));
     writeFile(art + "/icons/brindle.ico", gameIco);
     writeFile(data + "/Brindle.ico", gameIco);
+    // Not every desktop menu reads .ico: the menu entry's icon is this rendering.
+    writePng(data + "/Brindle.png", gameIcons[64]);
     writeFile(art + "/icons/install.ico", encodeIco(icoImages(installerIcons)));
     checkIcon(art + "/icons/brindle.ico");
     checkIcon(art + "/icons/install.ico");

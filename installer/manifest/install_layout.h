@@ -15,7 +15,7 @@ inline constexpr const char* kGameProgram = "Brindle2";
 inline constexpr const char* kUninstallerProgram = "UninstallBR2";
 inline constexpr const char* kIconFile = "/Brindle.ico";
 // The medium's rendering of the game icon; menus of every desktop read PNG.
-inline constexpr const char* kIconPngFile = "help/images/icon.png";
+inline constexpr const char* kIconPngFile = "Brindle.png";
 inline constexpr const char* kMenuFolderName = "Brindle 2";
 inline constexpr const char* kShortcutFile = "Brindle2.desktop";
 // What the installation placed, read by the uninstaller; lies in the installation folder.

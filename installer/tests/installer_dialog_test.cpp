@@ -272,7 +272,7 @@ class InstallerDialogTest : public QObject {
     WriteFile(Path("medium/Data/UninstallBR2"), "#!/bin/sh\nexit 0\n", 0755);
     WriteFile(Path("medium/Data/Brindle.ico"), "icon");
     WriteFile(Path("medium/Data/help/main.htm"), "<html></html>");
-    WriteFile(Path("medium/Data/help/images/icon.png"), "\x89PNG game icon");
+    WriteFile(Path("medium/Data/Brindle.png"), "\x89PNG game icon");
     WriteFile(Path("medium/Data/images/Level1/Pic1.bmp"), "picture");
     WriteFile(Path("medium/Data/Sounds/ding.wav"), "sound");
     WriteFile(Path("medium/Data/.hidden"), "hidden");
@@ -446,7 +446,7 @@ class InstallerDialogTest : public QObject {
     QVERIFY(entry.find("\nTryExec=" + folder + "Brindle2\n") != std::string::npos);
     QVERIFY(entry.find("\nIcon=" + MenuFolder() + "/Brindle2.png\n") != std::string::npos);
     QVERIFY(entry.find("[Desktop Action Uninstall]") != std::string::npos);
-    QCOMPARE(ReadFile(MenuFolder() + "/Brindle2.png"), ReadFile(Data() + "/help/images/icon.png"));
+    QCOMPARE(ReadFile(MenuFolder() + "/Brindle2.png"), ReadFile(Data() + "/Brindle.png"));
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validator.isEmpty()) {
       QProcess process;

@@ -68,7 +68,7 @@ class InstallUninstallTest : public QObject {
       QVERIFY(platform::MakeFolderPath(root + folder) == std::nullopt);
     }
     for (const char* file : {"/Brindle2", "/UninstallBR2", "/Brindle.ico", "/images/Level1/Pic1.bmp",
-                             "/help/main.htm", "/help/images/icon.png"}) {
+                             "/help/main.htm", "/Brindle.png"}) {
       platform::testing::WriteFile(root + "/medium/Data" + file, file);
     }
 
@@ -85,7 +85,7 @@ class InstallUninstallTest : public QObject {
     });
     QCOMPARE(dialog.DoModal(), platform::IDOK);
     const std::string folder = root + "/drive//Brindle 2/";
-    QVERIFY(Exists(folder + "help/images/icon.png"));
+    QVERIFY(Exists(folder + "Brindle.png"));
     QVERIFY(Exists(root + "/share/applications/Brindle 2/Brindle2.desktop"));
     QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE)
                 .WriteString(installer::kSettingsKey, "Highscore1", "700"));
