@@ -141,7 +141,7 @@ struct EndCase {
 
 class GameEndTest : public testing::TestWithParam<EndCase> {};
 
-TEST_P(GameEndTest, EndsWithTheDesignedBannerAndSoundsAndMarksTheGameOver) {
+TEST_P(GameEndTest, EndsWithItsBannerAndSoundsAndMarksTheGameOver) {
   GameFlow flow;
   const Game game = Play(flow, 0, 3, ClearedUntil(GetParam().position, GetParam().outcome));
   ASSERT_FALSE(game.boards.empty());
