@@ -368,3 +368,54 @@ TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuring) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Walks `levels` folders named `name` down from `root` by descriptor, making
+// them when `make` is set; returns the deepest folder's descriptor or -1.
+int DescendBy(const std::string& root, const std::string& name, int levels, bool make) {
+  int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+  for (int level = 0; fd >= 0 && level < levels; ++level) {
+    if (make) ::mkdirat(fd, name.c_str(), 0755);
+    const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
+    ::close(fd);
+    fd = next;
+  }
+  return fd;
+}
+
+TEST(CopyFolderDeep, CopiesATreeWhosePathsAreLongerThanTheSystemLimit) {
+  TempFolder temp;
+  const std::string source = temp / "deep";
+  const std::string destination = temp / "copy";
+  ASSERT_EQ(::mkdir(source.c_str(), 0755), 0);
+  // 24 folders of 200 characters: the deepest path is past 4,800 characters.
+  const std::string name(200, 'd');
+  const int leafFolder = DescendBy(source, name, 24, true);
+  ASSERT_GE(leafFolder, 0);
+  const int leaf = ::openat(leafFolder, "leaf.txt", O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(leaf, 0);
+  ASSERT_EQ(::write(leaf, "deep", 4), 4);
+  ::close(leaf);
+  ::close(leafFolder);
+
+  const CopyResult result = CopyFolder(source, destination);
+  EXPECT_TRUE(result.failures.empty()) << result.failures.front().path << ": " << result.failures.front().reason;
+  EXPECT_TRUE(result.refusal.empty()) << result.refusal;
+
+  const int copiedFolder = DescendBy(destination, name, 24, false);
+  ASSERT_GE(copiedFolder, 0);
+  char bytes[8] = {};
+  const int copied = ::openat(copiedFolder, "leaf.txt", O_RDONLY);
+  ASSERT_GE(copied, 0);
+  EXPECT_EQ(::read(copied, bytes, sizeof bytes), 4);
+  EXPECT_EQ(std::string(bytes, 4), "deep");
+  ::close(copied);
+  ::close(copiedFolder);
+  // Paths this long are past what the temporary folder's own clean-up can name.
+  EXPECT_EQ(std::system(("rm -rf '" + source + "' '" + destination + "'").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace platform
