@@ -33,6 +33,8 @@ class StaticControl final : public QWidget {
 
   void SetImage(const Bitmap& bitmap);
   const Bitmap& Image() const { return m_bitmap; }
+  // Whether clicks are reported: a button to a screen reader, else a picture.
+  bool Notifies() const { return m_notify; }
   void SetBrush(std::optional<Color> brush) {
     m_brush = brush;
     update();
@@ -47,6 +49,7 @@ class StaticControl final : public QWidget {
  private:
   Bitmap m_bitmap;
   std::optional<Color> m_brush;
+  bool m_notify;
   bool m_blackFrame;
   bool m_pressed = false;
 };

@@ -87,7 +87,7 @@ void DialogWindow::Build() {
   if (t.style & kToolWindow) flags |= Qt::Tool;
   setWindowFlags(flags);
   setWindowTitle(QString::fromStdString(t.caption));
-  setAccessibleName(QString::fromStdString(t.caption));
+  setAccessibleName(QString::fromStdString(t.accessibleName.empty() ? t.caption : t.accessibleName));
   setSizeGripEnabled(false);
 
   m_background = Color{};
@@ -101,6 +101,7 @@ void DialogWindow::Build() {
   layout->setSpacing(0);
   m_client = new ClientArea(m_canvas, this);
   m_client->setFixedSize(width, height);
+  m_client->setAccessibleName(accessibleName());
   layout->addWidget(m_client);
   if (t.menu.id != 0) BuildMenu();
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -161,6 +162,7 @@ void DialogWindow::Build() {
       }
     }
     widget->setGeometry(r.x, r.y, r.width, r.height);
+    if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
     if (c.kind == ControlKind::Picture && c.bitmapId != 0) {
       static_cast<StaticControl*>(widget)->SetImage(Bitmap::FromResource(c.bitmapId));
     }
@@ -490,6 +492,12 @@ TreeControl* Dialog::GetTreeControl(int id) {
 
 void Dialog::SetControlAccessibleName(int id, const std::string& name) {
   if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setAccessibleName(QString::fromStdString(name));
+}
+
+void Dialog::SetAccessibleName(const std::string& name) {
+  if (!m_window) return;
+  m_window->setAccessibleName(QString::fromStdString(name));
+  m_window->Client()->setAccessibleName(QString::fromStdString(name));
 }
 
 void Dialog::SetCapture() {

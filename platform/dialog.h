@@ -82,6 +82,9 @@ class Dialog {
   TreeControl* GetTreeControl(int id);
   // An accessible name for screen readers.
   void SetControlAccessibleName(int id, const std::string& name);
+  // The window's name for screen readers, also given to what is painted in
+  // its client area; the template's until it is set.
+  void SetAccessibleName(const std::string& name);
 
   void SetCapture();
   void ReleaseCapture();

@@ -52,6 +52,7 @@ struct ControlTemplate {
   std::string text;
   std::uint32_t style = kNone;
   int bitmapId = 0;      // pictures: the bitmap resource shown at creation (0: none)
+  std::string accessibleName{};  // what a screen reader says for it; pictures say what they show
 };
 
 enum DialogStyle : std::uint32_t {
@@ -86,6 +87,7 @@ struct DialogTemplate {
   std::uint32_t style = kDialogNone;
   MenuTemplate menu;     // id 0: no menu bar
   std::vector<ControlTemplate> controls;
+  std::string accessibleName{};  // what a screen reader says when it opens; empty: the caption
 };
 
 }  // namespace platform

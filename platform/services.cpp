@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <cstring>
 #include <memory>
 
 #include <QApplication>
@@ -19,25 +20,23 @@ namespace platform {
 
 namespace {
 
-// A RIFF/WAVE header at least; anything else is not worth handing to the player.
-bool LooksLikeWave(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(12);
-  return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+quint32 Le32(const char* bytes) {
+  return quint32(quint8(bytes[0])) | quint32(quint8(bytes[1])) << 8 | quint32(quint8(bytes[2])) << 16 |
+         quint32(quint8(bytes[3])) << 24;
 }
+quint16 Le16(const char* bytes) { return quint16(quint8(bytes[0]) | quint8(bytes[1]) << 8); }
 
 class QtSoundPlayer final : public SoundPlayer {
  public:
   void Play(const std::string& path, unsigned flags) override {
-    const QString name = QString::fromStdString(path);
-    if (m_current) m_current->stop();
-    if (!QFileInfo(name).isFile() || !LooksLikeWave(name)) {
+    // A new sound cuts off the old one, even when the new one cannot play.
+    m_current.reset();
+    if (!IsPlayableWave(path)) {
       if (!(flags & SND_NODEFAULT)) QApplication::beep();
       return;
     }
     m_current = std::make_unique<QSoundEffect>();
-    m_current->setSource(QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()));
+    m_current->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
     m_current->play();
   }
 
@@ -122,6 +121,45 @@ ScopedService<Service>::~ScopedService() {
 template class ScopedService<SoundPlayer>;
 template class ScopedService<DesktopShell>;
 template class ScopedService<MessageBoxes>;
+
+bool IsPlayableWave(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (!QFileInfo(name).isFile()) return false;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  char head[12];
+  if (file.read(head, 12) != 12 || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) {
+    return false;
+  }
+  bool formatSeen = false;
+  // Chunks one after another, each at least its 8-byte header: the walk ends.
+  for (qint64 at = 12; at + 8 <= size;) {
+    char chunk[8];
+    if (!file.seek(at) || file.read(chunk, 8) != 8) return false;
+    const qint64 length = Le32(chunk + 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      char format[16];
+      if (length < 16 || file.read(format, 16) != 16) return false;
+      const quint16 tag = Le16(format);
+      const quint16 channels = Le16(format + 2);
+      const quint32 rate = Le32(format + 4);
+      const quint16 blockAlign = Le16(format + 12);
+      const quint16 bits = Le16(format + 14);
+      const bool pcm = tag == 1 || tag == 0xFFFE;  // plain, or in the extensible form
+      if (!pcm || channels < 1 || channels > 8 || rate < 1000 || rate > 384000 ||
+          (bits != 8 && bits != 16 && bits != 24 && bits != 32) || blockAlign != channels * bits / 8) {
+        return false;
+      }
+      formatSeen = true;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      // The samples follow the format, and all of them are there.
+      return formatSeen && length > 0 && at + 8 + length <= size;
+    }
+    at += 8 + length + (length & 1);
+  }
+  return false;
+}
 
 void PlaySound(const std::string& path, unsigned flags) { Current<SoundPlayer>()->Play(path, flags); }
 bool OpenDocument(const std::string& path, bool maximized) {

@@ -21,6 +21,11 @@ class SoundPlayer {
 
 void PlaySound(const std::string& path, unsigned flags);
 
+// What the player takes: a RIFF/WAVE file with a PCM format of 8 to 32 bits,
+// 1 to 8 channels and a real sample rate, and its data chunk all there.
+// Anything else is an unplayable file, as a missing one is.
+bool IsPlayableWave(const std::string& path);
+
 // ---- The desktop's default handlers for documents and URLs; never a shell.
 class DesktopShell {
  public:

@@ -1,5 +1,7 @@
 #include "game/board/board_banners.h"
 
+#include <string>
+
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/paint_context.h"
@@ -13,6 +15,7 @@ LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 bool LevelStartDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   paintPending = 1;
+  SetAccessibleName("Level " + std::to_string(level) + "." + std::to_string(stage) + ": click to start, or quit");
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/board/board_dialog.h"
 
+#include <array>
 #include <string>
 
 #include "common/registry_settings.h"
@@ -57,15 +58,19 @@ bool BoardDialog::OnInitDialog() {
   Open();
   // Each card of a pair gets its own copy of the picture; a missing or damaged
   // file leaves both faces blank and the pair can still be found.
+  std::array<bool, kPairs> blank{};
   for (int pair = 0; pair < kPairs; ++pair) {
     const std::string& path = picturePath[pair];
-    SetControlImage(FaceOf(pair), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
+    const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
+    blank[pair] = face.IsNull();
+    SetControlImage(FaceOf(pair), face);
     SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
   }
-  for (int card = 0; card < kCards; ++card) DescribeCard(card);
+  for (int card = 0; card < kCards; ++card) DescribeCard(card, blank[card % kPairs]);
   SetControlAccessibleName(IDC_SCORE, "Score");
   SetControlAccessibleName(IDC_LIVES, "Lives");
   SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
+  SetAccessibleName("Board " + std::to_string(level) + "." + std::to_string(stage));
   return true;
 }
 
@@ -164,11 +169,11 @@ void BoardDialog::CloseBoard() {
   if (IsOpen()) OnOK();
 }
 
-void BoardDialog::DescribeCard(int card) {
+void BoardDialog::DescribeCard(int card, bool blank) {
   const std::string number = "Card " + std::to_string(card + 1);
   SetControlAccessibleName(BackOf(card), number + ", face down");
-  const std::string& path = picturePath[card % kPairs];
-  SetControlAccessibleName(FaceOf(card), number + ", " + (path.empty() ? "blank" : PictureTitle(path)));
+  // Told as it is seen: a picture that could not be loaded is a blank face.
+  SetControlAccessibleName(FaceOf(card), number + ", " + (blank ? "blank" : PictureTitle(picturePath[card % kPairs])));
 }
 
 void BoardDialog::Apply(const Effects& effects) {

@@ -37,7 +37,7 @@ class BoardDialog : public platform::Dialog, public BoardRules {
  private:
   void OnCardClicked(int card);
   void Apply(const Effects& effects);
-  void DescribeCard(int card);
+  void DescribeCard(int card, bool blank);
   void CloseBoard();
 };
 

@@ -42,7 +42,8 @@ DialogTemplate MakeMain() {
   for (int i = 0; i < 5; ++i) {
     t.controls.push_back({IDC_NAME1 + i, ControlKind::Text, {100, 158 + 15 * i, 145, 8}, "", kRight});
   }
-  t.controls.push_back({IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame});
+  t.controls.push_back(
+      {IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame, 0, "Start a game"});
   return t;
 }
 
@@ -75,22 +76,26 @@ DialogTemplate MakeNameEntry() {
 
 DialogTemplate MakeLevelStart() {
   DialogTemplate t{IDD_LEVEL_START, {132, 61}, "", kThinBorder | kSystemModal | kCentered, {}, {}};
-  t.controls.push_back({IDC_LEVEL_START, ControlKind::Frame, {0, 0, 132, 43}, "", kNotify | kBlackFrame});
-  t.controls.push_back({IDC_LEVEL_QUIT, ControlKind::Frame, {39, 44, 54, 16}, "", kNotify | kBlackFrame});
+  t.controls.push_back(
+      {IDC_LEVEL_START, ControlKind::Frame, {0, 0, 132, 43}, "", kNotify | kBlackFrame, 0, "Click here to Start!"});
+  t.controls.push_back({IDC_LEVEL_QUIT, ControlKind::Frame, {39, 44, 54, 16}, "", kNotify | kBlackFrame, 0, "QUIT"});
   return t;
 }
 
-DialogTemplate MakeBanner(int id, Size units, Size pictureUnits, int bitmap, std::uint32_t style) {
-  DialogTemplate t{id, units, "", style | kCentered, {}, {}};
+// `words`: what the picture says, for screen readers.
+DialogTemplate MakeBanner(int id, Size units, Size pictureUnits, int bitmap, std::uint32_t style, const char* words) {
+  DialogTemplate t{id, units, "", style | kCentered, {}, {}, words};
   t.controls.push_back(
-      {IDC_STATIC, ControlKind::Picture, {0, 0, pictureUnits.width, pictureUnits.height}, "", kNone, bitmap});
+      {IDC_STATIC, ControlKind::Picture, {0, 0, pictureUnits.width, pictureUnits.height}, "", kNone, bitmap, words});
   return t;
 }
 
 DialogTemplate MakeAbout() {
   DialogTemplate t{IDD_ABOUT, {247, 196}, "About Brindle", kCaption | kSystemMenu | kModalFrame | kCentered | kToolWindow,
                    {}, {}};
-  t.controls.push_back({IDC_ABOUT_PICTURE, ControlKind::Picture, {0, 0, 247, 132}, "", kNone, IDB_ABOUT});
+  t.controls.push_back({IDC_ABOUT_PICTURE, ControlKind::Picture, {0, 0, 247, 132}, "", kNone, IDB_ABOUT,
+                        "Brindle 2, the memory game. Thanks for playing!"});
+  // The addresses under the two click areas are settings of the build; the About box names them.
   t.controls.push_back({IDC_ABOUT_EMAIL, ControlKind::Frame, {37, 97, 173, 13}, "", kNotify | kBlackFrame});
   t.controls.push_back({IDC_ABOUT_WEB, ControlKind::Frame, {5, 119, 237, 11}, "", kNotify | kBlackFrame});
   t.controls.push_back({IDC_STATIC, ControlKind::Text, {90, 140, 120, 8}, "Brindle Version 2.0", kNone});
@@ -119,21 +124,24 @@ const DialogTemplate& LevelStartDialogTemplate() {
   return t;
 }
 const DialogTemplate& BoardClearedDialogTemplate() {
-  static const DialogTemplate t = MakeBanner(IDD_BOARD_CLEARED, {177, 30}, {177, 30}, IDB_WELL_DONE, kDialogNone);
+  static const DialogTemplate t =
+      MakeBanner(IDD_BOARD_CLEARED, {177, 30}, {177, 30}, IDB_WELL_DONE, kDialogNone, "WELDONE!");
   return t;
 }
 const DialogTemplate& TimeUpDialogTemplate() {
-  static const DialogTemplate t = MakeBanner(IDD_TIME_UP, {177, 30}, {177, 30}, IDB_BAD_LUCK, kToolWindow);
+  static const DialogTemplate t = MakeBanner(IDD_TIME_UP, {177, 30}, {177, 30}, IDB_BAD_LUCK, kToolWindow, "BAD LUCK!");
   return t;
 }
 const DialogTemplate& GameOverDialogTemplate() {
   static const DialogTemplate t =
-      MakeBanner(IDD_GAME_OVER, {215, 55}, {215, 55}, IDB_GAME_OVER, kModalFrame | kSystemModal | kToolWindow);
+      MakeBanner(IDD_GAME_OVER, {215, 55}, {215, 55}, IDB_GAME_OVER, kModalFrame | kSystemModal | kToolWindow,
+                 "GAME OVER");
   return t;
 }
 const DialogTemplate& GameCompletedDialogTemplate() {
   static const DialogTemplate t =
-      MakeBanner(IDD_GAME_COMPLETED, {333, 166}, {333, 168}, IDB_COMPLETED, kModalFrame | kSystemModal);
+      MakeBanner(IDD_GAME_COMPLETED, {333, 166}, {333, 168}, IDB_COMPLETED, kModalFrame | kSystemModal,
+                 "WELDONE! You have completed Brindle 2 (if you haven't already, try a higher difficulty level)");
   return t;
 }
 const DialogTemplate& AboutDialogTemplate() {

@@ -10,6 +10,13 @@ AuthorContact DefaultAuthorContact() { return AuthorContact{BRINDLE_AUTHOR_EMAIL
 
 AboutDialog::AboutDialog(AuthorContact contact) : Dialog(AboutDialogTemplate()), m_contact(std::move(contact)) {}
 
+bool AboutDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  SetControlAccessibleName(IDC_ABOUT_EMAIL, "E-mail the author: " + m_contact.email);
+  SetControlAccessibleName(IDC_ABOUT_WEB, "The author's web page: " + m_contact.webPage);
+  return true;
+}
+
 bool AboutDialog::OnCommand(int id) {
   switch (id) {
     case IDC_ABOUT_EMAIL: OnEmailClicked(); return true;

@@ -22,6 +22,7 @@ class AboutDialog : public platform::Dialog {
   const AuthorContact& Contact() const { return m_contact; }
 
  protected:
+  bool OnInitDialog() override;
   bool OnCommand(int id) override;
 
  private:

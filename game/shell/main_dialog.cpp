@@ -43,6 +43,7 @@ bool MainDialog::OnInitDialog() {
   ShowDifficultyCheck();
 
   UpdateData(false);
+  DescribeLeaderBoard();
   return true;
 }
 
@@ -178,7 +179,17 @@ void MainDialog::ReloadLeaderBoard() {
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
   ReadLeaderBoard(settings);
   UpdateData(false);
+  DescribeLeaderBoard();
   UpdateWindow();
+}
+
+void MainDialog::DescribeLeaderBoard() {
+  for (int i = 0; i < 5; ++i) {
+    const std::string place = "Place " + std::to_string(i + 1);
+    const std::string& name = leaderNames[i].empty() ? std::string("no name") : leaderNames[i];
+    SetControlAccessibleName(IDC_NAME1 + i, place + ": " + name + ", " + common::FormatDecimal(leaderScores[i]));
+    SetControlAccessibleName(kScoreControls[i], place + " score");
+  }
 }
 
 }  // namespace game

@@ -64,6 +64,8 @@ class MainDialog : public platform::Dialog {
 
  private:
   void ReadLeaderBoard(common::RegistrySettings& settings);
+  // Each place's name and score as one entry for screen readers.
+  void DescribeLeaderBoard();
   void ShowDifficultyCheck();
 };
 

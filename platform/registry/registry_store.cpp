@@ -116,7 +116,7 @@ class RegistryStore::Connection {
 
     const Schema schema = connection->Examine();
     if (schema == Schema::Failed || schema == Schema::Foreign) return nullptr;
-    if (!connection->QuickCheck()) return nullptr;
+    if (!connection->IntegrityCheck()) return nullptr;
     connection->m_begin = Prepare(raw, "BEGIN IMMEDIATE");
     connection->m_commit = Prepare(raw, "COMMIT");
     connection->m_rollback = Prepare(raw, "ROLLBACK");
@@ -150,11 +150,23 @@ class RegistryStore::Connection {
 
   template <typename Body>
   bool Transaction(Body&& body) {
-    if (!Run(m_begin)) return false;
+    if (!Run(m_begin)) {
+      NoteFailure(sqlite3_errcode(m_db.get()));
+      return false;
+    }
     if (body() && Run(m_commit)) return true;
+    NoteFailure(sqlite3_errcode(m_db.get()));
     if (sqlite3_get_autocommit(m_db.get()) == 0) Run(m_rollback);
     return false;
   }
+
+  // A statement that met a damaged page: the file is not written through this
+  // connection again, and nothing more is read from it.
+  void NoteFailure(int rc) {
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) damaged = true;
+  }
+  bool damaged = false;
 
   explicit Connection(Database db) : m_db(std::move(db)) {}
 
@@ -203,8 +215,11 @@ class RegistryStore::Connection {
     return Schema::Foreign;
   }
 
-  bool QuickCheck() {
-    const Statement statement = Prepare(m_db.get(), "PRAGMA quick_check(1)");
+  // The full check, not the quick one: an index out of step with its table
+  // passes the quick check, and a write through such an index makes it worse.
+  // The store is a few pages; the check costs well under a millisecond.
+  bool IntegrityCheck() {
+    const Statement statement = Prepare(m_db.get(), "PRAGMA integrity_check(1)");
     if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
     const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     return result != nullptr && std::string_view(result) == "ok";
@@ -292,7 +307,9 @@ RegistryStore::Link RegistryStore::Connect(bool create) {
   // written by another process or damaged by something that is not SQLite, and
   // a damaged file could hide behind the connection's page cache. A fresh
   // connection checks it again before anything is read from it or written to it.
-  if (m_connection && SameState(m_connection->stamp, status)) return Link::Ready;
+  if (m_connection && SameState(m_connection->stamp, status)) {
+    return m_connection->damaged ? Link::Failed : Link::Ready;
+  }
   m_connection = Connection::Open(m_path, false);
   return m_connection ? Link::Ready : Link::Failed;
 }
@@ -343,13 +360,18 @@ ReadResult RegistryStore::ReadValue(RegistryRoot root, std::string_view keyPath,
         value = std::move(found);
         return ReadResult::Found;
       }
-      if (rc != SQLITE_DONE) return ReadResult::StoreFailed;
+      if (rc != SQLITE_DONE) {
+        connection.NoteFailure(rc);
+        return ReadResult::StoreFailed;
+      }
     }
     Use use(connection.selectKey);
     if (!use.Text(1, path)) return ReadResult::StoreFailed;
     const int rc = sqlite3_step(use.get());
     if (rc == SQLITE_ROW) return ReadResult::ValueMissing;
-    return rc == SQLITE_DONE ? ReadResult::KeyMissing : ReadResult::StoreFailed;
+    if (rc == SQLITE_DONE) return ReadResult::KeyMissing;
+    connection.NoteFailure(rc);
+    return ReadResult::StoreFailed;
   } catch (const std::exception&) {
     return ReadResult::StoreFailed;
   }
@@ -396,7 +418,10 @@ bool RegistryStore::KeyExists(RegistryRoot root, std::string_view keyPath) {
       return false;
     }
     Use use(m_connection->selectKey);
-    return use.Text(1, path) && use.Step(SQLITE_ROW);
+    if (!use.Text(1, path)) return false;
+    const int rc = sqlite3_step(use.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) m_connection->NoteFailure(rc);
+    return rc == SQLITE_ROW;
   } catch (const std::exception&) {
     return false;
   }
@@ -412,8 +437,9 @@ bool RegistryStore::DeleteValue(RegistryRoot root, std::string_view keyPath, std
     bool removed = false;
     {
       Use use(m_connection->deleteValue);
-      removed = use.Text(1, path) && use.Text(2, valueName) && use.Step(SQLITE_DONE) &&
-                sqlite3_changes(m_connection->db()) > 0;
+      const bool done = use.Text(1, path) && use.Text(2, valueName) && use.Step(SQLITE_DONE);
+      if (!done) m_connection->NoteFailure(sqlite3_errcode(m_connection->db()));
+      removed = done && sqlite3_changes(m_connection->db()) > 0;
     }
     Restamp();
     return removed;

@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 #include "common/registry_settings.h"
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/dialog_window.h"
 #include "platform/services.h"
 
@@ -49,6 +55,37 @@ void Click(platform::Dialog& dialog, int id) {
 }
 
 void Key(platform::Dialog& dialog, Qt::Key key) { QTest::keyClick(platform::WindowOf(dialog), key); }
+
+bool FaceIsBlank(platform::Dialog& dialog, int card) {
+  auto* face = dynamic_cast<platform::StaticControl*>(platform::WindowHandle(dialog)->Control(IDC_CARD_FACE0 + card));
+  return face != nullptr && face->Image().IsNull();
+}
+
+// A picture header claiming 60000 x 60000 pixels, followed by a few bytes.
+QByteArray HugeClaim() {
+  QByteArray bytes(54, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  qToLittleEndian<quint32>(54, bytes.data() + 10);
+  qToLittleEndian<quint32>(40, bytes.data() + 14);
+  qToLittleEndian<qint32>(60000, bytes.data() + 18);
+  qToLittleEndian<qint32>(60000, bytes.data() + 22);
+  qToLittleEndian<quint16>(1, bytes.data() + 26);
+  qToLittleEndian<quint16>(24, bytes.data() + 28);
+  return bytes + QByteArray(1000, '\x7F');
+}
+
+// Runs the test inside another folder, as the game runs inside its installation.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+  ~ScopedCurrentFolder() { QDir::setCurrent(m_previous); }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  QString m_previous;
+};
 
 }  // namespace
 
@@ -246,6 +283,42 @@ class BoardDialogTest : public QObject {
     QCOMPARE(high, std::string("25"));
     QCOMPARE(text, QColor(44, 156, 65));
     QCOMPARE(base, QColor(0, 0, 0));
+  }
+
+  void damagedPicturesLeaveBlankFacesAndPlayGoesOn() {
+    QTemporaryDir installation;
+    QVERIFY(QDir(installation.path()).mkpath("images/Level1"));
+    QByteArray png;
+    {
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      QImage(40, 40, QImage::Format_RGB32).save(&buffer, "PNG");
+    }
+    const QList<QByteArray> damaged = {QByteArray(), "Pic2 is a cat", QByteArray("BM\x36\0\0\0", 6), HugeClaim(), png};
+    for (int picture = 0; picture < damaged.size(); ++picture) {
+      QFile file(installation.filePath(QString("images/Level1/Pic%1.bmp").arg(picture + 1)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(damaged[picture]);
+    }  // Pic6 is missing
+    ScopedCurrentFolder inside(installation.path());
+
+    OpenBoard(1, 1, 3);
+    StartAtTen();
+    std::vector<bool> blank;
+    std::string described;
+    At(4150, [&] {
+      for (int card = 0; card < 12; ++card) blank.push_back(FaceIsBlank(*m_board, card));
+      for (int pair = 0; pair < 6; ++pair) {
+        Click(*m_board, IDC_CARD_BACK0 + pair);
+        Click(*m_board, IDC_CARD_BACK0 + pair + 6);
+      }
+      described = platform::WindowHandle(*m_board)->Control(IDC_CARD_FACE0 + 3)->accessibleName().toStdString();
+    });
+    m_board->DoModal();
+    QCOMPARE(blank, std::vector<bool>(12, true));
+    QCOMPARE(described, std::string("Card 4, blank"));
+    QVERIFY(m_board->boardCleared);
+    QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
   }
 
   void levelBannerKeepsTheLastChoiceWhenClosedByAKey() {

@@ -1,10 +1,16 @@
 #include "game/shell/main_dialog.h"
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +106,26 @@ class ScriptedGame final : public MainDialog {
     return board(setup);
   }
 };
+
+// The main window with its board in reach, for games played on the real board.
+class OpenMainDialog final : public MainDialog {
+ public:
+  using MainDialog::boardDialog;
+};
+
+class RecordingBoxes final : public platform::MessageBoxes {
+ public:
+  int Show(const platform::MessageBoxRequest& request) override {
+    texts.push_back(request.text);
+    return platform::IDOK;
+  }
+  std::vector<std::string> texts;
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 }  // namespace
 
@@ -312,6 +338,134 @@ class MainDialogTest : public QObject {
     QCOMPARE(gameTime, 6000);
     QVERIFY(sounds.played.empty());
     QCOMPARE(game.gameOver, 1);
+  }
+
+  // Stored values are outside input: whatever they hold, the window shows
+  // clamped numbers and the names as they are, and a game goes on from them.
+  void hostileStoredValuesAreShownSafely() {
+    const std::string longName(1024 * 1024, 'n');
+    Store("Highscore1", "99999999999999999999999");
+    Store("Highscore2", "-99999999999");
+    Store("Highscore3", "\xFF\xFE" "12");
+    Store("Highscore4", std::string(1024 * 1024, '9').c_str());
+    Store("Highscore5", "-0");
+    Store("Name1", longName.c_str());
+    Store("Name2", "\xC3\x28 \xFF\xFE bad \xF0\x9F");
+    Store("Difficulty", "\xE2\x82");
+    // A text with a zero byte inside it ends there.
+    const std::string withZero("Bo\0hidden", 10);
+    const std::vector<std::uint8_t> bytes(withZero.begin(), withZero.end() + 1);
+    QVERIFY(platform::RegistryStore::Shared().WriteValue(platform::HKEY_LOCAL_MACHINE, kSettingsKey, "Name3",
+                                                          platform::REG_SZ, bytes));
+    OpenMainDialog dialog;
+    WithMainWindow(dialog, [&] {
+      QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("2147483647"));
+      QCOMPARE(Edit(dialog, IDC_SCORE2)->text(), QString("-2147483648"));
+      QCOMPARE(Edit(dialog, IDC_SCORE3)->text(), QString("0"));
+      QCOMPARE(Edit(dialog, IDC_SCORE4)->text(), QString("2147483647"));
+      QCOMPARE(Edit(dialog, IDC_SCORE5)->text(), QString("0"));
+      QCOMPARE(dialog.GetControlText(IDC_NAME1).size(), longName.size());
+      QCOMPARE(dialog.GetControlText(IDC_NAME1 + 2), std::string("Bo"));
+      // Bytes that are not UTF-8 show as replacement characters.
+      QVERIFY(QString::fromStdString(dialog.GetControlText(IDC_NAME1 + 1)).contains(QChar::ReplacementCharacter));
+      QVERIFY(!dialog.Snapshot().IsNull());  // painted with all of it
+    });
+    QCOMPARE(dialog.leaderNames[0], longName);
+    QCOMPARE(dialog.difficulty, 3);
+    QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_INTERMEDIATE});
+
+    // A game on the real board, quit at once with 40 points: the table goes
+    // back with the numbers normalised and the names byte for byte.
+    RecordingBoxes boxes;
+    platform::ScopedMessageBoxes scopedBoxes(boxes);
+    RecordingSounds sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    WithMainWindow(dialog, [&] {
+      platform::RunAfter(10, [&] {
+        QCOMPARE(dialog.boardDialog.GetControlText(IDC_HIGH_SCORE), std::string("2147483647"));
+        dialog.boardDialog.score = 40;
+        if (QWidget* quit = platform::WindowHandle(dialog.boardDialog.levelStartDialog)->Control(IDC_LEVEL_QUIT)) {
+          QTest::mouseClick(quit, Qt::LeftButton);
+        }
+      });
+      platform::RunAfter(20, [&] {
+        QVERIFY(dialog.boardDialog.nameEntryDialog.IsOpen());
+        QTest::keyClick(platform::WindowOf(dialog.boardDialog.nameEntryDialog), Qt::Key_Return);
+      });
+      dialog.SendCommand(IDC_START);
+      QVERIFY(!dialog.IsIconic());
+    });
+    QVERIFY(boxes.texts.empty());
+    QCOMPARE(Stored("Highscore1"), std::string("2147483647"));
+    QCOMPARE(Stored("Highscore2"), std::string("40"));  // -2147483648 and below move down
+    QCOMPARE(Stored("Highscore3"), std::string("-2147483648"));
+    QCOMPARE(Stored("Name1"), longName);
+    QCOMPARE(Stored("Name3"), std::string("\xC3\x28 \xFF\xFE bad \xF0\x9F"));
+    QCOMPARE(Stored("Name4"), std::string("Bo"));
+    QCOMPARE(Stored("Difficulty"), std::string("\xE2\x82"));  // read, never rewritten by a game
+  }
+
+  // A store that cannot be read: the game starts with its defaults and plays,
+  // says only that the score could not be saved, and leaves the file alone.
+  void damagedOrUnreadableStoreIsNeverTouched_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("kind");
+    QByteArray noise(8192, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
+    QTest::newRow("random bytes") << noise << "file";
+    QTest::newRow("text") << QByteArray("Difficulty=1\nHighscore1=500\n") << "file";
+    QTest::newRow("database header then noise") << QByteArray("SQLite format 3\0", 16) + noise << "file";
+    QTest::newRow("no read permission") << QByteArray() << "unreadable";
+    QTest::newRow("link to itself") << QByteArray() << "link loop";
+  }
+  void damagedOrUnreadableStoreIsNeverTouched() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+    const QString path = m_home->filePath("registry.db");
+    if (kind == "unreadable") {
+      if (geteuid() == 0) QSKIP("file permissions do not bind the superuser");
+      Store("Highscore1", "777");  // a real store, made unreadable
+    } else if (kind == "link loop") {
+      QVERIFY(QFile::link("registry.db", path));
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    const QByteArray before = FileBytes(path);
+    if (kind == "unreadable") QFile::setPermissions(path, QFileDevice::Permissions());
+    const QStringList filesBefore = QDir(m_home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    RecordingBoxes boxes;
+    platform::ScopedMessageBoxes scopedBoxes(boxes);
+    RecordingSounds sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    OpenMainDialog dialog;
+    WithMainWindow(dialog, [&] {
+      QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("0"));
+      dialog.SendCommand(ID_HARD);  // not saved, and nothing says so
+      platform::RunAfter(10, [&] {
+        dialog.boardDialog.score = 60;
+        if (QWidget* quit = platform::WindowHandle(dialog.boardDialog.levelStartDialog)->Control(IDC_LEVEL_QUIT)) {
+          QTest::mouseClick(quit, Qt::LeftButton);
+        }
+      });
+      platform::RunAfter(20, [&] {
+        if (dialog.boardDialog.nameEntryDialog.IsOpen()) {
+          QTest::keyClick(platform::WindowOf(dialog.boardDialog.nameEntryDialog), Qt::Key_Return);
+        }
+      });
+      dialog.SendCommand(IDC_START);
+    });
+    QCOMPARE(dialog.difficulty, 2);
+    QCOMPARE(boxes.texts.size(), size_t(1));
+    QVERIFY(QString::fromStdString(boxes.texts[0]).contains("could not be saved"));
+
+    QCOMPARE(QDir(m_home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), filesBefore);
+    if (kind == "link loop") QVERIFY(QFileInfo(path).isSymLink());
+    if (kind == "unreadable") QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(FileBytes(path), before);
+    if (kind == "unreadable") QCOMPARE(Stored("Highscore1"), std::string("777"));
   }
 
   void aboutLinksOpenTheAuthorsAddressesAndStayOpen() {

@@ -271,6 +271,26 @@ INSTANTIATE_TEST_SUITE_P(
                  bytes.replace(3 * 4096, 4096, RandomBytes(4096));
                  Spit(test.storePath, bytes);
                }},
+        // The quick check passes this one: a name changed in the table's
+        // pages but not in its index's, as a bad sector or a stray write might.
+        Damage{"IndexOutOfStepWithTable",
+               [](RegistryStoreTest& test) {
+                 Populate(test.store);
+                 std::string bytes = Slurp(test.storePath);
+                 constexpr std::size_t kPage = 4096;
+                 int patched = 0;
+                 for (std::size_t page = 0; page * kPage < bytes.size(); ++page) {
+                   const std::size_t start = page * kPage;
+                   if (bytes[start + (page == 0 ? 100 : 0)] != 0x0D) continue;  // table leaves only
+                   for (std::size_t at = bytes.find("Value1", start); at != std::string::npos && at < start + kPage;
+                        at = bytes.find("Value1", at + 1)) {
+                     bytes[at + 4] = 'f';
+                     ++patched;
+                   }
+                 }
+                 ASSERT_GT(patched, 0);
+                 Spit(test.storePath, bytes);
+               }},
         Damage{"SomeoneElsesDatabase",
                [](RegistryStoreTest& test) {
                  fs::create_directories(test.storePath.parent_path());

@@ -1,0 +1,260 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAccessible>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/registry_settings.h"
+#include "game/board/board_banners.h"
+#include "game/board/board_dialog.h"
+#include "game/board/name_entry_dialog.h"
+#include "game/resources/resource_ids.h"
+#include "game/shell/about_dialog.h"
+#include "game/shell/end_banners.h"
+#include "game/shell/main_dialog.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dialog_window.h"
+#include "platform/services.h"
+
+// What a screen reader is told about every window of the game, read the way
+// one reads it: through the accessibility interfaces Qt hands out.
+
+using namespace game;
+
+namespace {
+
+QString Told(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
+  QAccessibleInterface* face = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  return face != nullptr ? face->text(text) : QString("<no interface>");
+}
+
+QAccessible::Role RoleOf(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face != nullptr ? face->role() : QAccessible::NoRole;
+}
+
+QWidget* Control(platform::Dialog& dialog, int id) { return platform::WindowHandle(dialog)->Control(id); }
+
+// Every control of the window, those without an id included, must be named.
+QStringList UnnamedControls(platform::Dialog& dialog) {
+  QStringList unnamed;
+  QWidget* client = platform::WindowHandle(dialog)->Client();
+  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (Told(control).trimmed().isEmpty()) {
+      unnamed << QString("%1 at %2,%3").arg(control->metaObject()->className()).arg(control->x()).arg(control->y());
+    }
+  }
+  return unnamed;
+}
+
+// The one picture of a banner, which has no id.
+QWidget* Picture(platform::Dialog& dialog) {
+  for (QWidget* control : platform::WindowHandle(dialog)->Client()->findChildren<QWidget*>()) {
+    if (dynamic_cast<platform::StaticControl*>(control) != nullptr) return control;
+  }
+  return nullptr;
+}
+
+void Press(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(face != nullptr && face->actionInterface() != nullptr);
+  QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void Store(const char* name, const char* text) {
+  QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
+}
+
+class SilentSounds final : public platform::SoundPlayer {
+ public:
+  void Play(const std::string&, unsigned) override {}
+};
+
+class NoShell final : public platform::DesktopShell {
+ public:
+  bool OpenDocument(const std::string&, bool) override { return false; }
+  bool OpenUrl(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_home;
+  platform::VirtualClock m_clock;
+  std::unique_ptr<platform::ScopedClock> m_scopedClock;
+  SilentSounds m_sounds;
+  std::unique_ptr<platform::ScopedSoundPlayer> m_scopedSounds;
+
+  // Runs `body` in the open window, then closes it.
+  static void Inside(platform::Dialog& dialog, std::function<void()> body) {
+    platform::RunAfter(1, std::move(body));
+    platform::RunAfter(2, [&dialog] { dialog.EndDialog(platform::IDCANCEL); });
+    dialog.DoModal();
+  }
+
+ private slots:
+  void init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
+    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
+    m_scopedSounds = std::make_unique<platform::ScopedSoundPlayer>(m_sounds);
+  }
+  void cleanup() {
+    m_scopedSounds.reset();
+    m_scopedClock.reset();
+    m_home.reset();
+  }
+
+  void mainWindowReadsTheLeaderBoardAsEntries() {
+    Store("Highscore1", "1240");
+    Store("Name1", "Ada");
+    Store("Highscore2", "980");
+    MainDialog dialog;
+    Inside(dialog, [&] {
+      QCOMPARE(Told(platform::WindowOf(dialog)), QString("Brindle - The memory game"));
+      QCOMPARE(Told(Control(dialog, IDC_NAME1)), QString("Place 1: Ada, 1240"));
+      QCOMPARE(Told(Control(dialog, IDC_NAME1 + 1)), QString("Place 2: no name, 980"));
+      QCOMPARE(Told(Control(dialog, IDC_SCORE1)), QString("Place 1 score"));
+      QCOMPARE(Told(Control(dialog, IDC_SCORE1), QAccessible::Value), QString("1240"));
+      QCOMPARE(Told(Control(dialog, IDC_SCORE5), QAccessible::Value), QString("0"));
+      QCOMPARE(Told(Control(dialog, IDC_START)), QString("Start a game"));
+      QCOMPARE(RoleOf(Control(dialog, IDC_START)), QAccessible::Button);
+      QCOMPARE(UnnamedControls(dialog), QStringList());
+
+      // A new table read after a game is told anew.
+      Store("Name1", "Bo");
+      dialog.ReloadLeaderBoard();
+      QCOMPARE(Told(Control(dialog, IDC_NAME1)), QString("Place 1: Bo, 1240"));
+    });
+  }
+
+  void boardTellsCardsBoxesAndItsBanner() {
+    QTemporaryDir installation;
+    QVERIFY(QDir(installation.path()).mkpath("images/Level2"));
+    for (int picture = 13; picture <= 18; ++picture) {
+      QImage face(8, 8, QImage::Format_RGB32);
+      face.fill(Qt::blue);
+      QVERIFY(face.save(installation.filePath(QString("images/Level2/Pic%1.bmp").arg(picture)), "BMP"));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(installation.path());
+
+    board::BoardDialog dialog;
+    dialog.level = 2;
+    dialog.stage = 3;
+    dialog.previewMs = 4000;
+    dialog.timeFactor = 3;
+    dialog.score = 120;
+    dialog.lives = 2;
+    dialog.highScore = 500;
+    QString banner, start, quit, boardName;
+    QAccessible::Role startRole = QAccessible::NoRole;
+    QStringList unnamedBanner;
+    platform::RunAfter(10, [&] {
+      board::LevelStartDialog& level = dialog.levelStartDialog;
+      banner = Told(platform::WindowOf(level));
+      start = Told(Control(level, IDC_LEVEL_START));
+      quit = Told(Control(level, IDC_LEVEL_QUIT));
+      startRole = RoleOf(Control(level, IDC_LEVEL_START));
+      unnamedBanner = UnnamedControls(level);
+      Press(Control(level, IDC_LEVEL_START));  // as an assistive tool would
+    });
+    QStringList unnamedBoard;
+    QString back, faceName, score, scoreValue, lives, livesValue, high, highValue;
+    platform::RunAfter(4200, [&] {
+      boardName = Told(platform::WindowOf(dialog));
+      back = Told(Control(dialog, IDC_CARD_BACK0 + 4));
+      faceName = Told(Control(dialog, IDC_CARD_FACE0 + 4));
+      score = Told(Control(dialog, IDC_SCORE));
+      scoreValue = Told(Control(dialog, IDC_SCORE), QAccessible::Value);
+      lives = Told(Control(dialog, IDC_LIVES));
+      livesValue = Told(Control(dialog, IDC_LIVES), QAccessible::Value);
+      high = Told(Control(dialog, IDC_HIGH_SCORE));
+      highValue = Told(Control(dialog, IDC_HIGH_SCORE), QAccessible::Value);
+      unnamedBoard = UnnamedControls(dialog);
+      QTest::keyClick(platform::WindowOf(dialog), Qt::Key_Return);
+    });
+    dialog.DoModal();
+    QDir::setCurrent(previous);
+
+    QCOMPARE(banner, QString("Level 2.3: click to start, or quit"));
+    QCOMPARE(start, QString("Click here to Start!"));
+    QCOMPARE(quit, QString("QUIT"));
+    QCOMPARE(startRole, QAccessible::Button);
+    QCOMPARE(unnamedBanner, QStringList());
+    QCOMPARE(dialog.levelStartDialog.startChosen, 1);  // the press started the board
+    QCOMPARE(boardName, QString("Board 2.3"));
+    QCOMPARE(back, QString("Card 5, face down"));
+    QCOMPARE(faceName, QString("Card 5, Pic17"));
+    QCOMPARE(score + "=" + scoreValue, QString("Score=120"));
+    QCOMPARE(lives + "=" + livesValue, QString("Lives=2"));
+    QCOMPARE(high + "=" + highValue, QString("High score=500"));
+    QCOMPARE(unnamedBoard, QStringList());
+  }
+
+  void bannersSayWhatTheirPicturesSay_data() {
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("game over") << "game over" << "GAME OVER";
+    QTest::newRow("completed") << "completed"
+                               << "WELDONE! You have completed Brindle 2 (if you haven't already, try a higher "
+                                  "difficulty level)";
+    QTest::newRow("board cleared") << "board cleared" << "WELDONE!";
+    QTest::newRow("time up") << "time up" << "BAD LUCK!";
+  }
+  void bannersSayWhatTheirPicturesSay() {
+    QFETCH(QString, banner);
+    QFETCH(QString, words);
+    std::unique_ptr<platform::Dialog> dialog;
+    if (banner == "game over") dialog = std::make_unique<GameOverDialog>();
+    if (banner == "completed") dialog = std::make_unique<GameCompletedDialog>();
+    if (banner == "board cleared") dialog = std::make_unique<board::BoardClearedDialog>();
+    if (banner == "time up") dialog = std::make_unique<board::TimeUpDialog>();
+    QString window, picture;
+    QAccessible::Role role = QAccessible::NoRole;
+    platform::RunAfter(1, [&] {
+      window = Told(platform::WindowOf(*dialog));
+      picture = Told(Picture(*dialog));
+      role = RoleOf(Picture(*dialog));
+    });
+    dialog->DoModal();  // closes itself
+    QCOMPARE(window, words);
+    QCOMPARE(picture, words);
+    QCOMPARE(role, QAccessible::Graphic);
+  }
+
+  void aboutBoxNamesItsPictureAndLinks() {
+    NoShell shell;
+    platform::ScopedDesktopShell scoped(shell);
+    AboutDialog about(AuthorContact{"ada@example.org", "https://example.org/ada"});
+    Inside(about, [&] {
+      QCOMPARE(Told(Control(about, IDC_ABOUT_PICTURE)), QString("Brindle 2, the memory game. Thanks for playing!"));
+      QCOMPARE(Told(Control(about, IDC_ABOUT_EMAIL)), QString("E-mail the author: ada@example.org"));
+      QCOMPARE(Told(Control(about, IDC_ABOUT_WEB)), QString("The author's web page: https://example.org/ada"));
+      QCOMPARE(RoleOf(Control(about, IDC_ABOUT_WEB)), QAccessible::Button);
+      QCOMPARE(UnnamedControls(about), QStringList());
+    });
+  }
+
+  void nameEntryNamesItsBox() {
+    board::NameEntryDialog entry;
+    entry.enteredName = "Ada";
+    Inside(entry, [&] {
+      QCOMPARE(Told(Control(entry, IDC_NAME)), QString("Your name"));
+      QCOMPARE(Told(Control(entry, IDC_NAME), QAccessible::Value), QString("Ada"));
+      QCOMPARE(UnnamedControls(entry), QStringList());
+    });
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
