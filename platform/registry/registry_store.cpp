@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <limits>
 #include <strings.h>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -112,7 +114,7 @@ class RegistryStore::Connection {
     // The default rollback journal: the store stays one self-contained file for
     // outside tools, reads need no write access to its folder, and an
     // interrupted write is rolled back by the next opener.
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_handler(raw, &Connection::WaitForLock, connection.get());
 
     const Schema schema = connection->Examine();
     if (schema == Schema::Failed || schema == Schema::Foreign) return nullptr;
@@ -169,6 +171,19 @@ class RegistryStore::Connection {
   bool damaged = false;
 
   explicit Connection(Database db) : m_db(std::move(db)) {}
+
+  // Called by SQLite while another connection holds the lock it needs; true
+  // to try again. SQLite's own timeout polls ever more slowly, 100 ms apart in
+  // the end, and loses every race to a process that writes again at once;
+  // polling every millisecond keeps a waiting writer in the race.
+  static int WaitForLock(void* self, int attempt) {
+    auto& connection = *static_cast<Connection*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) connection.m_lockDeadline = now + std::chrono::milliseconds(kBusyTimeoutMs);
+    if (now >= connection.m_lockDeadline) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
+  }
 
   sqlite3* db() const { return m_db.get(); }
 
@@ -246,6 +261,7 @@ class RegistryStore::Connection {
   }
 
   bool m_prepared = false;
+  std::chrono::steady_clock::time_point m_lockDeadline;
   Statement m_begin;
   Statement m_commit;
   Statement m_rollback;
