@@ -339,6 +339,27 @@ TEST(CopyFolderUnreadable, ReportsEachUnreadableEntryWithItsReasonAndCopiesTheRe
   EXPECT_EQ(Snapshot(target).size(), 1u) << "only open.txt, and no temporary file";
 }
 
+TEST(CopyFolderReadOnlyTarget, IsFoundBeforeCopyingAndTheCopyReportsIt) {
+  TempFolder temp;
+  ASSERT_EQ(::chmod(temp.Path().c_str(), 0777), 0);
+  const std::string data = temp / "Data";
+  ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+  WriteFile(data + "/Brindle2", "game");
+  const std::string place = temp / "read-only";
+  ASSERT_EQ(::mkdir(place.c_str(), 0555), 0);
+  const std::string target = place + "/Brindle 2";
+
+  const std::string out = InChild([&] {
+    if (!DropRoot()) return std::string("cannot drop root");
+    const CopyTargetCheck check = CheckCopyTarget(data, target);
+    return std::string(check.writable ? "writable\n" : "not writable\n") + Describe(CopyFolder(data, target));
+  });
+  EXPECT_NE(out.find("not writable\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("failed " + target + " " + std::to_string(EACCES)), std::string::npos) << out;
+  EXPECT_EQ(out.find("wrote"), std::string::npos) << out;
+  EXPECT_EQ(ReadFile(data + "/Brindle2"), "game");  // the source is untouched
+}
+
 TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuring) {
   TempFolder temp;
   const std::string data = temp / "Data";
