@@ -35,7 +35,7 @@ endfunction()
 function(brindle_add_art_resources target name qrc)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}_rcc.cpp)
   add_custom_command(OUTPUT ${out}
-    COMMAND Qt6::rcc --name ${name} --output ${out} ${qrc}
+    COMMAND Qt6::rcc --no-compress --name ${name} --output ${out} ${qrc}
     DEPENDS ${qrc} brindle_art
     COMMENT "Compiling ${name} resources"
     VERBATIM)
