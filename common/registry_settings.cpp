@@ -1,10 +1,13 @@
 #include "common/registry_settings.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -14,6 +17,16 @@ namespace {
 // value, as the platform's own calls take them.
 std::string_view OrEmpty(const char* text) {
   return text == nullptr ? std::string_view() : std::string_view(text);
+}
+
+// The stored bytes and type in a buffer of their own.
+bool Fill(RegistryValueBuffer& buffer, const platform::StoredValue& value) {
+  if (value.data.size() > std::numeric_limits<std::uint32_t>::max()) return false;
+  const auto bytes = static_cast<std::uint32_t>(value.data.size());
+  if (buffer.Allocate(bytes) == nullptr) return false;
+  if (bytes > 0) std::memcpy(buffer.data, value.data.data(), bytes);
+  buffer.type = value.type;
+  return true;
 }
 
 }  // namespace
@@ -91,12 +104,7 @@ int RegistrySettings::ReadValue(const char* keyPath, const char* valueName, Regi
       platform::ReadResult::Found) {
     return 0;
   }
-  if (value.data.size() > std::numeric_limits<std::uint32_t>::max()) return 0;
-  const auto bytes = static_cast<std::uint32_t>(value.data.size());
-  if (buffer.Allocate(bytes) == nullptr) return 0;
-  if (bytes > 0) std::memcpy(buffer.data, value.data.data(), bytes);
-  buffer.type = value.type;
-  return 1;
+  return Fill(buffer, value) ? 1 : 0;
 }
 
 int RegistrySettings::WriteValue(const char* keyPath, const char* valueName, const RegistryValueBuffer& buffer) {
@@ -105,6 +113,28 @@ int RegistrySettings::WriteValue(const char* keyPath, const char* valueName, con
                                                       bytes)
              ? 1
              : 0;
+}
+
+int RegistrySettings::ReadStrings(const char* keyPath, std::span<const char* const> valueNames,
+                                  std::span<std::string> texts, int waitMs) {
+  if (texts.size() < valueNames.size()) return 0;
+  std::vector<std::string_view> names;
+  names.reserve(valueNames.size());
+  for (const char* name : valueNames) names.push_back(OrEmpty(name));
+  std::vector<platform::StoredValue> values;
+  const std::vector<platform::ReadResult> results = platform::RegistryStore::Shared().ReadValues(
+      m_root, OrEmpty(keyPath), names, values, std::chrono::milliseconds(std::max(waitMs, 0)));
+  int read = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (results[i] != platform::ReadResult::Found) continue;
+    RegistryValueBuffer buffer;
+    if (Fill(buffer, values[i]) && buffer.GetText(texts[i]) == 1) ++read;
+  }
+  return read;
+}
+
+int RegistrySettings::RunTransaction(const std::function<bool()>& body) {
+  return platform::RegistryStore::Shared().Transaction(body) ? 1 : 0;
 }
 
 }  // namespace common

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/registry/registry_store.h"
@@ -50,6 +52,17 @@ class RegistrySettings {
   int WriteString(const char* keyPath, const char* valueName, const char* text);
   int ReadValue(const char* keyPath, const char* valueName, RegistryValueBuffer& buffer);
   int WriteValue(const char* keyPath, const char* valueName, const RegistryValueBuffer& buffer);
+
+  // Several text values of one key in one read of the store, waiting at most
+  // `waitMs` for another process's lock. texts[i] changes only where
+  // valueNames[i] was read, as with ReadString; returns how many were.
+  int ReadStrings(const char* keyPath, std::span<const char* const> valueNames, std::span<std::string> texts,
+                  int waitMs);
+  // Runs `body` as one transaction: the reads and writes it makes see no other
+  // process's changes and are committed together, or none of them when body
+  // returns false, a write fails or a value cannot be read for another reason
+  // than its absence. 1 or 0.
+  int RunTransaction(const std::function<bool()>& body);
 
  private:
   platform::RegistryRoot m_root;

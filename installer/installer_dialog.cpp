@@ -201,7 +201,7 @@ void InstallerDialog::Install() {
   statusText = "Installing...";
   UpdateData(false);
   UpdateWindow();
-  installPath += kInstallFolderSuffix;
+  installPath = InstallFolderPath(installPath);
 
   const std::string failure = RunInstallation(installPath);
   if (!failure.empty()) {

@@ -84,6 +84,7 @@ void DialogWindow::Build() {
     flags |= Qt::FramelessWindowHint;
   }
   if (t.style & kSystemModal) flags |= Qt::WindowStaysOnTopHint;
+  flags |= InheritedLayer(parentWidget());
   if (t.style & kToolWindow) flags |= Qt::Tool;
   setWindowFlags(flags);
   setWindowTitle(QString::fromStdString(t.caption));
@@ -363,6 +364,24 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 QWidget* WindowOf(Dialog& dialog) { return WindowHandle(dialog); }
+
+QWidget* OwnerWindow(Dialog* requested) {
+  if (requested != nullptr) {
+    if (QWidget* window = WindowOf(*requested)) return window;
+  }
+  const std::vector<DialogWindow*>& windows = OpenWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if ((*it)->isVisible() && !(*it)->isMinimized()) return *it;
+  }
+  return nullptr;
+}
+
+Qt::WindowFlags InheritedLayer(const QWidget* owner) {
+  if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    return Qt::WindowStaysOnTopHint;
+  }
+  return {};
+}
 DialogWindow* WindowHandle(Dialog& dialog) { return dialog.m_window.get(); }
 
 // ---------------------------------------------------------------- Dialog
@@ -375,8 +394,7 @@ int Dialog::DoModal() {
   if (m_window) return -1;
   m_ended = false;
   m_result = IDCANCEL;
-  QWidget* parentWindow = m_parent ? WindowOf(*m_parent) : nullptr;
-  m_window = std::make_unique<DialogWindow>(*this, parentWindow);
+  m_window = std::make_unique<DialogWindow>(*this, OwnerWindow(m_parent));
   m_window->Build();
   if (!m_iconPath.empty()) m_window->setWindowIcon(QIcon(QString::fromStdString(m_iconPath)));
   for (const auto& [command, checked] : m_menuChecks) {

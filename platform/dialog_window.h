@@ -67,6 +67,14 @@ class DialogWindow final : public QDialog, public TimerTarget {
 
 // The window behind a dialog while it runs; null otherwise.
 QWidget* WindowOf(Dialog& dialog);
+// The window that owns a new dialog or message box, so that every window
+// manager keeps it above its owner: the requested owner's window while it
+// runs, else the innermost running window that is on screen and not
+// minimised (the one that opened it); null when there is none.
+QWidget* OwnerWindow(Dialog* requested);
+// A window owned by one that stays on top stays on top too, or the window
+// manager would put it under its owner.
+Qt::WindowFlags InheritedLayer(const QWidget* owner);
 DialogWindow* WindowHandle(Dialog& dialog);
 
 }  // namespace platform

@@ -59,8 +59,9 @@ class QtDesktopShell final : public DesktopShell {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   int Show(const MessageBoxRequest& request) override {
-    QWidget* parent = request.owner ? WindowOf(*request.owner) : nullptr;
+    QWidget* parent = OwnerWindow(request.owner);
     QMessageBox box(parent);
+    box.setWindowFlags(box.windowFlags() | InheritedLayer(parent));
     box.setWindowTitle(QString::fromStdString(request.caption));
     box.setText(QString::fromStdString(request.text));
     switch (request.flags & 0xF0) {

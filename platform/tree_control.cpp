@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "platform/qt_bridge.h"
@@ -102,11 +104,29 @@ TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    // An item with nothing below it has nothing to open, whatever asked for it.
+    if (item->childCount() == 0) {
+      const QSignalBlocker quiet(this);
+      item->setExpanded(false);
+      return;
+    }
     if (expandedChanged) expandedChanged(HandleOf(item), true);
   });
   connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
     if (expandedChanged) expandedChanged(HandleOf(item), false);
   });
+}
+
+void TreeWidget::keyPressEvent(QKeyEvent* event) {
+  // "*" would open every item below the current one, and each opening may
+  // add more: a tree that reads folders as they open would walk the whole
+  // file system. It opens one level, as "+" does.
+  if (event->key() == Qt::Key_Asterisk) {
+    if (QTreeWidgetItem* item = currentItem(); item && item->childCount() > 0) item->setExpanded(true);
+    event->accept();
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
 }
 
 void TreeWidget::ShowImages(QTreeWidgetItem* item) {

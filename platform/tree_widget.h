@@ -43,6 +43,9 @@ class TreeWidget final : public QTreeWidget, public TreeControl {
 
   std::function<void(TreeItem, bool)> expandedChanged;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void ShowImages(QTreeWidgetItem* item);
 

@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa
   desktop-file-utils libglib2.0-bin
-  xvfb xauth x11-apps imagemagick xdotool
+  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3
 )
 
 missing=()

@@ -3,8 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/registry_settings.h"
-#include "game/leaderboard/rules/leader_board_rules.h"
+#include "game/leaderboard/leader_board_store.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/data_exchange.h"
@@ -23,24 +22,9 @@ constexpr int kCardSize = 125;
 constexpr platform::Color kStatusText = platform::RGB(44, 156, 65);
 constexpr platform::Color kBackground = platform::RGB(0, 0, 0);
 constexpr platform::Rect kClockPlace{16, 388, 39, 40};
-constexpr const char* kSettingsKey = "Software\\Brindle2";
 
 int BackOf(int card) { return IDC_CARD_BACK0 + card; }
 int FaceOf(int card) { return IDC_CARD_FACE0 + card; }
-
-// The leader board's ten values under the game's key.
-class SettingsStore final : public leaderboard::ValueStore {
- public:
-  bool ReadString(std::string_view valueName, std::string& text) override {
-    return m_settings.ReadString(kSettingsKey, std::string(valueName).c_str(), text) == 1;
-  }
-  bool WriteString(std::string_view valueName, std::string_view text) override {
-    return m_settings.WriteString(kSettingsKey, std::string(valueName).c_str(), std::string(text).c_str()) == 1;
-  }
-
- private:
-  common::RegistrySettings m_settings{platform::HKEY_LOCAL_MACHINE};
-};
 
 std::string PictureTitle(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -153,7 +137,7 @@ void BoardDialog::ShuffleAndPreview() {
 
 void BoardDialog::UpdateLeaderBoard() {
   EnterLeaderBoardUpdate();
-  SettingsStore store;
+  leaderboard::SettingsValueStore store;
   const bool saved = leaderboard::UpdateLeaderBoard(store, score, [this] {
     nameEntryDialog.DoModal();
     return nameEntryDialog.enteredName;

@@ -18,6 +18,9 @@ constexpr platform::Color kRunnerUpText = platform::RGB(200, 0, 0);
 constexpr int kScoreControls[5] = {IDC_SCORE1, IDC_SCORE2, IDC_SCORE3, IDC_SCORE4, IDC_SCORE5};
 constexpr int kDifficultyCommands[5] = {ID_HARDEST, ID_HARD, ID_INTERMEDIATE, ID_EASY, ID_EASIEST};
 constexpr int kDefaultDifficulty = 3;
+// The window opens promptly even while another process holds the store: what
+// cannot be read in this time shows its default, and is never written back.
+constexpr int kStoreWaitMs = 400;
 
 std::string ValueName(const char* stem, int place) { return stem + std::to_string(place); }
 
@@ -34,9 +37,7 @@ MainDialog::~MainDialog() = default;
 bool MainDialog::OnInitDialog() {
   Dialog::OnInitDialog();
 
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  ReadLeaderBoard(settings);
-  settings.ReadString(kSettingsKey, "Difficulty", difficultyText);
+  ReadStoredValues(true);
   difficulty = common::ParseDecimal(difficultyText);
   // A stored difficulty the menu cannot show plays as the one it does show.
   if (difficulty < 1 || difficulty > 5) difficulty = kDefaultDifficulty;
@@ -162,22 +163,36 @@ void MainDialog::ShowDifficultyCheck() {
   }
 }
 
-void MainDialog::ReadLeaderBoard(common::RegistrySettings& settings) {
+void MainDialog::ReadStoredValues(bool withDifficulty) {
+  static const std::array<std::string, 11> names = [] {
+    std::array<std::string, 11> list;
+    for (int place = 1; place <= 5; ++place) {
+      list[place - 1] = ValueName("Highscore", place);
+      list[place + 4] = ValueName("Name", place);
+    }
+    list[10] = "Difficulty";
+    return list;
+  }();
+  std::array<const char*, 11> namePointers{};
+  for (std::size_t i = 0; i < names.size(); ++i) namePointers[i] = names[i].c_str();
   // Scores start from 0; a name that cannot be read keeps the text shown.
-  for (int place = 1; place <= 5; ++place) {
-    std::string text;
-    settings.ReadString(kSettingsKey, ValueName("Highscore", place).c_str(), text);
-    leaderScores[place - 1] = common::ParseDecimal(text);
+  std::array<std::string, 11> texts{};
+  for (int i = 0; i < 5; ++i) texts[5 + i] = leaderNames[i];
+  texts[10] = difficultyText;
+  const std::size_t count = withDifficulty ? 11 : 10;
+  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  settings.ReadStrings(kSettingsKey, std::span(namePointers).first(count), std::span(texts).first(count),
+                       kStoreWaitMs);
+  for (int i = 0; i < 5; ++i) {
+    leaderScores[i] = common::ParseDecimal(texts[i]);
+    leaderNames[i] = texts[5 + i];
   }
-  for (int place = 1; place <= 5; ++place) {
-    settings.ReadString(kSettingsKey, ValueName("Name", place).c_str(), leaderNames[place - 1]);
-  }
+  if (withDifficulty) difficultyText = texts[10];
 }
 
 void MainDialog::ReloadLeaderBoard() {
   Restore();
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  ReadLeaderBoard(settings);
+  ReadStoredValues(false);
   UpdateData(false);
   DescribeLeaderBoard();
   UpdateWindow();

@@ -8,10 +8,6 @@
 #include "game/shell/end_banners.h"
 #include "platform/dialog.h"
 
-namespace common {
-class RegistrySettings;
-}
-
 namespace game {
 
 struct BoardSetup;
@@ -63,7 +59,8 @@ class MainDialog : public platform::Dialog {
   GameCompletedDialog gameCompletedDialog;
 
  private:
-  void ReadLeaderBoard(common::RegistrySettings& settings);
+  // The leader board, and with it the difficulty text, in one read of the store.
+  void ReadStoredValues(bool withDifficulty);
   // Each place's name and score as one entry for screen readers.
   void DescribeLeaderBoard();
   void ShowDifficultyCheck();

@@ -2,6 +2,8 @@
 
 // Names the installer writes and the uninstaller looks for.
 
+#include <string>
+
 namespace installer {
 
 // Settings and the uninstall entry, in the store's local-machine root.
@@ -11,6 +13,17 @@ inline constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\Curr
 inline constexpr const char* kProductName = "Brindle 2";
 // Appended to the chosen place; the chosen place of a drive or folder already ends in '/'.
 inline constexpr const char* kInstallFolderSuffix = "/Brindle 2/";
+
+// The installation folder for a chosen place: the place and the suffix, so a
+// drive's folder keeps its doubled separator ("/home/ann//Brindle 2/"), which
+// stored paths rely on. Only a path that would begin with two separators, as
+// the root "/" gives, begins with one: "//x" may name a network location.
+inline std::string InstallFolderPath(const std::string& chosen) {
+  std::string folder = chosen + kInstallFolderSuffix;
+  while (folder.starts_with("//")) folder.erase(0, 1);
+  return folder;
+}
+
 inline constexpr const char* kGameProgram = "Brindle2";
 inline constexpr const char* kUninstallerProgram = "UninstallBR2";
 inline constexpr const char* kIconFile = "/Brindle.ico";

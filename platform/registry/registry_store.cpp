@@ -17,8 +17,9 @@ namespace platform {
 
 namespace {
 
-// Long enough for any other writer's transaction; writes must wait, not be lost.
-constexpr int kBusyTimeoutMs = 5000;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kLockWait = RegistryStore::kLockWait;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS key   (path TEXT PRIMARY KEY COLLATE NOCASE);"
@@ -104,11 +105,11 @@ class RegistryStore::Connection {
 
   // Opens the file and checks that it is an intact store (or an empty file);
   // nothing is written on the way.
-  static std::unique_ptr<Connection> Open(const std::string& path, bool create) {
+  static std::unique_ptr<Connection> Open(const std::string& path, bool create, Clock::time_point& deadline) {
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-    auto connection = std::make_unique<Connection>(Database(raw));
+    auto connection = std::make_unique<Connection>(Database(raw), deadline);
     if (rc != SQLITE_OK) return nullptr;
 
     // The default rollback journal: the store stays one self-contained file for
@@ -152,11 +153,22 @@ class RegistryStore::Connection {
 
   template <typename Body>
   bool Transaction(Body&& body) {
+    // Inside an enclosing transaction the body is part of it: the enclosing
+    // one commits or rolls back everything.
+    if (sqlite3_get_autocommit(m_db.get()) == 0) {
+      if (body()) return true;
+      failedInside = true;
+      return false;
+    }
     if (!Run(m_begin)) {
       NoteFailure(sqlite3_errcode(m_db.get()));
       return false;
     }
-    if (body() && Run(m_commit)) return true;
+    const bool done = body() && !failedInside;
+    failedInside = false;
+    // A commit waits for readers to let go; that wait is its own.
+    m_deadline = Clock::now() + kLockWait;
+    if (done && Run(m_commit)) return true;
     NoteFailure(sqlite3_errcode(m_db.get()));
     if (sqlite3_get_autocommit(m_db.get()) == 0) Run(m_rollback);
     return false;
@@ -169,18 +181,20 @@ class RegistryStore::Connection {
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) damaged = true;
   }
   bool damaged = false;
+  // Something inside the enclosing transaction failed: it must not commit.
+  bool failedInside = false;
 
-  explicit Connection(Database db) : m_db(std::move(db)) {}
+  Connection(Database db, Clock::time_point& deadline) : m_db(std::move(db)), m_deadline(deadline) {}
 
   // Called by SQLite while another connection holds the lock it needs; true
-  // to try again. SQLite's own timeout polls ever more slowly, 100 ms apart in
-  // the end, and loses every race to a process that writes again at once;
-  // polling every millisecond keeps a waiting writer in the race.
-  static int WaitForLock(void* self, int attempt) {
+  // to try again until the operation's deadline, so that one operation waits
+  // once, however many statements it runs. SQLite's own timeout polls ever
+  // more slowly, 100 ms apart in the end, and loses every race to a process
+  // that writes again at once; polling every millisecond keeps a waiting
+  // writer in the race.
+  static int WaitForLock(void* self, int) {
     auto& connection = *static_cast<Connection*>(self);
-    const auto now = std::chrono::steady_clock::now();
-    if (attempt == 0) connection.m_lockDeadline = now + std::chrono::milliseconds(kBusyTimeoutMs);
-    if (now >= connection.m_lockDeadline) return 0;
+    if (Clock::now() >= connection.m_deadline) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
   }
@@ -191,6 +205,7 @@ class RegistryStore::Connection {
   struct stat stamp {};
 
   Statement selectValue;
+  Statement selectKeyValues;
   Statement selectKey;
   Statement insertKey;
   Statement upsertValue;
@@ -243,6 +258,7 @@ class RegistryStore::Connection {
   bool PrepareStatements() {
     sqlite3* db = m_db.get();
     selectValue = Prepare(db, "SELECT type, data FROM value WHERE path = ?1 AND name = ?2");
+    selectKeyValues = Prepare(db, "SELECT name, type, data FROM value WHERE path = ?1");
     selectKey = Prepare(db, "SELECT 1 FROM key WHERE path = ?1");
     insertKey = Prepare(db, "INSERT OR IGNORE INTO key (path) VALUES (?1)");
     upsertValue = Prepare(db,
@@ -255,13 +271,13 @@ class RegistryStore::Connection {
     deleteKeyTreeKeys = Prepare(db, "DELETE FROM key WHERE path = ?1 OR (path > ?1 || '\\' AND path < ?1 || ']')");
     deleteKeyTreeValues =
         Prepare(db, "DELETE FROM value WHERE path = ?1 OR (path > ?1 || '\\' AND path < ?1 || ']')");
-    m_prepared = selectValue && selectKey && insertKey && upsertValue && deleteValue && deleteKeyTreeKeys &&
+    m_prepared = selectValue && selectKeyValues && selectKey && insertKey && upsertValue && deleteValue && deleteKeyTreeKeys &&
                  deleteKeyTreeValues;
     return m_prepared;
   }
 
   bool m_prepared = false;
-  std::chrono::steady_clock::time_point m_lockDeadline;
+  Clock::time_point& m_deadline;
   Statement m_begin;
   Statement m_commit;
   Statement m_rollback;
@@ -301,8 +317,11 @@ RegistryStore& RegistryStore::Shared() {
   return store;
 }
 
-RegistryStore::Link RegistryStore::Connect(bool create) {
+RegistryStore::Link RegistryStore::Connect(bool create, std::chrono::milliseconds wait) {
   if (m_path.empty()) return Link::Failed;
+  // Inside Transaction the connection holds the lock: nothing can have changed the file.
+  if (m_inTransaction) return m_connection && !m_connection->damaged ? Link::Ready : Link::Failed;
+  m_deadline = Clock::now() + wait;
   struct stat status {};
   if (stat(m_path.c_str(), &status) != 0) {
     m_connection.reset();
@@ -312,7 +331,7 @@ RegistryStore::Link RegistryStore::Connect(bool create) {
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (error) return Link::Failed;
-    m_connection = Connection::Open(m_path, true);
+    m_connection = Connection::Open(m_path, true, m_deadline);
     return m_connection ? Link::Ready : Link::Failed;
   }
   if (!S_ISREG(status.st_mode)) {
@@ -326,7 +345,7 @@ RegistryStore::Link RegistryStore::Connect(bool create) {
   if (m_connection && SameState(m_connection->stamp, status)) {
     return m_connection->damaged ? Link::Failed : Link::Ready;
   }
-  m_connection = Connection::Open(m_path, false);
+  m_connection = Connection::Open(m_path, false, m_deadline);
   return m_connection ? Link::Ready : Link::Failed;
 }
 
@@ -340,6 +359,15 @@ void RegistryStore::Restamp() {
 
 ReadResult RegistryStore::ReadValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
                                     StoredValue& value) {
+  const ReadResult result = ReadOne(root, keyPath, valueName, value);
+  // What a transaction reads it may write back: a read that failed must not
+  // be taken for a missing value.
+  if (result == ReadResult::StoreFailed && m_inTransaction && m_connection) m_connection->failedInside = true;
+  return result;
+}
+
+ReadResult RegistryStore::ReadOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
+                                  StoredValue& value) {
   try {
     const std::string path = FullPath(root, keyPath);
     if (path.empty() || !FitsBinding(valueName)) return ReadResult::KeyMissing;
@@ -395,6 +423,13 @@ ReadResult RegistryStore::ReadValue(RegistryRoot root, std::string_view keyPath,
 
 bool RegistryStore::WriteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
                                std::uint32_t type, std::span<const std::uint8_t> data) {
+  const bool written = WriteOne(root, keyPath, valueName, type, data);
+  if (!written && m_inTransaction && m_connection) m_connection->failedInside = true;
+  return written;
+}
+
+bool RegistryStore::WriteOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
+                             std::uint32_t type, std::span<const std::uint8_t> data) {
   try {
     const std::string path = FullPath(root, keyPath);
     if (path.empty() || !FitsBinding(valueName) ||
@@ -423,6 +458,109 @@ bool RegistryStore::WriteValue(RegistryRoot root, std::string_view keyPath, std:
     Restamp();
     return written;
   } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<ReadResult> RegistryStore::ReadValues(RegistryRoot root, std::string_view keyPath,
+                                                 std::span<const std::string_view> valueNames,
+                                                 std::vector<StoredValue>& values, std::chrono::milliseconds wait) {
+  std::vector<ReadResult> results(valueNames.size(), ReadResult::StoreFailed);
+  try {
+    values.assign(valueNames.size(), StoredValue{});
+    const std::string path = FullPath(root, keyPath);
+    if (path.empty()) {
+      std::fill(results.begin(), results.end(), ReadResult::KeyMissing);
+      return results;
+    }
+    switch (Connect(false, wait)) {
+      case Link::Absent:
+        std::fill(results.begin(), results.end(), ReadResult::KeyMissing);
+        return results;
+      case Link::Failed:
+        return results;
+      case Link::Ready:
+        break;
+    }
+    Connection& connection = *m_connection;
+    switch (connection.Tables()) {
+      case Connection::Schema::Ours:
+        break;
+      case Connection::Schema::Empty:
+        std::fill(results.begin(), results.end(), ReadResult::KeyMissing);
+        return results;
+      default:
+        return results;
+    }
+    // One statement: one snapshot of the key, and one wait for the lock.
+    std::vector<ReadResult> found(valueNames.size(), ReadResult::ValueMissing);
+    bool any = false;
+    Use use(connection.selectKeyValues);
+    if (!use.Text(1, path)) return results;
+    int rc;
+    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
+      const sqlite3_int64 type = sqlite3_column_int64(use.get(), 1);
+      if (name == nullptr || type < 0 || type > std::numeric_limits<std::uint32_t>::max()) return results;
+      const std::string_view stored(name, static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0)));
+      for (std::size_t i = 0; i < valueNames.size(); ++i) {
+        if (stored.size() != valueNames[i].size() ||
+            strncasecmp(stored.data(), valueNames[i].data(), stored.size()) != 0) {
+          continue;
+        }
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(use.get(), 2));
+        const int size = sqlite3_column_bytes(use.get(), 2);
+        values[i].type = static_cast<std::uint32_t>(type);
+        values[i].data.clear();
+        if (bytes != nullptr && size > 0) values[i].data.assign(bytes, bytes + size);
+        found[i] = ReadResult::Found;
+      }
+      any = true;
+    }
+    if (rc != SQLITE_DONE) {
+      connection.NoteFailure(rc);
+      return results;
+    }
+    if (!any) {
+      // No value at all: tell a missing key from a key without values, as ReadValue does.
+      sqlite3_reset(use.get());
+      Use key(connection.selectKey);
+      if (!key.Text(1, path)) return results;
+      const int keyRc = sqlite3_step(key.get());
+      if (keyRc == SQLITE_DONE) std::fill(found.begin(), found.end(), ReadResult::KeyMissing);
+      else if (keyRc != SQLITE_ROW) {
+        connection.NoteFailure(keyRc);
+        return results;
+      }
+    }
+    return found;
+  } catch (const std::exception&) {
+    return std::vector<ReadResult>(valueNames.size(), ReadResult::StoreFailed);
+  }
+}
+
+bool RegistryStore::Transaction(const std::function<bool()>& body) {
+  if (m_inTransaction) return body();
+  try {
+    if (Connect(true) != Link::Ready) return false;
+    Connection& connection = *m_connection;
+    bool done = connection.Transaction([&] {
+      if (!connection.EnsureTables()) return false;
+      m_inTransaction = true;
+      bool result = false;
+      try {
+        result = body();
+      } catch (...) {
+        m_inTransaction = false;
+        throw;
+      }
+      m_inTransaction = false;
+      return result;
+    });
+    Restamp();
+    return done;
+  } catch (const std::exception&) {
+    m_inTransaction = false;
     return false;
   }
 }

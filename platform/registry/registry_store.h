@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,6 +53,10 @@ class RegistryStore {
   // The process's store, at SharedPath(). The same object on every call; it
   // moves to the new file when the environment names another one.
   static RegistryStore& Shared();
+
+  // How long an operation waits for another process's lock: long enough for
+  // any other writer's transaction, since writes must wait, not be lost.
+  static constexpr std::chrono::milliseconds kLockWait{5000};
   // $BRINDLE_REGISTRY if set, else $XDG_DATA_HOME/brindle/registry.db, with
   // XDG_DATA_HOME defaulting to $HOME/.local/share. Empty when neither is known.
   static std::string SharedPath();
@@ -66,6 +72,19 @@ class RegistryStore {
   bool WriteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
                   std::uint32_t type, std::span<const std::uint8_t> data);
 
+  // Several values of one key, read together: one consistent view of the key
+  // and at most one wait of `wait` for another process's lock, however many
+  // values. results[i] and values[i] answer valueNames[i] as ReadValue would.
+  std::vector<ReadResult> ReadValues(RegistryRoot root, std::string_view keyPath,
+                                     std::span<const std::string_view> valueNames, std::vector<StoredValue>& values,
+                                     std::chrono::milliseconds wait);
+
+  // Runs `body` as one write transaction: the reads and writes it makes on
+  // this store see no other process's changes and are committed together, or
+  // not at all when body returns false, a write fails, or a read fails for
+  // another reason than a missing key or value. Creates the store as a write does.
+  bool Transaction(const std::function<bool()>& body);
+
   bool KeyExists(RegistryRoot root, std::string_view keyPath);
 
   // True when something was removed; false when there was nothing to remove or
@@ -78,13 +97,19 @@ class RegistryStore {
   class Connection;
   enum class Link { Ready, Absent, Failed };
 
-  Link Connect(bool create);
+  Link Connect(bool create, std::chrono::milliseconds wait = kLockWait);
+  bool WriteOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName, std::uint32_t type,
+                std::span<const std::uint8_t> data);
+  ReadResult ReadOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName, StoredValue& value);
   // After this connection's own write, so that the write is not taken for a
   // change made by someone else.
   void Restamp();
 
   std::string m_path;
   std::unique_ptr<Connection> m_connection;
+  // When the current operation stops waiting for another process's lock.
+  std::chrono::steady_clock::time_point m_deadline;
+  bool m_inTransaction = false;
 };
 
 }  // namespace platform

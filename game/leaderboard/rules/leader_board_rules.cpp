@@ -42,11 +42,19 @@ bool WriteLeaderBoard(ValueStore& store, const LeaderBoard& table) {
 }
 
 bool UpdateLeaderBoard(ValueStore& store, int score, const std::function<std::string()>& askName) {
-  LeaderBoard table;
-  ReadLeaderBoard(store, table);
-  if (const int place = InsertScore(table, score); place != 0) table[place - 1].name = askName();
-  // Written back even when unchanged, so every value is stored in its normal form.
-  return WriteLeaderBoard(store, table);
+  LeaderBoard shown;
+  ReadLeaderBoard(store, shown);
+  const bool earned = InsertScore(shown, score) != 0;
+  const std::string name = earned ? askName() : std::string();
+  return store.Transact([&] {
+    LeaderBoard table;
+    ReadLeaderBoard(store, table);
+    if (earned) {
+      if (const int place = InsertScore(table, score); place != 0) table[place - 1].name = name;
+    }
+    // Written back even when unchanged, so every value is stored in its normal form.
+    return WriteLeaderBoard(store, table);
+  });
 }
 
 }  // namespace leaderboard

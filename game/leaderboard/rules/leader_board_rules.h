@@ -25,6 +25,9 @@ class ValueStore {
   // On failure `text` keeps what it held.
   virtual bool ReadString(std::string_view valueName, std::string& text) = 0;
   virtual bool WriteString(std::string_view valueName, std::string_view text) = 0;
+  // Runs `body` as one transaction: the reads and writes it makes see no other
+  // writer and are all kept, or none when body returns false or any of them fails.
+  virtual bool Transact(const std::function<bool()>& body) = 0;
 };
 
 // "Highscore1" to "Highscore5" and "Name1" to "Name5" for places 1 to 5.
@@ -40,12 +43,14 @@ int InsertScore(LeaderBoard& table, int score);
 // that cannot be read keeps the text `table` held.
 void ReadLeaderBoard(ValueStore& store, LeaderBoard& table);
 
-// Every score, then every name, each with its own write; false when any failed.
+// Every score, then every name; false when any write failed.
 bool WriteLeaderBoard(ValueStore& store, const LeaderBoard& table);
 
-// The end of a game: reads the table, inserts `score`, asks the name only
-// when a place is earned, and writes the whole table back. Returns whether
-// every write succeeded.
+// The end of a game: reads the table and asks the name only when `score`
+// earns a place; then, in one transaction, reads the table again (another
+// game may have ended meanwhile), inserts the score with that name where it
+// now belongs, and writes the whole table back. Returns whether the table was
+// written; when not, nothing was.
 bool UpdateLeaderBoard(ValueStore& store, int score, const std::function<std::string()>& askName);
 
 }  // namespace leaderboard

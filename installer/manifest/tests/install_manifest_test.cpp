@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "installer/manifest/install_layout.h"
 #include "installer/manifest/remove_entries.h"
 #include "platform/files/tests/temp_folder.h"
 
@@ -17,6 +18,20 @@ using platform::testing::WriteFile;
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+TEST(InstallFolderPathTest, OnlyTheRootLosesItsDoubledSeparator) {
+  const struct {
+    const char* chosen;
+    const char* folder;
+  } cases[] = {
+      {"/", "/Brindle 2/"},                           // "File System"
+      {"/home/ann/", "/home/ann//Brindle 2/"},        // another drive keeps the designed doubled separator
+      {"/media/ann/USB/", "/media/ann/USB//Brindle 2/"},
+      {"/Games", "/Games/Brindle 2/"},                // a folder made on "File System" by Create Directory
+      {"/home/ann/Games", "/home/ann/Games/Brindle 2/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(InstallFolderPath(c.chosen), c.folder) << c.chosen;
 }
 
 TEST(InstallManifestTest, RoundTripKeepsHostileNamesAndOrder) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -408,6 +409,67 @@ TEST_F(RegistryStoreTest, SeveralProcessesWritingAtOnceLoseNoValue) {
   }
   EXPECT_EQ(Column("SELECT count(*) FROM value"), std::vector<std::string>{std::to_string(2 * kProcesses * kWrites)});
   EXPECT_EQ(Column("SELECT count(*) FROM key"), std::vector<std::string>{std::to_string(3 + kProcesses)});
+}
+
+TEST_F(RegistryStoreTest, ReadValuesAnswersEachNameAsReadValueWould) {
+  ASSERT_TRUE(WriteText("Software\\Brindle2", "Highscore1", "40"));
+  ASSERT_TRUE(WriteText("Software\\Brindle2", "Name1", "Ada"));
+  const std::vector<std::string_view> names{"HIGHSCORE1", "Name2", "name1"};
+  std::vector<StoredValue> values;
+  EXPECT_EQ(store.ReadValues(HKEY_LOCAL_MACHINE, "Software\\Brindle2", names, values, RegistryStore::kLockWait),
+            (std::vector<ReadResult>{ReadResult::Found, ReadResult::ValueMissing, ReadResult::Found}));
+  EXPECT_EQ(values[0].data, Bytes(std::string_view("40\0", 3)));
+  EXPECT_EQ(values[2].data, Bytes(std::string_view("Ada\0", 4)));
+  EXPECT_EQ(store.ReadValues(HKEY_LOCAL_MACHINE, "Software\\Other", names, values, RegistryStore::kLockWait),
+            std::vector<ReadResult>(3, ReadResult::KeyMissing));
+}
+
+TEST_F(RegistryStoreTest, ReadValuesGivesUpAfterItsWaitWhileAnotherProcessHoldsTheStore) {
+  ASSERT_TRUE(WriteText("Software\\Brindle2", "Highscore1", "40"));
+  RegistryStore reader(storePath.string());
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(storePath.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const std::vector<std::string_view> names{"Highscore1", "Name1"};
+  std::vector<StoredValue> values;
+  EXPECT_EQ(reader.ReadValues(HKEY_LOCAL_MACHINE, "Software\\Brindle2", names, values, std::chrono::milliseconds(0)),
+            std::vector<ReadResult>(2, ReadResult::StoreFailed));
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(reader.ReadValues(HKEY_LOCAL_MACHINE, "Software\\Brindle2", names, values, std::chrono::milliseconds(0)),
+            (std::vector<ReadResult>{ReadResult::Found, ReadResult::ValueMissing}));
+}
+
+TEST_F(RegistryStoreTest, ATransactionKeepsAllItsWritesOrNone) {
+  ASSERT_TRUE(WriteText("Software\\Brindle2", "A", "old"));
+  // Committed together, and what the body reads is what it wrote before.
+  EXPECT_TRUE(store.Transaction([&] {
+    StoredValue value;
+    return WriteText("Software\\Brindle2", "A", "new") && WriteText("Software\\Brindle2", "B", "new") &&
+           store.ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "A", value) == ReadResult::Found &&
+           value.data == Bytes(std::string_view("new\0", 4));
+  }));
+  EXPECT_EQ(Column("SELECT CAST(data AS TEXT) FROM value ORDER BY name"), (std::vector<std::string>{"new", "new"}));
+
+  const struct {
+    const char* name;
+    std::function<bool()> body;
+  } failures[] = {
+      {"the body says no", [&] { return WriteText("Software\\Brindle2", "A", "lost") && false; }},
+      // A refused write fails the whole, even when the body does not look at it.
+      {"a write fails", [&] {
+         WriteText("Software\\Brindle2", "A", "lost");
+         WriteText("Software\\\\Bad", "B", "lost");
+         return true;
+       }},
+  };
+  for (const auto& failure : failures) {
+    EXPECT_FALSE(store.Transaction(failure.body)) << failure.name;
+    EXPECT_EQ(Column("SELECT CAST(data AS TEXT) FROM value ORDER BY name"), (std::vector<std::string>{"new", "new"}))
+        << failure.name;
+  }
+  // The store takes single writes again afterwards.
+  EXPECT_TRUE(WriteText("Software\\Brindle2", "C", "after"));
 }
 
 // Puts an environment variable back as it was when the test ends.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,13 @@ class FakeStore : public leaderboard::ValueStore {
     if (failingWrites.contains(std::string(valueName))) return false;
     values[std::string(valueName)] = text;
     return true;
+  }
+  // All or nothing, as the real store's transactions are.
+  bool Transact(const std::function<bool()>& body) override {
+    const Values before = values;
+    if (body()) return true;
+    values = before;
+    return false;
   }
 
   Values values;
@@ -91,13 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                    false, Table({"2147483647", "0", "0", "0", "0"}, {"Max", "", "", "", ""})}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
-TEST(UpdateLeaderBoardTest, WritesScoresThenNamesInPlaceOrderEvenWhenOneFails) {
+TEST(UpdateLeaderBoardTest, OneFailedWriteKeepsNoneOfTheTable) {
   FakeStore store(kFull);
   store.failingWrites = {"Name3"};
-  EXPECT_FALSE(leaderboard::UpdateLeaderBoard(store, 0, [] { return std::string(); }));
+  EXPECT_FALSE(leaderboard::UpdateLeaderBoard(store, 450, [] { return std::string("Nia"); }));
   EXPECT_EQ(store.writes,
             (std::vector<std::string>{"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5",
                                       "Name1", "Name2", "Name3", "Name4", "Name5"}));
+  EXPECT_EQ(store.values, kFull);
+}
+
+TEST(UpdateLeaderBoardTest, AGameThatEndedWhileTheNameWasTypedKeepsItsEntry) {
+  FakeStore store(kFull);
+  leaderboard::UpdateLeaderBoard(store, 350, [&] {
+    // Another copy of the game writes its entry while this one asks the name.
+    store.values = Table({"500", "450", "400", "300", "200"}, {"Ada", "Oz", "Bo", "Cy", "Di"});
+    return std::string("Nia");
+  });
+  EXPECT_EQ(store.values, Table({"500", "450", "400", "350", "300"}, {"Ada", "Oz", "Bo", "Nia", "Cy"}));
 }
 
 TEST(ReadLeaderBoardTest, ScoresStartAtZeroAndUnreadableNamesKeepTheShownText) {

@@ -1,0 +1,561 @@
+#!/usr/bin/env python3
+"""The real programs on a real desktop: an X server with a window manager.
+
+Starts Xvfb and openbox on a free display, runs Brindle2 and BrindleInstall
+from the build's medium with a private store and home, drives them with
+synthetic mouse and key input, and checks from grabs of the screen that each
+window is what the screen shows at its place while it is open. A window drawn
+from the game's art must match that art on screen; every window must match
+its own contents, which the X server keeps for each window apart from the
+screen. A window stacked under another fails both.
+
+Usage: desktop_suite.py BUILD_DIR [--shots FOLDER]
+"""
+
+import argparse
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+# Dialog units to pixels, as the programs lay out their windows.
+def px(units):
+    return units * 3 // 2
+
+
+def py(units):
+    return units * 13 // 8
+
+
+MAIN_SIZE = (px(414), py(271))          # client area, below the menu bar
+BOARD_SIZE = (px(415), py(272))
+LEVEL_SIZE = (px(132), py(61))
+CLEARED_SIZE = (px(177), py(30))         # "WELDONE!" and "BAD LUCK!"
+GAME_OVER_SIZE = (px(215), py(55))
+COMPLETED_SIZE = (px(333), py(166))
+NAME_ENTRY_SIZE = (px(218), py(88))
+ABOUT_SIZE = (px(247), py(196))
+NEW_FOLDER_SIZE = (px(186), py(70))
+CARD = 125
+
+
+# The board's twelve slots, four by three, right of its side bar.
+def slot_x(slot):
+    return 60 + CARD * (slot % 4)
+
+
+def slot_y(slot):
+    return CARD * (slot // 4)
+
+IDB_TITLE, IDB_BAD_LUCK, IDB_WELL_DONE, IDB_GAME_OVER = 129, 181, 182, 187
+IDB_LEVEL_BANNER, IDB_ABOUT, IDB_COMPLETED = 310, 321, 323
+
+
+class Failure(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- pictures
+
+class Picture:
+    """RGB pixels, as ImageMagick writes them to a PPM."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @staticmethod
+    def from_ppm(blob):
+        fields, position = [], 0
+        while len(fields) < 4:
+            while blob[position:position + 1].isspace():
+                position += 1
+            if blob[position:position + 1] == b"#":
+                position = blob.index(b"\n", position) + 1
+                continue
+            end = position
+            while not blob[end:end + 1].isspace():
+                end += 1
+            fields.append(blob[position:end])
+            position = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise Failure("unexpected picture format")
+        width, height = int(fields[1]), int(fields[2])
+        start = position + 1
+        return Picture(width, height, blob[start:start + width * height * 3])
+
+    @staticmethod
+    def read(path):
+        blob = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        return Picture.from_ppm(blob)
+
+    def crop(self, x, y, width, height):
+        x0, y0 = max(x, 0), max(y, 0)
+        x1, y1 = min(x + width, self.width), min(y + height, self.height)
+        rows = []
+        for row in range(y0, y1):
+            start = (row * self.width + x0) * 3
+            rows.append(self.data[start:start + (x1 - x0) * 3])
+        return Picture(max(x1 - x0, 0), max(y1 - y0, 0), b"".join(rows))
+
+    def save(self, path):
+        with open(path, "wb") as out:
+            out.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+
+
+def likeness(a, b, step=2, tolerance=40):
+    """The share of sampled pixels, over the area both cover, that agree."""
+    width, height = min(a.width, b.width), min(a.height, b.height)
+    if width <= 0 or height <= 0:
+        return 0.0
+    same = total = 0
+    for row in range(0, height, step):
+        ra, rb = row * a.width * 3, row * b.width * 3
+        for col in range(0, width, step):
+            i, j = ra + col * 3, rb + col * 3
+            total += 1
+            if (abs(a.data[i] - b.data[j]) <= tolerance and abs(a.data[i + 1] - b.data[j + 1]) <= tolerance
+                    and abs(a.data[i + 2] - b.data[j + 2]) <= tolerance):
+                same += 1
+    return same / total
+
+
+# ---------------------------------------------------------------- the desktop
+
+class Desktop:
+    """Xvfb and openbox on a free display, stopped again by close()."""
+
+    def __init__(self, work):
+        self.processes = []
+        self.number = next(n for n in range(70, 400)
+                           if not os.path.exists("/tmp/.X%d-lock" % n)
+                           and not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        self.display = ":%d" % self.number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        socket = "/tmp/.X11-unix/X%d" % self.number
+        wait_for(lambda: os.path.exists(socket), 10, "the X server did not start")
+        self.processes.append(subprocess.Popen(
+            ["openbox", "--sm-disable", "--config-file", "/dev/null"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(self._window_manager_runs, 10, "the window manager did not start")
+
+    def _window_manager_runs(self):
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in out
+
+    def run(self, command, check=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(command), result.stderr.strip()))
+        return result.stdout
+
+    # What the screen shows. A plain GetImage of the root leaves windows of
+    # another depth undefined (black); import reads those windows themselves.
+    def screen(self):
+        blob = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, check=True).stdout
+        return Picture.from_ppm(blob)
+
+    def geometry(self, window):
+        info = {}
+        for line in self.run(["xwininfo", "-id", str(window)], check=False).splitlines():
+            line = line.strip()
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
+                if line.startswith(key + ":"):
+                    info[key] = line.split(":", 1)[1].strip()
+        if info.get("Map State") != "IsViewable":
+            return None
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+    def windows_of(self, pid):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], check=False)
+        return [int(w) for w in out.split()]
+
+    def click(self, x, y):
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    def keys(self, *names):
+        self.run(["xdotool", "key", "--delay", "60"] + list(names))
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "40", text])
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def wait_for(condition, seconds, message):
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(message)
+        time.sleep(0.05)
+
+
+# ---------------------------------------------------------------- the checks
+
+class Suite:
+    def __init__(self, build, shots):
+        self.build = os.path.abspath(build)
+        self.shots = shots
+        self.work = tempfile.mkdtemp(prefix="brindle-desktop-")
+        self.desktop = Desktop(self.work)
+        self.env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", HOME=os.path.join(self.work, "home"),
+                        XDG_DATA_HOME=os.path.join(self.work, "share"),
+                        BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
+        self.env.pop("XDG_CONFIG_HOME", None)
+        os.makedirs(self.env["HOME"])
+        self.passed, self.failed = [], []
+        self.art = {}
+
+    def bitmap(self, number):
+        if number not in self.art:
+            self.art[number] = Picture.read(os.path.join(self.build, "art", "bitmaps", "%d.bmp" % number))
+        return self.art[number]
+
+    def shot(self, name, picture):
+        if self.shots:
+            os.makedirs(self.shots, exist_ok=True)
+            picture.save(os.path.join(self.shots, name + ".ppm"))
+
+    def case(self, name, body):
+        started = time.monotonic()
+        try:
+            body()
+        except Failure as failure:
+            self.failed.append(name)
+            print("FAIL %s: %s" % (name, failure), flush=True)
+            print("     stacking, bottom to top: %s; active: %s" % (
+                self.desktop.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False).split("#")[-1].strip(),
+                self.desktop.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False).split("#")[-1].strip()),
+                flush=True)
+            try:
+                self.shot("failed-" + name, self.desktop.screen())
+            except Exception:  # the failure is what matters
+                pass
+        else:
+            self.passed.append(name)
+            print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
+
+    # A window of `pid` with a client area of `size` (a pixel either way), once it is mapped.
+    def find_window(self, pid, size, seconds=15, exclude=()):
+        def found():
+            for window in self.desktop.windows_of(pid):
+                if window in exclude:
+                    continue
+                geometry = self.desktop.geometry(window)
+                if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
+                    return window, geometry
+            return None
+        return wait_for(found, seconds, "no window of %dx%d appeared" % size)
+
+    def find_named(self, pattern, seconds=10):
+        def found():
+            out = self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
+            for window in (int(w) for w in out.split()):
+                geometry = self.desktop.geometry(window)
+                if geometry:
+                    return window, geometry
+            return None
+        return wait_for(found, seconds, "no window named %r appeared" % pattern)
+
+    def check_on_screen(self, name, geometry, art=None, art_area=None, before=None, seconds=4):
+        """The screen at a window's place shows it: its art where it has art,
+        else something else than what the screen showed there before it opened."""
+        x, y, width, height = geometry
+        last = {}
+
+        def shown():
+            screen = self.desktop.screen()
+            on_screen = screen.crop(x, y, width, height)
+            if art is not None:
+                ax, ay, aw, ah = art_area or (0, 0, width, height)
+                last["its art"] = likeness(on_screen.crop(ax, ay, aw, ah), self.bitmap(art).crop(ax, ay, aw, ah))
+                ok = last["its art"] >= 0.9
+            else:
+                last["what was there before"] = likeness(on_screen, before.crop(x, y, width, height), tolerance=8)
+                ok = last["what was there before"] <= 0.7
+            if ok:
+                self.shot(name, screen)
+            return ok
+        try:
+            wait_for(shown, seconds, "")
+        except Failure:
+            what, share = next(iter(last.items()))
+            raise Failure("%s is not what the screen shows at its place (%.0f%% like %s)" % (name, 100 * share, what))
+
+    def store(self, values):
+        db = sqlite3.connect(self.env["BRINDLE_REGISTRY"])
+        db.executescript(
+            "CREATE TABLE IF NOT EXISTS key (path TEXT PRIMARY KEY COLLATE NOCASE);"
+            "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
+            " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));")
+        key = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
+        for path in ("HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", key):
+            db.execute("INSERT OR IGNORE INTO key VALUES (?)", (path,))
+        for name, text in values.items():
+            db.execute("INSERT OR REPLACE INTO value VALUES (?, ?, 1, ?)", (key, name, text.encode() + b"\0"))
+        db.commit()
+        db.close()
+
+    def stored(self, name):
+        db = sqlite3.connect(self.env["BRINDLE_REGISTRY"])
+        row = db.execute("SELECT data FROM value WHERE name = ?", (name,)).fetchone()
+        db.close()
+        return row[0].rstrip(b"\0").decode() if row else None
+
+    def start_game(self):
+        game = subprocess.Popen(["./Brindle2"], cwd=os.path.join(self.build, "medium", "Data"), env=self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window, geometry = self.find_named("^Brindle - The memory game$", 20)
+        x, y, width, height = geometry
+        # The picture lies below the menu bar, at the bottom of the window.
+        return game, window, (x, y + height - MAIN_SIZE[1], MAIN_SIZE[0], MAIN_SIZE[1])
+
+    def main_window_picture_shown(self, client):
+        x, y, width, height = client
+        screen = self.desktop.screen().crop(x, y, width, 150)
+        return likeness(screen, self.bitmap(IDB_TITLE).crop(0, 0, width, 150)) >= 0.9
+
+    # ------------------------------------------------------------ the game
+
+    def level_banner(self, game, check=False):
+        window, geometry = self.find_window(game.pid, LEVEL_SIZE, 20)
+        if check:
+            # The digits of the board differ from the banner's art; the rest is the art.
+            self.check_on_screen("level-banner", geometry, IDB_LEVEL_BANNER, (0, 0, 110, LEVEL_SIZE[1]))
+        return geometry
+
+    def start_board(self, game, check=False):
+        x, y, _, _ = self.level_banner(game, check)
+        self.desktop.click(x + 100, y + 35)  # "Click here to Start!"
+
+    def cells(self, board_geometry):
+        bx, by, _, _ = board_geometry
+        screen = self.desktop.screen()
+        # The middle of each of the twelve slots.
+        return [screen.crop(bx + slot_x(i) + 12, by + slot_y(i) + 12, CARD - 24, CARD - 24) for i in range(12)]
+
+    def learn_pairs(self, board_geometry):
+        """Reads the deal from the screen during the preview: the six pairs of cells."""
+        def pairs():
+            cells = self.cells(board_geometry)
+            groups = {}
+            for i, cell in enumerate(cells):
+                groups.setdefault(cell.data, []).append(i)
+            if len(groups) == 6 and all(len(g) == 2 for g in groups.values()):
+                return list(groups.values())
+            return None
+        found = wait_for(pairs, 10, "the preview never showed six pairs")
+        # Played once the faces are down: every cell shows the same back.
+        wait_for(lambda: len({c.data for c in self.cells(board_geometry)}) == 1, 10, "the cards never turned down")
+        return found
+
+    def play_board(self, game, board_geometry):
+        bx, by, _, _ = board_geometry
+        for pair in self.learn_pairs(board_geometry):
+            for i in pair:
+                self.desktop.click(bx + slot_x(i) + CARD // 2, by + slot_y(i) + CARD // 2)
+                time.sleep(0.12)
+
+    def run_game(self):
+        # Hardest: three quick time-outs end the first game; every score on the board beats 0.
+        self.store({"Difficulty": "1", "Highscore1": "50", "Highscore2": "40", "Highscore3": "30",
+                    "Highscore4": "20", "Highscore5": "10", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy",
+                    "Name4": "Di", "Name5": "Ed"})
+        game, main, client = self.start_game()
+        try:
+            self.case("main window", lambda: self.check_on_screen("main-window", client, IDB_TITLE,
+                                                                   (0, 0, MAIN_SIZE[0], 150)))
+
+            def about():
+                self.desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+                self.desktop.keys("alt+h", "Down", "Return")
+                window, geometry = self.find_window(game.pid, ABOUT_SIZE)
+                self.check_on_screen("about", geometry, IDB_ABOUT, (0, 0, ABOUT_SIZE[0], py(132)))
+                self.desktop.keys("Escape")
+                wait_for(lambda: not self.desktop.geometry(window), 5, "About did not close")
+            self.case("about box above the main window", about)
+
+            def exit_question():
+                self.desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+                before = self.desktop.screen()
+                self.desktop.keys("alt+e")
+                window, geometry = self.find_named("^Exit$")
+                self.check_on_screen("exit-question", geometry, before=before)
+                self.desktop.keys("Escape")  # No
+                wait_for(lambda: not self.desktop.geometry(window), 5, "the question did not close")
+            self.case("exit question above the main window", exit_question)
+
+            def lose_three_lives():
+                self.desktop.click(client[0] + 300, client[1] + 250)
+                board, board_geometry = self.find_window(game.pid, BOARD_SIZE)
+                self.start_board(game, check=True)
+                window, geometry = self.find_window(game.pid, CLEARED_SIZE, 20)
+                self.check_on_screen("time-up", geometry, IDB_BAD_LUCK)
+                for _ in range(2):
+                    self.start_board(game)
+                window, geometry = self.find_window(game.pid, GAME_OVER_SIZE, 40)
+                self.check_on_screen("game-over", geometry, IDB_GAME_OVER)
+                wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
+            self.case("level, time-up and game-over banners above the board", lose_three_lives)
+        finally:
+            self.stop(game)
+
+        # Easiest, for a whole game of twenty boards; the name entry and the completed banner end it.
+        self.store({"Difficulty": "5"})
+        game, main, client = self.start_game()
+        try:
+            def complete():
+                self.desktop.click(client[0] + 300, client[1] + 250)
+                for board in range(20):
+                    _, board_geometry = self.find_window(game.pid, BOARD_SIZE, 20)
+                    self.start_board(game)
+                    before = self.desktop.screen() if board == 19 else None
+                    self.play_board(game, board_geometry)
+                    if board == 0:
+                        window, geometry = self.find_window(game.pid, CLEARED_SIZE, 10)
+                        self.check_on_screen("cleared", geometry, IDB_WELL_DONE)
+                window, geometry = self.find_window(game.pid, NAME_ENTRY_SIZE, 20)
+                self.check_on_screen("name-entry", geometry, before=before)
+                x, y = geometry[0], geometry[1]
+                self.desktop.click(x + px(15 + 90), y + py(47 + 7))
+                self.desktop.keys("ctrl+a")
+                self.desktop.type("Tester")
+                self.desktop.keys("Return")
+                window, geometry = self.find_window(game.pid, COMPLETED_SIZE, 10)
+                self.check_on_screen("completed", geometry, IDB_COMPLETED)
+                wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
+                if self.stored("Name1") != "Tester":
+                    raise Failure("the leader board holds %r in place 1" % self.stored("Name1"))
+            self.case("cleared banner, name entry and completed banner over twenty boards", complete)
+        finally:
+            self.stop(game)
+
+    def run_held_store(self):
+        def prompt_start():
+            holder = sqlite3.connect(self.env["BRINDLE_REGISTRY"], isolation_level=None)
+            holder.execute("BEGIN EXCLUSIVE")
+            try:
+                started = time.monotonic()
+                game, main, client = self.start_game()
+                try:
+                    wait_for(lambda: self.main_window_picture_shown(client), 10, "the main window was not painted")
+                    elapsed = time.monotonic() - started
+                    print("     main window painted %.2f s after start with the store held" % elapsed, flush=True)
+                    if elapsed > 2.0:
+                        raise Failure("the main window took %.2f s with the store held" % elapsed)
+                finally:
+                    self.stop(game)
+            finally:
+                holder.execute("ROLLBACK")
+                holder.close()
+        self.case("game starts promptly while another process holds the store", prompt_start)
+
+    def stop(self, process):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    # ------------------------------------------------------------ the installer
+
+    def run_installer(self):
+        before = self.desktop.screen()
+        installer = subprocess.Popen(["./BrindleInstall"], cwd=os.path.join(self.build, "medium"), env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            main, geometry = self.find_named(" - Installer$", 20)
+            self.case("installer window", lambda: self.check_on_screen("installer", geometry, before=before))
+            x, y = geometry[0], geometry[1]
+
+            def star_key():
+                self.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+                pressed = time.monotonic()
+                self.desktop.keys("asterisk")
+                # What the installer shows with the tree as "*" left it.
+                tree_open = self.desktop.screen()
+                self.desktop.keys("Escape")
+                window, box = self.find_named("^Quit$", 10)
+                answered = time.monotonic() - pressed
+                print("     the installer answered %.2f s after \"*\"" % answered, flush=True)
+                # Before: the installer with the tree as "*" left it.
+                self.check_on_screen("installer-quit-question", box, before=tree_open)
+                if answered > 1.5:
+                    raise Failure("the installer took %.2f s to answer after \"*\"" % answered)
+                self.desktop.keys("Escape")  # No
+                wait_for(lambda: not self.desktop.geometry(window), 5, "the question did not close")
+            self.case("\"*\" leaves the installer answering; its question above it", star_key)
+
+            def new_folder():
+                # "My Computer" is open: File System, then Home.
+                self.desktop.click(x + px(7) + 40, y + py(7) + 10)
+                self.desktop.keys("Right", "Down", "Down")
+                before = self.desktop.screen()
+                self.desktop.click(x + px(81 + 54), y + py(136 + 7))  # "Create Directory"
+                window, box = self.find_window(installer.pid, NEW_FOLDER_SIZE)
+                self.check_on_screen("installer-new-folder", box, before=before)
+                self.desktop.keys("Escape")
+                wait_for(lambda: not self.desktop.geometry(window), 5, "the new-folder dialog did not close")
+            self.case("create-directory dialog above the installer", new_folder)
+
+            def install():
+                before = self.desktop.screen()
+                self.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL, into Home
+                window, box = self.find_named("^BrindleInstall$", 60)
+                self.check_on_screen("installer-thanks", box, before=before)
+                self.desktop.keys("Return")
+                status = installer.wait(10)
+                if status != 1:
+                    raise Failure("the installer ended with status %d" % status)
+                installed = os.path.join(self.env["HOME"], "Brindle 2", "Brindle2")
+                if not os.path.exists(installed):
+                    raise Failure("nothing was installed at %s" % installed)
+            self.case("thank-you box above the installer, and the game installed", install)
+        finally:
+            self.stop(installer)
+
+    def close(self):
+        self.desktop.close()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build")
+    parser.add_argument("--shots", help="keep a grab of the screen for each window checked")
+    parser.add_argument("--only", choices=["store", "installer", "game"], help="run one part")
+    arguments = parser.parse_args()
+    started = time.monotonic()
+    suite = Suite(arguments.build, arguments.shots)
+    try:
+        for part, run in (("store", suite.run_held_store), ("installer", suite.run_installer),
+                          ("game", suite.run_game)):
+            if arguments.only in (None, part):
+                run()
+    finally:
+        suite.close()
+    print("desktop suite: %.0f s" % (time.monotonic() - started))
+    print("%d passed, %d failed" % (len(suite.passed), len(suite.failed)))
+    return 1 if suite.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
