@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "platform/clock.h"
 #include "platform/data_exchange.h"
@@ -351,6 +352,74 @@ class DialogTest : public QObject {
     QVERIFY(!dialog.GetTreeControl(kTree));
     QVERIFY(images.Remove(1));
     QCOMPARE(images.GetImageCount(), 2);
+  }
+
+  void keysOpenAtMostOneLevelAndNeverAnItemWithNothingBelow() {
+    ProbeDialog dialog;
+    dialog.onInit = [&] {
+      TreeControl* tree = dialog.GetTreeControl(kTree);
+      auto* widget = qobject_cast<QTreeWidget*>(ControlOf(dialog, kTree));
+      const TreeItem root = tree->InsertItem("My Computer", 0, 0, kNoItem);
+      const TreeItem drive = tree->InsertItem("File System", 0, 0, root);
+      const TreeItem folder = tree->InsertItem("home", 0, 0, drive);
+      const TreeItem placeholder = tree->InsertItem("", 0, 0, folder);
+      // "*" would open everything below, and a tree that fills items as they open would never stop.
+      tree->SelectItem(root);
+      QTest::keyClick(widget, Qt::Key_Asterisk);
+      QVERIFY(tree->IsExpanded(root));
+      QVERIFY(!tree->IsExpanded(drive));
+      QVERIFY(!tree->IsExpanded(folder));
+      // A placeholder has nothing below it: no key opens it, nothing is told.
+      tree->Expand(drive, true);
+      tree->Expand(folder, true);
+      tree->SelectItem(placeholder);
+      QTest::keyClick(widget, Qt::Key_Plus);
+      QTest::keyClick(widget, Qt::Key_Asterisk);
+      QVERIFY(!tree->IsExpanded(placeholder));
+      QCOMPARE(dialog.expansions, (std::vector<std::pair<TreeItem, bool>>{{root, true}, {drive, true}, {folder, true}}));
+      dialog.EndDialog(IDOK);
+    };
+    dialog.DoModal();
+  }
+
+  void aWindowOpenedWithoutOwnerBelongsToTheOneThatOpenedItAndSharesItsLayer() {
+    ProbeDialog outer, inner;
+    DialogTemplate onTop = TestTemplate();
+    onTop.style |= kSystemModal;
+    Dialog topmost(onTop);
+    QWidget* innerOwner = nullptr;
+    bool innerOnTop = true;
+    bool boxOnTop = false;
+    const QWidget* boxOwner = nullptr;
+    outer.onInit = [&] {
+      RunAfter(5, [&] {
+        inner.onInit = [&] {
+          innerOwner = WindowHandle(inner)->parentWidget();
+          innerOnTop = WindowHandle(inner)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+          inner.EndDialog(IDOK);
+        };
+        inner.DoModal();
+        QCOMPARE(innerOwner, static_cast<QWidget*>(WindowHandle(outer)));
+        QVERIFY(!innerOnTop);
+        QCOMPARE(OwnerWindow(nullptr), static_cast<QWidget*>(WindowHandle(outer)));
+        outer.EndDialog(IDOK);
+      });
+    };
+    outer.DoModal();
+    QCOMPARE(OwnerWindow(nullptr), static_cast<QWidget*>(nullptr));
+    // Owned by a window that stays on top, a window stays on top too.
+    inner.onInit = [&] {
+      boxOwner = WindowHandle(inner)->parentWidget();
+      boxOnTop = WindowHandle(inner)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      inner.EndDialog(IDOK);
+    };
+    RunAfter(5, [&] {
+      inner.DoModal();
+      topmost.EndDialog(IDOK);
+    });
+    topmost.DoModal();
+    QVERIFY(boxOwner != nullptr);
+    QVERIFY(boxOnTop);
   }
 
   void controlsMoveShowAndHideByPixel() {

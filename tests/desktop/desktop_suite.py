@@ -363,6 +363,8 @@ class Suite:
         found = wait_for(pairs, 10, "the preview never showed six pairs")
         # Played once the faces are down: every cell shows the same back.
         wait_for(lambda: len({c.data for c in self.cells(board_geometry)}) == 1, 10, "the cards never turned down")
+        # The board takes clicks from the clock's first tick on.
+        time.sleep(0.3)
         return found
 
     def play_board(self, game, board_geometry):
@@ -370,7 +372,7 @@ class Suite:
         for pair in self.learn_pairs(board_geometry):
             for i in pair:
                 self.desktop.click(bx + slot_x(i) + CARD // 2, by + slot_y(i) + CARD // 2)
-                time.sleep(0.12)
+                time.sleep(0.25)
 
     def run_game(self):
         # Hardest: three quick time-outs end the first game; every score on the board beats 0.
