@@ -46,8 +46,6 @@ void FolderTree::InitTree(bool clear) {
 void FolderTree::OnItemExpanded(TreeItem item, bool expanded) {
   if (!m_control || item == kNoItem) return;
   if (expanded) {
-    // A placeholder stands for folders not read yet; it is never a folder itself.
-    if (!m_control->ItemHasChildren(item)) return;
     ExpandItem(item);
   } else {
     // The item keeps its expand button and is read afresh at the next expansion.

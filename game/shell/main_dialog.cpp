@@ -22,7 +22,10 @@ constexpr int kDefaultDifficulty = 3;
 // cannot be read in this time shows its default, and is never written back.
 constexpr int kStoreWaitMs = 400;
 
-std::string ValueName(const char* stem, int place) { return stem + std::to_string(place); }
+// The leader board's scores and names, then the difficulty: what the window shows.
+constexpr const char* kStoredValues[] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5",
+                                         "Name1",      "Name2",      "Name3",      "Name4",      "Name5",
+                                         "Difficulty"};
 
 }  // namespace
 
@@ -164,24 +167,13 @@ void MainDialog::ShowDifficultyCheck() {
 }
 
 void MainDialog::ReadStoredValues(bool withDifficulty) {
-  static const std::array<std::string, 11> names = [] {
-    std::array<std::string, 11> list;
-    for (int place = 1; place <= 5; ++place) {
-      list[place - 1] = ValueName("Highscore", place);
-      list[place + 4] = ValueName("Name", place);
-    }
-    list[10] = "Difficulty";
-    return list;
-  }();
-  std::array<const char*, 11> namePointers{};
-  for (std::size_t i = 0; i < names.size(); ++i) namePointers[i] = names[i].c_str();
   // Scores start from 0; a name that cannot be read keeps the text shown.
   std::array<std::string, 11> texts{};
   for (int i = 0; i < 5; ++i) texts[5 + i] = leaderNames[i];
   texts[10] = difficultyText;
   const std::size_t count = withDifficulty ? 11 : 10;
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  settings.ReadStrings(kSettingsKey, std::span(namePointers).first(count), std::span(texts).first(count),
+  settings.ReadStrings(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
                        kStoreWaitMs);
   for (int i = 0; i < 5; ++i) {
     leaderScores[i] = common::ParseDecimal(texts[i]);

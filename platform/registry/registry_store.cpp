@@ -88,6 +88,19 @@ std::string FullPath(RegistryRoot root, std::string_view keyPath) {
   return FitsBinding(path) ? path : std::string();
 }
 
+// The type and data of a value row, from `typeColumn` and the column after it.
+bool TakeValue(sqlite3_stmt* statement, int typeColumn, StoredValue& value) {
+  const sqlite3_int64 type = sqlite3_column_int64(statement, typeColumn);
+  if (type < 0 || type > std::numeric_limits<std::uint32_t>::max()) return false;
+  const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, typeColumn + 1));
+  const int size = sqlite3_column_bytes(statement, typeColumn + 1);
+  StoredValue found;
+  found.type = static_cast<std::uint32_t>(type);
+  if (bytes != nullptr && size > 0) found.data.assign(bytes, bytes + size);
+  value = std::move(found);
+  return true;
+}
+
 bool SameState(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
@@ -371,54 +384,51 @@ ReadResult RegistryStore::ReadOne(RegistryRoot root, std::string_view keyPath, s
   try {
     const std::string path = FullPath(root, keyPath);
     if (path.empty() || !FitsBinding(valueName)) return ReadResult::KeyMissing;
-    switch (Connect(false)) {
-      case Link::Absent:
-        return ReadResult::KeyMissing;
-      case Link::Failed:
-        return ReadResult::StoreFailed;
-      case Link::Ready:
-        break;
-    }
+    if (const ReadResult ready = ReadyToRead(kLockWait); ready != ReadResult::Found) return ready;
     Connection& connection = *m_connection;
-    switch (connection.Tables()) {
-      case Connection::Schema::Ours:
-        break;
-      case Connection::Schema::Empty:
-        return ReadResult::KeyMissing;
-      default:
-        return ReadResult::StoreFailed;
-    }
-
     {
       Use use(connection.selectValue);
       if (!use.Text(1, path) || !use.Text(2, valueName)) return ReadResult::StoreFailed;
       const int rc = sqlite3_step(use.get());
-      if (rc == SQLITE_ROW) {
-        const sqlite3_int64 type = sqlite3_column_int64(use.get(), 0);
-        if (type < 0 || type > std::numeric_limits<std::uint32_t>::max()) return ReadResult::StoreFailed;
-        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(use.get(), 1));
-        const int size = sqlite3_column_bytes(use.get(), 1);
-        StoredValue found;
-        found.type = static_cast<std::uint32_t>(type);
-        if (bytes != nullptr && size > 0) found.data.assign(bytes, bytes + size);
-        value = std::move(found);
-        return ReadResult::Found;
-      }
+      if (rc == SQLITE_ROW) return TakeValue(use.get(), 0, value) ? ReadResult::Found : ReadResult::StoreFailed;
       if (rc != SQLITE_DONE) {
         connection.NoteFailure(rc);
         return ReadResult::StoreFailed;
       }
     }
-    Use use(connection.selectKey);
-    if (!use.Text(1, path)) return ReadResult::StoreFailed;
-    const int rc = sqlite3_step(use.get());
-    if (rc == SQLITE_ROW) return ReadResult::ValueMissing;
-    if (rc == SQLITE_DONE) return ReadResult::KeyMissing;
-    connection.NoteFailure(rc);
-    return ReadResult::StoreFailed;
+    return KeyState(path);
   } catch (const std::exception&) {
     return ReadResult::StoreFailed;
   }
+}
+
+ReadResult RegistryStore::ReadyToRead(std::chrono::milliseconds wait) {
+  switch (Connect(false, wait)) {
+    case Link::Absent:
+      return ReadResult::KeyMissing;
+    case Link::Failed:
+      return ReadResult::StoreFailed;
+    case Link::Ready:
+      break;
+  }
+  switch (m_connection->Tables()) {
+    case Connection::Schema::Ours:
+      return ReadResult::Found;
+    case Connection::Schema::Empty:
+      return ReadResult::KeyMissing;
+    default:
+      return ReadResult::StoreFailed;
+  }
+}
+
+ReadResult RegistryStore::KeyState(const std::string& path) {
+  Use use(m_connection->selectKey);
+  if (!use.Text(1, path)) return ReadResult::StoreFailed;
+  const int rc = sqlite3_step(use.get());
+  if (rc == SQLITE_ROW) return ReadResult::ValueMissing;
+  if (rc == SQLITE_DONE) return ReadResult::KeyMissing;
+  m_connection->NoteFailure(rc);
+  return ReadResult::StoreFailed;
 }
 
 bool RegistryStore::WriteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
@@ -465,77 +475,46 @@ bool RegistryStore::WriteOne(RegistryRoot root, std::string_view keyPath, std::s
 std::vector<ReadResult> RegistryStore::ReadValues(RegistryRoot root, std::string_view keyPath,
                                                  std::span<const std::string_view> valueNames,
                                                  std::vector<StoredValue>& values, std::chrono::milliseconds wait) {
-  std::vector<ReadResult> results(valueNames.size(), ReadResult::StoreFailed);
+  const std::vector<ReadResult> failed(valueNames.size(), ReadResult::StoreFailed);
   try {
     values.assign(valueNames.size(), StoredValue{});
     const std::string path = FullPath(root, keyPath);
-    if (path.empty()) {
-      std::fill(results.begin(), results.end(), ReadResult::KeyMissing);
-      return results;
-    }
-    switch (Connect(false, wait)) {
-      case Link::Absent:
-        std::fill(results.begin(), results.end(), ReadResult::KeyMissing);
-        return results;
-      case Link::Failed:
-        return results;
-      case Link::Ready:
-        break;
+    if (path.empty()) return std::vector<ReadResult>(valueNames.size(), ReadResult::KeyMissing);
+    if (const ReadResult ready = ReadyToRead(wait); ready != ReadResult::Found) {
+      return std::vector<ReadResult>(valueNames.size(), ready);
     }
     Connection& connection = *m_connection;
-    switch (connection.Tables()) {
-      case Connection::Schema::Ours:
-        break;
-      case Connection::Schema::Empty:
-        std::fill(results.begin(), results.end(), ReadResult::KeyMissing);
-        return results;
-      default:
-        return results;
-    }
     // One statement: one snapshot of the key, and one wait for the lock.
-    std::vector<ReadResult> found(valueNames.size(), ReadResult::ValueMissing);
+    std::vector<ReadResult> results(valueNames.size(), ReadResult::ValueMissing);
     bool any = false;
-    Use use(connection.selectKeyValues);
-    if (!use.Text(1, path)) return results;
-    int rc;
-    while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
-      const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
-      const sqlite3_int64 type = sqlite3_column_int64(use.get(), 1);
-      if (name == nullptr || type < 0 || type > std::numeric_limits<std::uint32_t>::max()) return results;
-      const std::string_view stored(name, static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0)));
-      for (std::size_t i = 0; i < valueNames.size(); ++i) {
-        if (stored.size() != valueNames[i].size() ||
-            strncasecmp(stored.data(), valueNames[i].data(), stored.size()) != 0) {
-          continue;
+    {
+      Use use(connection.selectKeyValues);
+      if (!use.Text(1, path)) return failed;
+      int rc;
+      while ((rc = sqlite3_step(use.get())) == SQLITE_ROW) {
+        any = true;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
+        if (name == nullptr) return failed;
+        const std::string_view stored(name, static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0)));
+        for (std::size_t i = 0; i < valueNames.size(); ++i) {
+          if (stored.size() != valueNames[i].size() ||
+              strncasecmp(stored.data(), valueNames[i].data(), stored.size()) != 0) {
+            continue;
+          }
+          if (!TakeValue(use.get(), 1, values[i])) return failed;
+          results[i] = ReadResult::Found;
         }
-        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(use.get(), 2));
-        const int size = sqlite3_column_bytes(use.get(), 2);
-        values[i].type = static_cast<std::uint32_t>(type);
-        values[i].data.clear();
-        if (bytes != nullptr && size > 0) values[i].data.assign(bytes, bytes + size);
-        found[i] = ReadResult::Found;
       }
-      any = true;
-    }
-    if (rc != SQLITE_DONE) {
-      connection.NoteFailure(rc);
-      return results;
-    }
-    if (!any) {
-      // No value at all: tell a missing key from a key without values, as ReadValue does.
-      sqlite3_reset(use.get());
-      Use key(connection.selectKey);
-      if (!key.Text(1, path)) return results;
-      const int keyRc = sqlite3_step(key.get());
-      if (keyRc == SQLITE_DONE) std::fill(found.begin(), found.end(), ReadResult::KeyMissing);
-      else if (keyRc != SQLITE_ROW) {
-        connection.NoteFailure(keyRc);
-        return results;
+      if (rc != SQLITE_DONE) {
+        connection.NoteFailure(rc);
+        return failed;
       }
     }
-    return found;
+    // No value at all: a missing key or a key without values, as ReadValue tells them.
+    if (!any) return std::vector<ReadResult>(valueNames.size(), KeyState(path));
+    return results;
   } catch (const std::exception&) {
-    return std::vector<ReadResult>(valueNames.size(), ReadResult::StoreFailed);
+    return failed;
   }
 }
 

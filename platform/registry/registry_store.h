@@ -101,6 +101,10 @@ class RegistryStore {
   bool WriteOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName, std::uint32_t type,
                 std::span<const std::uint8_t> data);
   ReadResult ReadOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName, StoredValue& value);
+  // Found when the store is there with its tables and can be read; else what a read answers.
+  ReadResult ReadyToRead(std::chrono::milliseconds wait);
+  // For a value that was not found: whether its key is there.
+  ReadResult KeyState(const std::string& path);
   // After this connection's own write, so that the write is not taken for a
   // change made by someone else.
   void Restamp();

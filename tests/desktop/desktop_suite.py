@@ -5,9 +5,9 @@ Starts Xvfb and openbox on a free display, runs Brindle2 and BrindleInstall
 from the build's medium with a private store and home, drives them with
 synthetic mouse and key input, and checks from grabs of the screen that each
 window is what the screen shows at its place while it is open. A window drawn
-from the game's art must match that art on screen; every window must match
-its own contents, which the X server keeps for each window apart from the
-screen. A window stacked under another fails both.
+from the game's art must match that art on screen; any other window must
+change what the screen showed at its place before it opened. A window stacked
+under another fails either check.
 
 Usage: desktop_suite.py BUILD_DIR [--shots FOLDER]
 """
@@ -127,7 +127,7 @@ def likeness(a, b, step=2, tolerance=40):
 class Desktop:
     """Xvfb and openbox on a free display, stopped again by close()."""
 
-    def __init__(self, work):
+    def __init__(self):
         self.processes = []
         self.number = next(n for n in range(70, 400)
                            if not os.path.exists("/tmp/.X%d-lock" % n)
@@ -140,7 +140,8 @@ class Desktop:
         socket = "/tmp/.X11-unix/X%d" % self.number
         wait_for(lambda: os.path.exists(socket), 10, "the X server did not start")
         self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable", "--config-file", "/dev/null"], env=self.env,
+            # Openbox's own defaults, whatever the user running the suite has set up.
+            ["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(self._window_manager_runs, 10, "the window manager did not start")
 
@@ -213,7 +214,7 @@ class Suite:
         self.build = os.path.abspath(build)
         self.shots = shots
         self.work = tempfile.mkdtemp(prefix="brindle-desktop-")
-        self.desktop = Desktop(self.work)
+        self.desktop = Desktop()
         self.env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", HOME=os.path.join(self.work, "home"),
                         XDG_DATA_HOME=os.path.join(self.work, "share"),
                         BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
@@ -252,11 +253,9 @@ class Suite:
             print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
 
     # A window of `pid` with a client area of `size` (a pixel either way), once it is mapped.
-    def find_window(self, pid, size, seconds=15, exclude=()):
+    def find_window(self, pid, size, seconds=15):
         def found():
             for window in self.desktop.windows_of(pid):
-                if window in exclude:
-                    continue
                 geometry = self.desktop.geometry(window)
                 if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
                     return window, geometry
@@ -367,7 +366,7 @@ class Suite:
         time.sleep(0.3)
         return found
 
-    def play_board(self, game, board_geometry):
+    def play_board(self, board_geometry):
         bx, by, _, _ = board_geometry
         for pair in self.learn_pairs(board_geometry):
             for i in pair:
@@ -405,7 +404,7 @@ class Suite:
 
             def lose_three_lives():
                 self.desktop.click(client[0] + 300, client[1] + 250)
-                board, board_geometry = self.find_window(game.pid, BOARD_SIZE)
+                self.find_window(game.pid, BOARD_SIZE)
                 self.start_board(game, check=True)
                 window, geometry = self.find_window(game.pid, CLEARED_SIZE, 20)
                 self.check_on_screen("time-up", geometry, IDB_BAD_LUCK)
@@ -428,7 +427,7 @@ class Suite:
                     _, board_geometry = self.find_window(game.pid, BOARD_SIZE, 20)
                     self.start_board(game)
                     before = self.desktop.screen() if board == 19 else None
-                    self.play_board(game, board_geometry)
+                    self.play_board(board_geometry)
                     if board == 0:
                         window, geometry = self.find_window(game.pid, CLEARED_SIZE, 10)
                         self.check_on_screen("cleared", geometry, IDB_WELL_DONE)
