@@ -19,8 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds kLockWait = RegistryStore::kLockWait;
-
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS key   (path TEXT PRIMARY KEY COLLATE NOCASE);"
     "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE,"
