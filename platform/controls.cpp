@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
@@ -29,13 +32,60 @@ class StaticControlAccessible final : public QAccessibleWidget {
   StaticControl* Control() const { return static_cast<StaticControl*>(widget()); }
 };
 
-// Qt's accessibility cache owns what this returns and deletes it with the control.
+// The client area lists what is on screen in reading order; Qt's own list
+// holds hidden controls too, in stacking order.
+class ClientAreaAccessible final : public QAccessibleWidget {
+ public:
+  explicit ClientAreaAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+  int childCount() const override { return static_cast<int>(Area()->ReadingOrder().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> controls = Area()->ReadingOrder();
+    return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr ? static_cast<int>(Area()->ReadingOrder().indexOf(child->object())) : -1;
+  }
+
+ private:
+  ClientArea* Area() const { return static_cast<ClientArea*>(widget()); }
+};
+
+// Qt's accessibility cache owns what these return and deletes it with the widget.
 QAccessibleInterface* StaticControlAccessibleFactory(const QString&, QObject* object) {
-  auto* control = dynamic_cast<StaticControl*>(object);
-  return control != nullptr ? new StaticControlAccessible(control) : nullptr;
+  if (auto* control = dynamic_cast<StaticControl*>(object)) return new StaticControlAccessible(control);
+  if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
+  return nullptr;
+}
+
+void InstallAccessibleFactory() {
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(StaticControlAccessibleFactory), true);
 }
 
 }  // namespace
+
+ClientArea::ClientArea(QImage& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallAccessibleFactory();
+}
+
+QList<QWidget*> ClientArea::ReadingOrder() const {
+  QList<QWidget*> controls;
+  for (QObject* child : children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget != nullptr && !widget->isWindow() && !widget->isHidden()) controls.append(widget);
+  }
+  // Controls of one row share a middle line; a label beside its box, a few
+  // pixels lower or higher, is still read with it.
+  constexpr int kRowSlack = 4;
+  std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+    const int rowA = a->geometry().center().y();
+    const int rowB = b->geometry().center().y();
+    if (std::abs(rowA - rowB) > kRowSlack) return rowA < rowB;
+    return a->x() < b->x();
+  });
+  return controls;
+}
 
 void ClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -46,8 +96,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
 
 StaticControl::StaticControl(bool notify, bool blackFrame, QWidget* parent)
     : QWidget(parent), m_notify(notify), m_blackFrame(blackFrame) {
-  [[maybe_unused]] static const bool describedToScreenReaders =
-      (QAccessible::installFactory(StaticControlAccessibleFactory), true);
+  InstallAccessibleFactory();
   // Statics that do not report clicks let them through to what lies below.
   setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
   if (notify) setCursor(Qt::PointingHandCursor);
@@ -76,6 +125,21 @@ void StaticControl::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
     painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
+  }
+  if (m_ring) {
+    // A band in the ring's colour between two black lines, seen on light and dark pictures alike.
+    constexpr int kEdge = 2;
+    constexpr int kBand = 5;
+    const QRect outer = rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    const auto frame = [&painter](const QRect& r, int width, const QColor& colour) {
+      painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+      painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+      painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+      painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+    };
+    frame(outer, 1, Qt::black);
+    frame(outer.adjusted(1, 1, -1, -1), kBand, ToQColor(*m_ring));
+    frame(outer.adjusted(1 + kBand, 1 + kBand, -1 - kBand, -1 - kBand), 1, Qt::black);
   }
 }
 

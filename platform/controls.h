@@ -12,12 +12,15 @@
 
 namespace platform {
 
-// The client area under the menu bar: shows the painted surface.
+// The client area under the menu bar: shows the painted surface. Screen
+// readers find its controls in reading order, rows top to bottom and each row
+// left to right, and only those on screen.
 class ClientArea final : public QWidget {
  public:
-  ClientArea(QImage& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
+  ClientArea(QImage& canvas, QWidget* parent);
+
+  // The controls a screen reader finds, in the order it reads them.
+  QList<QWidget*> ReadingOrder() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +42,12 @@ class StaticControl final : public QWidget {
     m_brush = brush;
     update();
   }
+  // A ring inside the edge that shows where the keyboard is; none hides it.
+  void SetRing(std::optional<Color> ring) {
+    m_ring = ring;
+    update();
+  }
+  std::optional<Color> Ring() const { return m_ring; }
   std::function<void()> clicked;
 
  protected:
@@ -49,6 +58,7 @@ class StaticControl final : public QWidget {
  private:
   Bitmap m_bitmap;
   std::optional<Color> m_brush;
+  std::optional<Color> m_ring;
   bool m_notify;
   bool m_blackFrame;
   bool m_pressed = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -53,6 +54,10 @@ int KeyCode(const QKeyEvent& event) {
     case Qt::Key_Escape: return InputMessage::kEscape;
     case Qt::Key_Return:
     case Qt::Key_Enter: return InputMessage::kReturn;
+    case Qt::Key_Left: return InputMessage::kLeft;
+    case Qt::Key_Up: return InputMessage::kUp;
+    case Qt::Key_Right: return InputMessage::kRight;
+    case Qt::Key_Down: return InputMessage::kDown;
     default: return event.key();
   }
 }
@@ -203,14 +208,23 @@ void DialogWindow::BuildMenu() {
   for (const MenuItemTemplate& top : m_owner.Template().menu.items) {
     if (top.kind == MenuItemTemplate::Kind::Popup) {
       QMenu* popup = m_menuBar->addMenu(QString::fromStdString(top.text));
+      QActionGroup* group = nullptr;
       for (const MenuItemTemplate& item : top.items) {
         if (item.kind == MenuItemTemplate::Kind::Separator) {
           popup->addSeparator();
         } else {
           addCommand(popup, item);
         }
+        if (item.kind != MenuItemTemplate::Kind::Radio) {
+          group = nullptr;
+          continue;
+        }
+        if (group == nullptr) group = new QActionGroup(popup);
+        QAction* action = m_menuActions[item.command];
+        action->setCheckable(true);
+        group->addAction(action);
       }
-    } else if (top.kind == MenuItemTemplate::Kind::Command) {
+    } else if (top.kind != MenuItemTemplate::Kind::Separator) {
       addCommand(m_menuBar, top);
     }
   }
@@ -502,6 +516,16 @@ std::string Dialog::GetControlText(int id) const {
 
 void Dialog::SetFocus(int id) {
   if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setFocus(Qt::OtherFocusReason);
+}
+
+void Dialog::SelectControlText(int id) {
+  if (auto* edit = qobject_cast<QLineEdit*>(m_window ? m_window->Control(id) : nullptr)) edit->selectAll();
+}
+
+void Dialog::SetControlRing(int id, std::optional<Color> ring) {
+  if (auto* control = dynamic_cast<StaticControl*>(m_window ? m_window->Control(id) : nullptr)) {
+    control->SetRing(ring);
+  }
 }
 
 TreeControl* Dialog::GetTreeControl(int id) {

@@ -28,9 +28,11 @@ struct ControlColors {
 // An input event before the dialog's own keyboard handling sees it.
 struct InputMessage {
   enum class Kind { KeyDown, LeftButtonDown, LeftButtonUp, Other };
-  enum Key { kEscape = 0x1B, kReturn = 0x0D };
+  // Letters come as their upper-case character ('A' to 'Z') whatever the shift
+  // state; the arrows have codes of their own, outside the characters.
+  enum Key { kEscape = 0x1B, kReturn = 0x0D, kSpace = 0x20, kLeft = 0x1025, kUp, kRight, kDown };
   Kind kind = Kind::Other;
-  int key = 0;        // KeyDown: kEscape, kReturn or another key's code
+  int key = 0;        // KeyDown: one of Key, a letter, or another key's code
   int controlId = 0;  // the control it is addressed to; 0 for the dialog itself
 };
 
@@ -78,6 +80,10 @@ class Dialog {
   void SetControlText(int id, const std::string& text);
   std::string GetControlText(int id) const;
   void SetFocus(int id);
+  // Selects the whole text of an edit control, so that typing replaces it.
+  void SelectControlText(int id);
+  // A focus ring drawn over a picture control, in `ring`'s colour; none removes it.
+  void SetControlRing(int id, std::optional<Color> ring);
   // The tree view control `id` while the window runs; null otherwise.
   TreeControl* GetTreeControl(int id);
   // An accessible name for screen readers.

@@ -68,7 +68,9 @@ enum DialogStyle : std::uint32_t {
 };
 
 struct MenuItemTemplate {
-  enum class Kind { Command, Separator, Popup };
+  // Radio: a command that is one choice of a group; neighbouring radio items of
+  // a popup form one group, which shows a single mark.
+  enum class Kind { Command, Radio, Separator, Popup };
   Kind kind = Kind::Command;
   std::string text;
   int command = 0;

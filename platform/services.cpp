@@ -39,6 +39,7 @@ class QtSoundPlayer final : public SoundPlayer {
     m_current->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
     m_current->play();
   }
+  void Stop() override { m_current.reset(); }
 
  private:
   std::unique_ptr<QSoundEffect> m_current;
@@ -162,7 +163,20 @@ bool IsPlayableWave(const std::string& path) {
   return false;
 }
 
-void PlaySound(const std::string& path, unsigned flags) { Current<SoundPlayer>()->Play(path, flags); }
+namespace {
+bool g_soundOn = true;
+}  // namespace
+
+void PlaySound(const std::string& path, unsigned flags) {
+  if (g_soundOn) Current<SoundPlayer>()->Play(path, flags);
+}
+
+void SetSoundOn(bool on) {
+  if (g_soundOn && !on) Current<SoundPlayer>()->Stop();
+  g_soundOn = on;
+}
+
+bool IsSoundOn() { return g_soundOn; }
 bool OpenDocument(const std::string& path, bool maximized) {
   return Current<DesktopShell>()->OpenDocument(path, maximized);
 }

@@ -17,9 +17,16 @@ class SoundPlayer {
   // A missing or unplayable file is silent with SND_NODEFAULT, else the
   // desktop's default beep sounds.
   virtual void Play(const std::string& path, unsigned flags) = 0;
+  // Cuts off the sound playing, if any.
+  virtual void Stop() = 0;
 };
 
 void PlaySound(const std::string& path, unsigned flags);
+
+// The program's sounds on or off (on at start). Off stops the sound playing,
+// and every sound asked for while off is silent, the default beep included.
+void SetSoundOn(bool on);
+bool IsSoundOn();
 
 // What the player takes: a RIFF/WAVE file with a PCM format of 8 to 32 bits,
 // 1 to 8 channels and a real sample rate, and its data chunk all there.

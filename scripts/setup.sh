@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa
   desktop-file-utils libglib2.0-bin
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3
+  dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

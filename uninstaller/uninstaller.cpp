@@ -179,8 +179,9 @@ int Uninstaller::Run() {
     }
     StoreCleaner store(outcome);
     store.DeleteKey(installer::kUninstallKey);
-    store.DeleteValue(installer::kSettingsKey, "Path");
-    store.DeleteValue(installer::kSettingsKey, "Difficulty");
+    for (const char* name : {common::kPathValue, common::kDifficultyValue, common::kSoundValue}) {
+      store.DeleteValue(installer::kSettingsKey, name);
+    }
     if (!keepLeaderBoard) {
       for (const char* name : installer::kLeaderBoardValues) store.DeleteValue(installer::kSettingsKey, name);
     }

@@ -2,6 +2,8 @@
 
 #include "paintkit.h"
 
+#include "art/card_subjects.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -16,31 +18,17 @@ namespace {
 struct Theme {
     const char* name;
     QColor frame;
-    // Rows are the fixed sets of stages 1, 2 and 3; columns are the groups.
-    std::array<const char*, 18> emoji;
 };
 
 // Level 1: unrelated things in distinct colours. Level 2: fruit and
 // vegetables, look-alikes by colour side by side. Level 3: animal faces of
 // similar shape. Level 4: yellow smiling faces that differ in small details.
-// Look-alikes share a row, which puts them in different groups.
-const std::array<Theme, 4> themes = {{
-    {"Things", QColor(67, 170, 139),
-     {"\U0001F388", "\U0001F433", "\U0001F33B", "\U0001F680", "\U0001F335", "\U0001F369",
-      "\U0001F418", "\U0001F3E0", "\U0001F3B8", "\u26BD", "\U0001F308", "\U0001F98B",
-      "\U0001F366", "\U0001F422", "\U0001F682", "\U0001F344", "\U0001F427", "\u2B50"}},
-    {"Fruit and vegetables", QColor(248, 150, 30),
-     {"\U0001F34E", "\U0001F345", "\U0001F352", "\U0001F34C", "\U0001F34B", "\U0001F33D",
-      "\U0001F34F", "\U0001F350", "\U0001F95D", "\U0001F34A", "\U0001F955", "\U0001F351",
-      "\U0001F347", "\U0001F346", "\U0001FAD0", "\U0001F353", "\U0001F349", "\U0001F966"}},
-    {"Animals", QColor(77, 150, 255),
-     {"\U0001F436", "\U0001F43A", "\U0001F98A", "\U0001F431", "\U0001F42F", "\U0001F981",
-      "\U0001F42D", "\U0001F439", "\U0001F430", "\U0001F43B", "\U0001F428", "\U0001F43C",
-      "\U0001F42E", "\U0001F437", "\U0001F438", "\U0001F435", "\U0001F984", "\U0001F434"}},
-    {"Smiles", QColor(155, 93, 229),
-     {"\U0001F600", "\U0001F601", "\U0001F605", "\U0001F642", "\U0001F60A", "\U0001F607",
-      "\U0001F609", "\U0001F61C", "\U0001F61B", "\U0001F60B", "\U0001F92A", "\U0001F618",
-      "\U0001F60D", "\U0001F970", "\U0001F929", "\U0001F60E", "\U0001F913", "\U0001F602"}},
+// Look-alikes share a row of the subjects, which puts them in different groups.
+const std::array<Theme, art::kPictureLevels> themes = {{
+    {"Things", QColor(67, 170, 139)},
+    {"Fruit and vegetables", QColor(248, 150, 30)},
+    {"Animals", QColor(77, 150, 255)},
+    {"Smiles", QColor(155, 93, 229)},
 }};
 
 // Colour glyphs come as fixed-size bitmaps: draw at the font's own size,
@@ -122,8 +110,11 @@ std::array<CardLevel, 4> drawCards(const Fonts& fonts)
     std::array<CardLevel, 4> levels;
     for (std::size_t l = 0; l < themes.size(); ++l) {
         levels[l].theme = QString::fromUtf8(themes[l].name);
-        for (std::size_t i = 0; i < 18; ++i)
-            levels[l].pictures[i] = drawFace(fonts, themes[l], QString::fromUtf8(themes[l].emoji[i]));
+        for (std::size_t i = 0; i < art::kPicturesPerLevel; ++i) {
+            const std::string_view glyph = art::kCardSubjects[l][i].glyph;
+            levels[l].pictures[i] =
+                drawFace(fonts, themes[l], QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
+        }
     }
     return levels;
 }

@@ -15,7 +15,8 @@ LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 bool LevelStartDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   paintPending = 1;
-  SetAccessibleName("Level " + std::to_string(level) + "." + std::to_string(stage) + ": click to start, or quit");
+  SetAccessibleName("Level " + std::to_string(level) + "." + std::to_string(stage) +
+                    ": click or press Space to start, Q to quit");
   return true;
 }
 
@@ -33,6 +34,16 @@ bool LevelStartDialog::OnCommand(int id) {
   startChosen = id == IDC_LEVEL_START ? 1 : 0;
   OnOK();
   return true;
+}
+
+platform::FilterResult LevelStartDialog::PreTranslateMessage(const platform::InputMessage& message) {
+  if (message.kind == platform::InputMessage::Kind::KeyDown) {
+    if (message.key == platform::InputMessage::kSpace || message.key == 'Q') {
+      SendCommand(message.key == 'Q' ? IDC_LEVEL_QUIT : IDC_LEVEL_START);
+      return platform::FilterResult::Discard;
+    }
+  }
+  return Dialog::PreTranslateMessage(message);
 }
 
 BoardClearedDialog::BoardClearedDialog()

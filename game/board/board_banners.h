@@ -6,7 +6,7 @@
 namespace board {
 
 // The banner that opens every board: shows the level and stage, and lets the
-// player start the board or quit the game.
+// player start the board or quit the game, with a click or with Space and Q.
 class LevelStartDialog : public platform::Dialog {
  public:
   LevelStartDialog();
@@ -21,6 +21,7 @@ class LevelStartDialog : public platform::Dialog {
   bool OnInitDialog() override;
   void OnPaint(platform::PaintContext& dc) override;
   bool OnCommand(int id) override;
+  platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
 };
 
 // Applause and WELDONE! for four seconds when all pairs are found.

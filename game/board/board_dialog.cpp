@@ -1,9 +1,11 @@
 #include "game/board/board_dialog.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/leaderboard/leader_board_store.h"
+#include "game/settings/sound_choice.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/data_exchange.h"
@@ -22,15 +24,22 @@ constexpr int kCardSize = 125;
 constexpr platform::Color kStatusText = platform::RGB(44, 156, 65);
 constexpr platform::Color kBackground = platform::RGB(0, 0, 0);
 constexpr platform::Rect kClockPlace{16, 388, 39, 40};
+// The yellow of the clock's face: seen on every card, face or back.
+constexpr platform::Color kRingColour = platform::RGB(255, 210, 50);
 
 int BackOf(int card) { return IDC_CARD_BACK0 + card; }
 int FaceOf(int card) { return IDC_CARD_FACE0 + card; }
 
-std::string PictureTitle(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (const auto dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
-  return name;
+std::string CardName(int slot) { return "Card " + std::to_string(slot + 1); }
+
+std::optional<Step> StepOf(int key) {
+  switch (key) {
+    case platform::InputMessage::kLeft: return Step::Left;
+    case platform::InputMessage::kRight: return Step::Right;
+    case platform::InputMessage::kUp: return Step::Up;
+    case platform::InputMessage::kDown: return Step::Down;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -42,15 +51,14 @@ bool BoardDialog::OnInitDialog() {
   Open();
   // Each card of a pair gets its own copy of the picture; a missing or damaged
   // file leaves both faces blank and the pair can still be found.
-  std::array<bool, kPairs> blank{};
+  m_ringSlot = -1;
   for (int pair = 0; pair < kPairs; ++pair) {
     const std::string& path = picturePath[pair];
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
-    blank[pair] = face.IsNull();
+    m_blankPicture[pair] = face.IsNull();
     SetControlImage(FaceOf(pair), face);
     SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
   }
-  for (int card = 0; card < kCards; ++card) DescribeCard(card, blank[card % kPairs]);
   SetControlAccessibleName(IDC_SCORE, "Score");
   SetControlAccessibleName(IDC_LIVES, "Lives");
   SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
@@ -102,7 +110,12 @@ bool BoardDialog::OnCommand(int id) {
   return true;
 }
 
-void BoardDialog::OnCardClicked(int card) { Apply(CardClicked(card)); }
+void BoardDialog::OnCardClicked(int card) {
+  // The ring goes where the player turns a card, by mouse or by key.
+  if (m_ringSlot >= 0 && !inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
+  Apply(CardClicked(card));
+  if (IsOpen()) FocusRingCard();
+}
 
 void BoardDialog::OnTimer(int id) {
   if (id == kClockTimer) Apply(Tick());
@@ -111,8 +124,21 @@ void BoardDialog::OnTimer(int id) {
 platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMessage& message) {
   using Kind = platform::InputMessage::Kind;
   if (inputLocked && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
-  if (message.kind == Kind::KeyDown && message.key == platform::InputMessage::kEscape) {
-    return platform::FilterResult::PassOn;
+  if (message.kind != Kind::KeyDown) return platform::FilterResult::Translate;
+  if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
+  if (message.key == 'M') {
+    game::ToggleSound();
+    return platform::FilterResult::Discard;
+  }
+  if (m_ringSlot < 0) return platform::FilterResult::Translate;
+  if (const std::optional<Step> step = StepOf(message.key)) {
+    MoveRing(StepFrom(m_ringSlot, *step));
+    return platform::FilterResult::Discard;
+  }
+  if (message.key == platform::InputMessage::kSpace) {
+    // Dropped while the board is locked, as a click is.
+    if (!inputLocked) OnCardClicked(m_cardAt[m_ringSlot]);
+    return platform::FilterResult::Discard;
   }
   return platform::FilterResult::Translate;
 }
@@ -121,15 +147,19 @@ void BoardDialog::ShuffleAndPreview() {
   const auto places = Shuffle();
   SetCapture();
   for (int card = 0; card < kCards; ++card) {
+    m_placeOf[card] = SlotAt(places[card]);
+    if (m_placeOf[card] >= 0) m_cardAt[m_placeOf[card]] = card;
     const platform::Rect cell{places[card].x, places[card].y, kCardSize, kCardSize};
     SetControlPos(FaceOf(card), cell, true);
     SetControlPos(BackOf(card), cell, false);
   }
+  DescribeCards();
   Invalidate(false);
   UpdateWindow();
   platform::Sleep(previewMs);
   for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
+  MoveRing(0);
   if (!SetTimer(kClockTimer, 100)) {
     platform::MessageBox(nullptr, "Timer Error !!", "Brindle", platform::MB_OK | platform::MB_SYSTEMMODAL);
   }
@@ -153,11 +183,34 @@ void BoardDialog::CloseBoard() {
   if (IsOpen()) OnOK();
 }
 
-void BoardDialog::DescribeCard(int card, bool blank) {
-  const std::string number = "Card " + std::to_string(card + 1);
-  SetControlAccessibleName(BackOf(card), number + ", face down");
-  // Told as it is seen: a picture that could not be loaded is a blank face.
-  SetControlAccessibleName(FaceOf(card), number + ", " + (blank ? "blank" : PictureTitle(picturePath[card % kPairs])));
+void BoardDialog::DescribeCards() {
+  // Only the side of a card that shows is on screen, so a screen reader finds
+  // one item for each card; the face's name is its picture's subject, told as
+  // it is seen (a picture that could not be loaded is a blank face).
+  for (int card = 0; card < kCards; ++card) {
+    const std::string number = CardName(m_placeOf[card]);
+    const int pair = card % kPairs;
+    SetControlAccessibleName(BackOf(card), number + ", face down");
+    SetControlAccessibleName(FaceOf(card), number + ", " + (m_blankPicture[pair] ? "blank" : CardSubject(picturePath[pair])));
+  }
+}
+
+void BoardDialog::MoveRing(int slot) {
+  if (slot < 0 || slot >= kCards) return;
+  if (m_ringSlot >= 0) {
+    SetControlRing(BackOf(m_cardAt[m_ringSlot]), std::nullopt);
+    SetControlRing(FaceOf(m_cardAt[m_ringSlot]), std::nullopt);
+  }
+  m_ringSlot = slot;
+  SetControlRing(BackOf(m_cardAt[slot]), kRingColour);
+  SetControlRing(FaceOf(m_cardAt[slot]), kRingColour);
+  FocusRingCard();
+}
+
+void BoardDialog::FocusRingCard() {
+  if (m_ringSlot < 0) return;
+  const int card = m_cardAt[m_ringSlot];
+  SetFocus(IsControlVisible(BackOf(card)) ? BackOf(card) : FaceOf(card));
 }
 
 void BoardDialog::Apply(const Effects& effects) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/board/board_banners.h"
 #include "game/board/name_entry_dialog.h"
 #include "game/board/rules/board_rules.h"
@@ -11,6 +13,10 @@ namespace board {
 // and its contract with the main window (level, stage, previewMs, timeFactor,
 // score, lives, highScore in; the outcome flags, score, lives, highScore out);
 // the window turns clicks and ticks into calls on them and shows what they say.
+// Once the cards are down, a focus ring shows the card the keyboard is on:
+// the arrows move it, Space turns that card as a click would, M turns the
+// sound off or on. Screen readers find one item for each card, numbered by
+// place and named after what the screen shows there.
 class BoardDialog : public platform::Dialog, public BoardRules {
  public:
   explicit BoardDialog(RandomSource& random = DefaultRandom());
@@ -37,8 +43,17 @@ class BoardDialog : public platform::Dialog, public BoardRules {
  private:
   void OnCardClicked(int card);
   void Apply(const Effects& effects);
-  void DescribeCard(int card, bool blank);
+  void DescribeCards();
   void CloseBoard();
+  // The focus ring and the keyboard's focus onto the card at place `slot`.
+  void MoveRing(int slot);
+  // The keyboard's focus follows the ring onto whichever side of the card shows.
+  void FocusRingCard();
+
+  std::array<bool, kPairs> m_blankPicture{};
+  std::array<int, kCards> m_cardAt{};    // the card lying at each place
+  std::array<int, kCards> m_placeOf{};   // each card's place
+  int m_ringSlot = -1;                   // none until the cards turn face down
 };
 
 }  // namespace board

@@ -11,7 +11,9 @@ NameEntryDialog::NameEntryDialog() : Dialog(game::NameEntryDialogTemplate()) {}
 bool NameEntryDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetControlAccessibleName(game::IDC_NAME, "Your name");
-  SetFocus(platform::IDOK);
+  // Typing replaces the name offered; Enter confirms it.
+  SetFocus(game::IDC_NAME);
+  SelectControlText(game::IDC_NAME);
   return false;
 }
 

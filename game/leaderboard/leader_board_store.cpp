@@ -1,10 +1,10 @@
 #include "game/leaderboard/leader_board_store.h"
 
+#include "common/store_names.h"
+
 namespace leaderboard {
 
-namespace {
-constexpr const char* kSettingsKey = "Software\\Brindle2";
-}  // namespace
+using common::kSettingsKey;
 
 bool SettingsValueStore::ReadString(std::string_view valueName, std::string& text) {
   return m_settings.ReadString(kSettingsKey, std::string(valueName).c_str(), text) == 1;

@@ -1,5 +1,8 @@
 #include "game/resources/game_resources.h"
 
+#include <cstdio>
+
+#include "art/card_subjects.h"
 #include "game/resources/resource_ids.h"
 
 namespace game {
@@ -15,11 +18,12 @@ MenuTemplate GameMenu() {
                           {Kind::Popup,
                            "Difficulty",
                            0,
-                           {{Kind::Command, "Easiest", ID_EASIEST, {}},
-                            {Kind::Command, "Easy", ID_EASY, {}},
-                            {Kind::Command, "Intermediate", ID_INTERMEDIATE, {}},
-                            {Kind::Command, "Hard", ID_HARD, {}},
-                            {Kind::Command, "Hardest", ID_HARDEST, {}}}},
+                           {{Kind::Radio, "Easiest", ID_EASIEST, {}},
+                            {Kind::Radio, "Easy", ID_EASY, {}},
+                            {Kind::Radio, "Intermediate", ID_INTERMEDIATE, {}},
+                            {Kind::Radio, "Hard", ID_HARD, {}},
+                            {Kind::Radio, "Hardest", ID_HARDEST, {}}}},
+                          {Kind::Popup, "&Options", 0, {{Kind::Command, "Sound", ID_SOUND, {}}}},
                           {Kind::Popup,
                            "&Help",
                            0,
@@ -147,6 +151,24 @@ const DialogTemplate& GameCompletedDialogTemplate() {
 const DialogTemplate& AboutDialogTemplate() {
   static const DialogTemplate t = MakeAbout();
   return t;
+}
+
+std::string CardSubject(const std::string& picturePath) {
+  const auto slash = picturePath.find_last_of('/');
+  std::string title = slash == std::string::npos ? picturePath : picturePath.substr(slash + 1);
+  if (const auto dot = title.rfind('.'); dot != std::string::npos) title.erase(dot);
+
+  int level = 0;
+  int number = 0;
+  char end = 0;
+  const auto folder = picturePath.rfind("Level", slash);
+  if (slash != std::string::npos && folder != std::string::npos &&
+      std::sscanf(picturePath.c_str() + folder, "Level%d/Pic%d.bm%c", &level, &number, &end) == 3 && end == 'p') {
+    if (const std::string_view subject = art::CardSubjectName(level, number); !subject.empty()) {
+      return std::string(subject);
+    }
+  }
+  return title;
 }
 
 std::string LoadGameString(int id) { return id == IDS_ABOUTBOX ? "&About Brindle..." : std::string(); }

@@ -19,6 +19,11 @@ const platform::DialogTemplate& AboutDialogTemplate();
 // String table.
 std::string LoadGameString(int id);
 
+// What a card picture shows, for screen readers: the subject of one of the
+// game's own pictures ("images/Level1/Pic4.bmp": "rocket"), else the file's
+// name without its folder and extension.
+std::string CardSubject(const std::string& picturePath);
+
 // The program's icon as a resource path the layer can load.
 inline constexpr const char* kGameIconResource = ":/icons/brindle.ico";
 

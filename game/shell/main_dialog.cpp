@@ -1,9 +1,12 @@
 #include "game/shell/main_dialog.h"
 
+#include <iterator>
+
 #include "common/decimal.h"
 #include "common/registry_settings.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
+#include "game/settings/sound_choice.h"
 #include "game/shell/rules/game_flow.h"
 #include "platform/data_exchange.h"
 #include "platform/paint_context.h"
@@ -22,10 +25,13 @@ constexpr int kDefaultDifficulty = 3;
 // cannot be read in this time shows its default, and is never written back.
 constexpr int kStoreWaitMs = 400;
 
-// The leader board's scores and names, then the difficulty: what the window shows.
-constexpr const char* kStoredValues[] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5",
-                                         "Name1",      "Name2",      "Name3",      "Name4",      "Name5",
-                                         "Difficulty"};
+// The leader board's scores and names, then the difficulty and the sound: what the window shows.
+constexpr const char* kStoredValues[] = {
+    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2],
+    common::kHighScoreValues[3], common::kHighScoreValues[4], common::kNameValues[0],
+    common::kNameValues[1],      common::kNameValues[2],      common::kNameValues[3],
+    common::kNameValues[4],      common::kDifficultyValue,    common::kSoundValue};
+constexpr std::size_t kLeaderBoardValues = 10;
 
 }  // namespace
 
@@ -41,6 +47,7 @@ bool MainDialog::OnInitDialog() {
   Dialog::OnInitDialog();
 
   ReadStoredValues(true);
+  ShowSoundCheck();
   difficulty = common::ParseDecimal(difficultyText);
   // A stored difficulty the menu cannot show plays as the one it does show.
   if (difficulty < 1 || difficulty > 5) difficulty = kDefaultDifficulty;
@@ -83,8 +90,26 @@ bool MainDialog::OnCommand(int id) {
     case ID_INTERMEDIATE: SetDifficulty(3); return true;
     case ID_HARD: SetDifficulty(2); return true;
     case ID_HARDEST: SetDifficulty(1); return true;
+    case ID_SOUND:
+      ToggleSound();
+      ShowSoundCheck();
+      return true;
     default: return false;
   }
+}
+
+platform::FilterResult MainDialog::PreTranslateMessage(const platform::InputMessage& message) {
+  if (message.kind == platform::InputMessage::Kind::KeyDown) {
+    if (message.key == platform::InputMessage::kSpace) {
+      SendCommand(IDC_START);
+      return platform::FilterResult::Discard;
+    }
+    if (message.key == 'M') {
+      SendCommand(ID_SOUND);
+      return platform::FilterResult::Discard;
+    }
+  }
+  return Dialog::PreTranslateMessage(message);
 }
 
 void MainDialog::OnStartGame() {
@@ -143,7 +168,7 @@ void MainDialog::OnAbout() { aboutDialog.DoModal(); }
 void MainDialog::OnHowToPlay() {
   std::string path;
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  settings.ReadString(kSettingsKey, "Path", path);
+  settings.ReadString(kSettingsKey, common::kPathValue, path);
   path += "/help/main.htm";
   platform::OpenDocument(path, true);
 }
@@ -156,7 +181,7 @@ void MainDialog::SetDifficulty(int value) {
 
 void MainDialog::SaveDifficulty() {
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  settings.WriteString(kSettingsKey, "Difficulty", common::FormatDecimal(difficulty).c_str());
+  settings.WriteString(kSettingsKey, common::kDifficultyValue, common::FormatDecimal(difficulty).c_str());
 }
 
 void MainDialog::ShowDifficultyCheck() {
@@ -166,12 +191,13 @@ void MainDialog::ShowDifficultyCheck() {
   }
 }
 
-void MainDialog::ReadStoredValues(bool withDifficulty) {
-  // Scores start from 0; a name that cannot be read keeps the text shown.
-  std::array<std::string, 11> texts{};
+void MainDialog::ReadStoredValues(bool withSettings) {
+  // Scores start from 0; a name that cannot be read keeps the text shown;
+  // the sound stays as it is unless "0" is read.
+  std::array<std::string, std::size(kStoredValues)> texts{};
   for (int i = 0; i < 5; ++i) texts[5 + i] = leaderNames[i];
   texts[10] = difficultyText;
-  const std::size_t count = withDifficulty ? 11 : 10;
+  const std::size_t count = withSettings ? texts.size() : kLeaderBoardValues;
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
   settings.ReadStrings(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
                        kStoreWaitMs);
@@ -179,11 +205,16 @@ void MainDialog::ReadStoredValues(bool withDifficulty) {
     leaderScores[i] = common::ParseDecimal(texts[i]);
     leaderNames[i] = texts[5 + i];
   }
-  if (withDifficulty) difficultyText = texts[10];
+  if (!withSettings) return;
+  difficultyText = texts[10];
+  platform::SetSoundOn(SoundOnFromStored(texts[11]));
 }
+
+void MainDialog::ShowSoundCheck() { CheckMenuItem(ID_SOUND, platform::IsSoundOn()); }
 
 void MainDialog::ReloadLeaderBoard() {
   Restore();
+  ShowSoundCheck();  // M on the board may have changed it
   ReadStoredValues(false);
   UpdateData(false);
   DescribeLeaderBoard();

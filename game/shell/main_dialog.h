@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/store_names.h"
 #include "game/board/board_dialog.h"
 #include "game/shell/about_dialog.h"
 #include "game/shell/end_banners.h"
@@ -13,11 +14,10 @@ namespace game {
 struct BoardSetup;
 struct BoardOutcome;
 
-// The settings key both programs share.
-inline constexpr const char* kSettingsKey = "Software\\Brindle2";
+using common::kSettingsKey;
 
 // The game's main window: the title picture, the leader board and the menu.
-// A click anywhere on it starts a game.
+// A click anywhere on it, or Space, starts a game; M turns the sound off or on.
 class MainDialog : public platform::Dialog {
  public:
   MainDialog();
@@ -42,6 +42,7 @@ class MainDialog : public platform::Dialog {
   void OnPaint(platform::PaintContext& dc) override;
   bool OnCtlColor(platform::ControlColors& colors, int controlId) override;
   bool OnCommand(int id) override;
+  platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
 
   // Runs a whole game; returns when it has ended and the window is back.
   void OnStartGame();
@@ -59,11 +60,12 @@ class MainDialog : public platform::Dialog {
   GameCompletedDialog gameCompletedDialog;
 
  private:
-  // The leader board, and with it the difficulty text, in one read of the store.
-  void ReadStoredValues(bool withDifficulty);
+  // The leader board, and with it the difficulty text and the sound, in one read of the store.
+  void ReadStoredValues(bool withSettings);
   // Each place's name and score as one entry for screen readers.
   void DescribeLeaderBoard();
   void ShowDifficultyCheck();
+  void ShowSoundCheck();
 };
 
 // The menu command that selects each difficulty, 1 (hardest) to 5 (easiest).

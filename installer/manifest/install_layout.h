@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "common/store_names.h"
+
 namespace installer {
 
 // Settings and the uninstall entry, in the store's local-machine root.
-inline constexpr const char* kSettingsKey = "Software\\Brindle2";
-inline constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2";
+using common::kSettingsKey;
+using common::kUninstallKey;
 
 inline constexpr const char* kProductName = "Brindle 2";
 // Appended to the chosen place; the chosen place of a drive or folder already ends in '/'.

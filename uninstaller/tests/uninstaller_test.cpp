@@ -81,6 +81,7 @@ class UninstallerTest : public ::testing::Test {
     Store(installer::kUninstallKey, "DisplayName", "Brindle 2");
     Store(installer::kSettingsKey, "Path", folder);
     Store(installer::kSettingsKey, "Difficulty", "2");
+    Store(installer::kSettingsKey, "Sound", "0");
     for (const char* name : installer::kLeaderBoardValues) Store(installer::kSettingsKey, name, "1");
   }
 
@@ -118,6 +119,7 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_TRUE(Exists(temp / "share/applications"));
   EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), "<missing>");
   EXPECT_EQ(Stored(installer::kSettingsKey, "Difficulty"), "<missing>");
+  EXPECT_EQ(Stored(installer::kSettingsKey, "Sound"), "<missing>");
   EXPECT_EQ(Stored(installer::kUninstallKey, "UninstallString"), "<missing>");
   EXPECT_EQ(Stored(installer::kUninstallKey, "DisplayName"), "<missing>");
   for (const char* name : installer::kLeaderBoardValues) {

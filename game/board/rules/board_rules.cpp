@@ -8,8 +8,9 @@ namespace board {
 
 namespace {
 
-// Four columns and three rows of 125-pixel cards over the background at (60, 0).
-Point SlotPlace(int slot) { return Point{60 + 125 * (slot % 4), 125 * (slot / 4)}; }
+constexpr int kCardSize = 125;
+constexpr Point kFirstPlace{60, 0};
+constexpr int kRows = kCards / kColumns;
 
 constexpr int kFinalLevel = 4;
 constexpr int kFinalStage = 5;
@@ -19,6 +20,31 @@ std::string PictureName(int number) { return "/Pic" + std::to_string(number) + "
 Effect Card(Action action, int card) { return Effect{action, card}; }
 
 }  // namespace
+
+// Four columns and three rows of 125-pixel cards over the background.
+Point SlotPlace(int slot) {
+  return Point{kFirstPlace.x + kCardSize * (slot % kColumns), kFirstPlace.y + kCardSize * (slot / kColumns)};
+}
+
+int SlotAt(Point corner) {
+  for (int slot = 0; slot < kCards; ++slot) {
+    if (SlotPlace(slot) == corner) return slot;
+  }
+  return -1;
+}
+
+int StepFrom(int slot, Step step) {
+  if (slot < 0 || slot >= kCards) return slot;
+  const int column = slot % kColumns;
+  const int row = slot / kColumns;
+  switch (step) {
+    case Step::Left: return column > 0 ? slot - 1 : slot;
+    case Step::Right: return column < kColumns - 1 ? slot + 1 : slot;
+    case Step::Up: return row > 0 ? slot - kColumns : slot;
+    case Step::Down: return row < kRows - 1 ? slot + kColumns : slot;
+  }
+  return slot;
+}
 
 void CLibraryRandom::Seed(unsigned seed) { std::srand(seed); }
 

@@ -33,6 +33,18 @@ struct Point {
   friend bool operator==(Point, Point) = default;
 };
 
+// Places are numbered 0 to 11 from the top-left card, across each row of four.
+inline constexpr int kColumns = 4;
+// A place's top-left corner in the board's client area.
+Point SlotPlace(int slot);
+// The place whose corner is `corner`; -1 for none.
+int SlotAt(Point corner);
+
+// Where the keyboard's focus ring goes from place `slot`: the next place that
+// way, or the same place at an edge.
+enum class Step { Left, Right, Up, Down };
+int StepFrom(int slot, Step step);
+
 inline constexpr std::string_view kMismatchSound = "Sounds/woo.wav";
 inline constexpr std::string_view kClickSound = "Sounds/click.wav";
 inline constexpr int kMismatchPauseMs = 500;

@@ -38,6 +38,7 @@ class CountingRandom final : public RandomSource {
 class RecordingSounds final : public platform::SoundPlayer {
  public:
   void Play(const std::string& path, unsigned) override { played.push_back(path); }
+  void Stop() override { played.push_back("(stopped)"); }
   std::vector<std::string> played;
 };
 
@@ -55,6 +56,27 @@ void Click(platform::Dialog& dialog, int id) {
 }
 
 void Key(platform::Dialog& dialog, Qt::Key key) { QTest::keyClick(platform::WindowOf(dialog), key); }
+
+platform::StaticControl* CardSide(platform::Dialog& dialog, int id) {
+  return dynamic_cast<platform::StaticControl*>(platform::WindowHandle(dialog)->Control(id));
+}
+
+// The card sides that show the focus ring.
+std::vector<int> Ringed(platform::Dialog& dialog) {
+  std::vector<int> ringed;
+  for (int id = IDC_CARD_BACK0; id < IDC_CARD_FACE0 + 12; ++id) {
+    if (platform::StaticControl* side = CardSide(dialog, id); side != nullptr && side->Ring()) ringed.push_back(id);
+  }
+  return ringed;
+}
+
+// Presses arrows to move the ring from place `from` to place `to`.
+void Walk(platform::Dialog& dialog, int from, int to) {
+  for (int row = from / 4; row != to / 4; row += row < to / 4 ? 1 : -1) Key(dialog, row < to / 4 ? Qt::Key_Down : Qt::Key_Up);
+  for (int column = from % 4; column != to % 4; column += column < to % 4 ? 1 : -1) {
+    Key(dialog, column < to % 4 ? Qt::Key_Right : Qt::Key_Left);
+  }
+}
 
 bool FaceIsBlank(platform::Dialog& dialog, int card) {
   auto* face = dynamic_cast<platform::StaticControl*>(platform::WindowHandle(dialog)->Control(IDC_CARD_FACE0 + card));
@@ -134,6 +156,7 @@ class BoardDialogTest : public QObject {
     m_board = std::make_unique<BoardDialog>(m_random);
   }
   void cleanup() {
+    platform::SetSoundOn(true);
     m_board.reset();
     m_scopedSounds.reset();
     m_scopedClock.reset();
@@ -189,6 +212,113 @@ class BoardDialogTest : public QObject {
     QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
     // The cleared banner closed itself four seconds after the last pair.
     QCOMPARE(m_clock.NowMs() - m_start, 4800 + 4000);
+  }
+
+  // Cards lie at their own places (card i at place i): pair i is places i and i + 6.
+  void aWholeBoardPlayedByKeys() {
+    OpenBoard(1, 1, 3);
+    At(10, [this] { Key(m_board->levelStartDialog, Qt::Key_Space); });
+    At(4050, [this] {
+      // The ring starts on the top-left card when the cards turn down.
+      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
+      QCOMPARE(platform::WindowOf(*m_board)->focusWidget(), platform::WindowHandle(*m_board)->Control(IDC_CARD_BACK0));
+      Key(*m_board, Qt::Key_Space);  // before the first tick the board is locked: dropped
+      QVERIFY(!m_board->faceUp[0]);
+      Key(*m_board, Qt::Key_Up);     // edges stop the ring
+      Key(*m_board, Qt::Key_Left);
+      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
+    });
+    At(4150, [this] {
+      Key(*m_board, Qt::Key_Space);
+      QVERIFY(m_board->faceUp[0]);
+      // The keyboard follows the card over: its face now has the focus.
+      QCOMPARE(platform::WindowOf(*m_board)->focusWidget(), platform::WindowHandle(*m_board)->Control(IDC_CARD_FACE0));
+      Key(*m_board, Qt::Key_Right);
+      Key(*m_board, Qt::Key_Space);  // a wrong pair: 500 ms with both up, then both down
+    });
+    At(4700, [this] {
+      QCOMPARE(m_board->faceUp, (std::array<bool, 12>{}));
+      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 1, IDC_CARD_FACE0 + 1}));
+      Click(*m_board, IDC_CARD_BACK0);  // the mouse turns a card and takes the ring with it
+      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
+      Walk(*m_board, 0, 6);
+      Key(*m_board, Qt::Key_Space);
+      QCOMPARE(m_board->score, 10);
+      Key(*m_board, Qt::Key_Space);  // face up: nothing happens
+      QCOMPARE(m_board->cardsUp, 0);
+    });
+    At(4800, [this] {
+      int at = 6;
+      for (int pair = 1; pair < 6; ++pair) {
+        for (int card : {pair, pair + 6}) {
+          Walk(*m_board, at, card);
+          Key(*m_board, Qt::Key_Space);
+          at = card;
+        }
+      }
+    });
+    m_board->DoModal();
+
+    QCOMPARE(m_board->levelStartDialog.startChosen, 1);
+    QCOMPARE(m_board->boardCleared, true);
+    QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
+    QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
+    QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
+  }
+
+  void mOnTheBoardTurnsTheSoundOffAndOn() {
+    OpenBoard(1, 1, 3);
+    StartAtTen();
+    At(4150, [this] {
+      Key(*m_board, Qt::Key_M);
+      QVERIFY(!platform::IsSoundOn());
+      Key(*m_board, Qt::Key_Space);  // a wrong pair, not heard
+      Key(*m_board, Qt::Key_Right);
+      Key(*m_board, Qt::Key_Space);
+    });
+    At(4700, [this] {
+      std::string stored;
+      common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString("Software\\Brindle2", "Sound", stored);
+      QCOMPARE(stored, std::string("0"));
+      Key(*m_board, Qt::Key_M);
+      QVERIFY(platform::IsSoundOn());
+      Key(*m_board, Qt::Key_Return);
+    });
+    m_board->DoModal();
+    QCOMPARE(m_sounds.played, std::vector<std::string>{"(stopped)"});
+  }
+
+  void levelBannerKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("startChosen");
+    QTest::newRow("Space starts") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Q quits") << int(Qt::Key_Q) << 0;
+  }
+  void levelBannerKeys() {
+    QFETCH(int, key);
+    QFETCH(int, startChosen);
+    LevelStartDialog banner;
+    banner.startChosen = 1 - startChosen;
+    platform::RunAfter(1, [&] {
+      Key(banner, Qt::Key(key));
+      if (banner.IsOpen()) banner.EndDialog(platform::IDCANCEL);  // the key did nothing
+    });
+    QCOMPARE(banner.DoModal(), platform::IDOK);
+    QCOMPARE(banner.startChosen, startChosen);
+  }
+
+  void nameEntryStartsInTheNameBoxWithTheOfferedNameSelected() {
+    NameEntryDialog entry;
+    entry.enteredName = "Ada";
+    platform::RunAfter(1, [&] {
+      QWidget* box = platform::WindowHandle(entry)->Control(IDC_NAME);
+      QCOMPARE(platform::WindowOf(entry)->focusWidget(), box);
+      QTest::keyClicks(box, "bo");  // typing replaces the offered name
+      QTest::keyClick(box, Qt::Key_Return);
+      if (entry.IsOpen()) entry.EndDialog(platform::IDCANCEL);  // Enter did nothing
+    });
+    QCOMPARE(entry.DoModal(), platform::IDOK);
+    QCOMPARE(entry.enteredName, std::string("bo"));
   }
 
   void enterClosesTheBoardWithNoOutcome() {

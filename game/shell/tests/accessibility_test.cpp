@@ -12,6 +12,7 @@
 #include "game/board/board_banners.h"
 #include "game/board/board_dialog.h"
 #include "game/board/name_entry_dialog.h"
+#include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "game/shell/about_dialog.h"
 #include "game/shell/end_banners.h"
@@ -67,6 +68,45 @@ void Press(QWidget* widget) {
   face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// What a screen reader reads in the window's client area, item by item, in order.
+QStringList ReadingOrder(platform::Dialog& dialog) {
+  QStringList names;
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(platform::WindowHandle(dialog)->Client());
+  for (int i = 0; client != nullptr && i < client->childCount(); ++i) {
+    QAccessibleInterface* item = client->child(i);
+    names << (item != nullptr ? item->text(QAccessible::Name) : QString("<none>"));
+    if (item != nullptr && client->indexOfChild(item) != i) names << "<index differs>";
+  }
+  return names;
+}
+
+// Slot draws 0, 1, 2, ... put card i at place i.
+class CountingRandom final : public board::RandomSource {
+ public:
+  void Seed(unsigned) override { m_next = 0; }
+  int Next() override { return m_next++ % 11; }
+
+ private:
+  int m_next = 0;
+};
+
+// Virtual time that lets a test look at the windows while the program sleeps,
+// as during the board's preview.
+class PeekingClock final : public platform::Clock {
+ public:
+  std::int64_t NowMs() override { return m_time.NowMs(); }
+  void SleepMs(int ms) override {
+    if (duringSleep) duringSleep(ms);
+    m_time.SleepMs(ms);
+  }
+  int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
+  void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
+  std::function<void(int)> duringSleep;
+
+ private:
+  platform::VirtualClock m_time;
+};
+
 void Store(const char* name, const char* text) {
   QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
 }
@@ -74,6 +114,7 @@ void Store(const char* name, const char* text) {
 class SilentSounds final : public platform::SoundPlayer {
  public:
   void Play(const std::string&, unsigned) override {}
+  void Stop() override {}
 };
 
 class NoShell final : public platform::DesktopShell {
@@ -129,6 +170,11 @@ class AccessibilityTest : public QObject {
       QCOMPARE(Told(Control(dialog, IDC_START)), QString("Start a game"));
       QCOMPARE(RoleOf(Control(dialog, IDC_START)), QAccessible::Button);
       QCOMPARE(UnnamedControls(dialog), QStringList());
+      // Read from the start area, then place by place from the first, each name before its score.
+      QCOMPARE(ReadingOrder(dialog).mid(0, 5),
+               QStringList({"Start a game", "Place 1: Ada, 1240", "Place 1 score", "Place 2: no name, 980",
+                            "Place 2 score"}));
+      QCOMPARE(ReadingOrder(dialog).last(), QString("Place 5 score"));
 
       // A new table read after a game is told anew.
       Store("Name1", "Bo");
@@ -169,11 +215,9 @@ class AccessibilityTest : public QObject {
       Press(Control(level, IDC_LEVEL_START));  // as an assistive tool would
     });
     QStringList unnamedBoard;
-    QString back, faceName, score, scoreValue, lives, livesValue, high, highValue;
+    QString score, scoreValue, lives, livesValue, high, highValue;
     platform::RunAfter(4200, [&] {
       boardName = Told(platform::WindowOf(dialog));
-      back = Told(Control(dialog, IDC_CARD_BACK0 + 4));
-      faceName = Told(Control(dialog, IDC_CARD_FACE0 + 4));
       score = Told(Control(dialog, IDC_SCORE));
       scoreValue = Told(Control(dialog, IDC_SCORE), QAccessible::Value);
       lives = Told(Control(dialog, IDC_LIVES));
@@ -186,19 +230,92 @@ class AccessibilityTest : public QObject {
     dialog.DoModal();
     QDir::setCurrent(previous);
 
-    QCOMPARE(banner, QString("Level 2.3: click to start, or quit"));
+    QCOMPARE(banner, QString("Level 2.3: click or press Space to start, Q to quit"));
     QCOMPARE(start, QString("Click here to Start!"));
     QCOMPARE(quit, QString("QUIT"));
     QCOMPARE(startRole, QAccessible::Button);
     QCOMPARE(unnamedBanner, QStringList());
     QCOMPARE(dialog.levelStartDialog.startChosen, 1);  // the press started the board
     QCOMPARE(boardName, QString("Board 2.3"));
-    QCOMPARE(back, QString("Card 5, face down"));
-    QCOMPARE(faceName, QString("Card 5, Pic17"));
     QCOMPARE(score + "=" + scoreValue, QString("Score=120"));
     QCOMPARE(lives + "=" + livesValue, QString("Lives=2"));
     QCOMPARE(high + "=" + highValue, QString("High score=500"));
     QCOMPARE(unnamedBoard, QStringList());
+  }
+
+  // One item per card, read by place from the top-left card, named after what
+  // the screen shows there: the picture's subject while up, "face down" while down.
+  void boardReadsOneItemPerCardByPlace() {
+    QTemporaryDir installation;
+    QVERIFY(QDir(installation.path()).mkpath("images/Level1"));
+    for (int picture = 1; picture <= 18; ++picture) {
+      QImage face(8, 8, QImage::Format_RGB32);
+      face.fill(Qt::blue);
+      QVERIFY(face.save(installation.filePath(QString("images/Level1/Pic%1.bmp").arg(picture)), "BMP"));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(installation.path());
+
+    CountingRandom random;
+    board::BoardDialog dialog(random);
+    dialog.level = 1;
+    dialog.stage = 1;
+    dialog.previewMs = 4000;
+    dialog.timeFactor = 3;
+    dialog.lives = 3;
+    QStringList preview, play, afterPair;
+    QString focused;
+    PeekingClock clock;
+    platform::ScopedClock scopedClock(clock);
+    clock.duringSleep = [&](int ms) {
+      if (ms == 4000) preview = ReadingOrder(dialog);
+    };
+    platform::RunAfter(10, [&] { QTest::keyClick(platform::WindowOf(dialog.levelStartDialog), Qt::Key_Space); });
+    platform::RunAfter(4200, [&] {
+      play = ReadingOrder(dialog);
+      QWidget* window = platform::WindowOf(dialog);
+      // Card 1 and its partner, card 7, two places along the second row.
+      for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}) {
+        QTest::keyClick(window, key);
+      }
+      afterPair = ReadingOrder(dialog);
+      focused = Told(window->focusWidget());
+      QTest::keyClick(window, Qt::Key_Return);
+    });
+    dialog.DoModal();
+    QDir::setCurrent(previous);
+
+    // The first board deals the first six pictures of level 1, in order.
+    const QStringList subjects = {"balloon", "whale", "sunflower", "rocket", "cactus", "doughnut"};
+    QStringList faces, backs, pairFound;
+    for (int place = 0; place < 12; ++place) {
+      const QString card = QString("Card %1, ").arg(place + 1);
+      faces << card + subjects[place % 6];
+      backs << card + "face down";
+      pairFound << (place == 0 || place == 6 ? faces.last() : backs.last());
+    }
+    const QStringList boxes = {"Score", "Lives", "High score"};
+    QCOMPARE(preview, faces + boxes);
+    QCOMPARE(play, backs + boxes);
+    QCOMPARE(afterPair, pairFound + boxes);
+    QCOMPARE(focused, QString("Card 7, balloon"));
+  }
+
+  void cardPicturesAreNamedAfterTheirSubject_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("level 1") << "images/Level1/Pic4.bmp" << "rocket";
+    QTest::newRow("level 4, last") << "images/Level4/Pic18.bmp" << "face with tears of joy";
+    QTest::newRow("from elsewhere") << "/opt/games/Brindle 2/images/Level3/Pic7.bmp" << "mouse";
+    QTest::newRow("no such picture") << "images/Level1/Pic19.bmp" << "Pic19";
+    QTest::newRow("no such level") << "images/Level5/Pic1.bmp" << "Pic1";
+    QTest::newRow("another file") << "images/Level1/Pic4.png" << "Pic4";
+    QTest::newRow("a player's own") << "images/holiday.bmp" << "holiday";
+  }
+  void cardPicturesAreNamedAfterTheirSubject() {
+    QFETCH(QString, path);
+    QFETCH(QString, told);
+    QCOMPARE(QString::fromStdString(CardSubject(path.toStdString())), told);
   }
 
   void bannersSayWhatTheirPicturesSay_data() {

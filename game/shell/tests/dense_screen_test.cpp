@@ -30,6 +30,7 @@ namespace {
 class SilentSounds final : public platform::SoundPlayer {
  public:
   void Play(const std::string&, unsigned) override {}
+  void Stop() override {}
 };
 
 // What the window shows, in device pixels.
@@ -140,7 +141,11 @@ class DenseScreenTest : public QObject {
     });
     platform::RunAfter(4200, [&] {
       platform::DialogWindow* window = platform::WindowHandle(dialog);
-      back = window->Control(IDC_CARD_BACK0)->geometry();
+      // A back away from the top-left place, where the focus ring lies.
+      for (int card = 0; card < 12; ++card) {
+        back = window->Control(IDC_CARD_BACK0 + card)->geometry();
+        if (back.topLeft() != QPoint(60, 0)) break;
+      }
       shown = Grab(window->Client());
       QTest::keyClick(window, Qt::Key_Return);
     });

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAction>
+#include <QActionGroup>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +90,7 @@ class RecordingSounds final : public platform::SoundPlayer {
   void Play(const std::string& path, unsigned flags) override {
     played.push_back(path + ((flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
   }
+  void Stop() override { played.push_back("(stopped)"); }
   std::vector<std::string> played;
 };
 
@@ -144,6 +148,7 @@ class MainDialogTest : public QObject {
     m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
   }
   void cleanup() {
+    platform::SetSoundOn(true);
     m_scopedClock.reset();
     m_home.reset();
   }
@@ -219,9 +224,67 @@ class MainDialogTest : public QObject {
       QCOMPARE(Stored("Difficulty"), std::string("5"));
     });
     QCOMPARE(dialog.difficulty, 5);
-    MainDialog again;  // remembered at the next start
+    MainDialog again;  // remembered at the next start, shown as one group of choices with one mark
+    QList<QAction*> group;
+    WithMainWindow(again, [&] {
+      QAction* easiest = platform::WindowHandle(again)->MenuAction(ID_EASIEST);
+      QVERIFY(easiest->actionGroup() != nullptr && easiest->actionGroup()->isExclusive());
+      group = easiest->actionGroup()->actions();
+      QCOMPARE(group.size(), 5);
+      QCOMPARE(easiest->actionGroup()->checkedAction(), easiest);
+    });
     WithMainWindow(again, [] {});
     QCOMPARE(CheckedDifficulties(again), std::vector<int>{ID_EASIEST});
+  }
+
+  void soundChoiceIsReadFromTheStore_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("missing") << QString() << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("junk") << "loud" << true;
+  }
+  void soundChoiceIsReadFromTheStore() {
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    if (!stored.isNull()) Store("Sound", stored.toUtf8().constData());
+    platform::SetSoundOn(!on);  // whatever a previous window left
+    MainDialog dialog;
+    WithMainWindow(dialog, [] {});
+    QCOMPARE(platform::IsSoundOn(), on);
+    QCOMPARE(dialog.IsMenuItemChecked(ID_SOUND), on);
+    QCOMPARE(Stored("Sound"), stored.isNull() ? std::string("<missing>") : stored.toStdString());
+  }
+
+  void soundMenuAndMKeySilenceEverySoundAndStoreTheChoice() {
+    RecordingSounds sounds;
+    platform::ScopedSoundPlayer scoped(sounds);
+    MainDialog dialog;
+    QStringList menus;
+    WithMainWindow(dialog, [&] {
+      for (QAction* menu : platform::WindowOf(dialog)->findChild<QMenuBar*>()->actions()) menus << menu->text();
+      platform::PlaySound("Sounds/next.wav", platform::SND_ASYNC);
+      dialog.SendCommand(ID_SOUND);  // off: the sound playing stops
+      QVERIFY(!dialog.IsMenuItemChecked(ID_SOUND));
+      QCOMPARE(Stored("Sound"), std::string("0"));
+      platform::PlaySound("Sounds/ding.wav", platform::SND_ASYNC);  // not heard
+      QTest::keyClick(platform::WindowOf(dialog), Qt::Key_M);     // on again
+      QVERIFY(dialog.IsMenuItemChecked(ID_SOUND));
+      QCOMPARE(Stored("Sound"), std::string("1"));
+      platform::PlaySound("Sounds/clap.wav", platform::SND_ASYNC);
+    });
+    QCOMPARE(menus, QStringList({"Difficulty", "&Options", "&Help", "&Exit"}));
+    QCOMPARE(sounds.played, (std::vector<std::string>{"Sounds/next.wav", "(stopped)", "Sounds/clap.wav"}));
+  }
+
+  void spaceStartsAGame() {
+    ScriptedGame game;
+    game.board = [](const BoardSetup& setup) {
+      return BoardOutcome{true, false, false, setup.score, setup.lives, setup.highScore};
+    };
+    WithMainWindow(game, [&] { QTest::keyClick(platform::WindowOf(game), Qt::Key_Space); });
+    QCOMPARE(game.setups.size(), size_t(1));  // QUIT on the first board ends the game
   }
 
   void exitAsksAndOnlyYesCloses() {

@@ -16,6 +16,11 @@ using board::BoardRules;
 using board::Effect;
 using board::Effects;
 using board::Point;
+using board::kCards;
+using board::SlotAt;
+using board::SlotPlace;
+using board::Step;
+using board::StepFrom;
 
 // Hands out the given draws in order and records the seeds.
 class ScriptedRandom : public board::RandomSource {
@@ -195,6 +200,34 @@ TEST(ShuffleTest, DrawsModElevenWalksUpToSlotElevenAndDrawsAgainWhenNoSlotIsLeft
   EXPECT_TRUE(rules.inputLocked);
   EXPECT_TRUE(std::ranges::none_of(rules.slotFree, [](bool free) { return free; }));
 }
+
+TEST(PlaceTest, PlacesAreNumberedAcrossEachRowAndFoundAgainByTheirCorner) {
+  EXPECT_EQ(SlotPlace(0), (Point{60, 0}));
+  EXPECT_EQ(SlotPlace(5), (Point{185, 125}));
+  EXPECT_EQ(SlotPlace(11), (Point{435, 250}));
+  for (int slot = 0; slot < kCards; ++slot) EXPECT_EQ(SlotAt(SlotPlace(slot)), slot);
+  EXPECT_EQ(SlotAt(Point{61, 0}), -1);
+}
+
+struct RingStep {
+  int from;
+  Step step;
+  int to;
+};
+
+class RingStepTest : public ::testing::TestWithParam<RingStep> {};
+
+TEST_P(RingStepTest, ArrowsMoveOnePlaceAndStopAtTheEdges) {
+  EXPECT_EQ(StepFrom(GetParam().from, GetParam().step), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RingStepTest,
+                         ::testing::Values(RingStep{0, Step::Right, 1}, RingStep{0, Step::Down, 4},
+                                           RingStep{0, Step::Left, 0}, RingStep{0, Step::Up, 0},
+                                           RingStep{3, Step::Right, 3}, RingStep{4, Step::Left, 4},
+                                           RingStep{5, Step::Up, 1}, RingStep{5, Step::Left, 4},
+                                           RingStep{7, Step::Down, 11}, RingStep{8, Step::Down, 8},
+                                           RingStep{11, Step::Right, 11}, RingStep{11, Step::Up, 7}));
 
 TEST(ShuffleTest, EveryDealPutsTheTwelveCardsOnTheTwelveSlots) {
   SequenceRandom random;

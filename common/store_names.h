@@ -1,0 +1,21 @@
+#pragma once
+
+// Where both programs keep their values in the settings store, and the
+// values' names.
+
+namespace common {
+
+// The game's key: the leader board, the difficulty, the sound choice and,
+// written by the installer, the installation's folder.
+inline constexpr const char* kSettingsKey = "Software\\Brindle2";
+inline constexpr const char* kPathValue = "Path";
+inline constexpr const char* kDifficultyValue = "Difficulty";
+inline constexpr const char* kSoundValue = "Sound";
+inline constexpr const char* kHighScoreValues[5] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4",
+                                                    "Highscore5"};
+inline constexpr const char* kNameValues[5] = {"Name1", "Name2", "Name3", "Name4", "Name5"};
+
+// The entry that lists the installation among the desktop's installed programs.
+inline constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2";
+
+}  // namespace common
