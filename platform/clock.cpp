@@ -4,6 +4,10 @@
 #include <thread>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "platform/timer_scheduler.h"
 
 namespace platform {
@@ -19,7 +23,17 @@ std::int64_t SteadyClock::NowMs() {
 }
 
 void SteadyClock::SleepMs(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms <= 0) return;
+  if (QCoreApplication::instance() == nullptr) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  // The program handles nothing of its own, yet the desktop still gets its
+  // answers: windows repaint when uncovered and screen readers can read them.
+  // Input waits until the sleep is over.
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 int SteadyClock::RealDelayUntil(std::int64_t dueMs) {

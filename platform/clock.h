@@ -12,7 +12,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::int64_t NowMs() = 0;
-  // Blocks the thread (a virtual clock only moves its time on).
+  // Blocks the program: no input is handled until it returns (a virtual
+  // clock only moves its time on).
   virtual void SleepMs(int ms) = 0;
   // How long the event loop really waits before `dueMs` counts as reached.
   virtual int RealDelayUntil(std::int64_t dueMs) = 0;
@@ -60,8 +61,9 @@ class ScopedClock {
 // Runs `action` once on the user-interface thread after `ms` of clock time.
 void RunAfter(int ms, std::function<void()> action);
 
-// Paints what is pending in every open window, then blocks the thread for
-// `ms`, handling no input and no timer.
+// Paints what is pending in every open window, then blocks the program for
+// `ms`, handling no input and no timer; the desktop's own requests (paints,
+// screen readers) are still answered.
 void Sleep(int ms);
 
 }  // namespace platform

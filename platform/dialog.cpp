@@ -728,6 +728,7 @@ void Sleep(int ms) {
   for (DialogWindow* window : windows) {
     if (std::find(OpenWindows().begin(), OpenWindows().end(), window) != OpenWindows().end()) window->RepaintNow();
   }
+  const TimerScheduler::Hold noTimers;
   CurrentClock().SleepMs(ms);
 }
 

@@ -52,8 +52,14 @@ void TimerScheduler::Rearm() {
   m_timer.start(CurrentClock().RealDelayUntil(next->due));
 }
 
+TimerScheduler::Hold::Hold() { ++Instance().m_holds; }
+
+TimerScheduler::Hold::~Hold() {
+  if (--Instance().m_holds == 0) Instance().Rearm();
+}
+
 void TimerScheduler::FireNext() {
-  if (m_entries.empty()) return;
+  if (m_entries.empty() || m_holds > 0) return;
   auto next = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });

@@ -30,6 +30,15 @@ class TimerScheduler final : public QObject {
   void StopAll(TimerTarget* target);
   void RunAfter(int ms, std::function<void()> action);
 
+  // While held, nothing fires; what fell due meanwhile fires once released.
+  class Hold {
+   public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
+
  private:
   struct Entry {
     TimerTarget* target = nullptr;  // null for a one-shot action
@@ -47,6 +56,7 @@ class TimerScheduler final : public QObject {
   QTimer m_timer;
   std::vector<Entry> m_entries;
   std::uint64_t m_nextOrder = 0;
+  int m_holds = 0;
 };
 
 }  // namespace platform

@@ -218,6 +218,45 @@ class DialogTest : public QObject {
     QCOMPARE(tickTimes, (std::vector<std::int64_t>{100, 600, 700, 800, 900}));
   }
 
+  // The real clock keeps the event loop going while the program sleeps, so
+  // the desktop's requests are answered; timers must still wait.
+  void sleepThatKeepsTheEventLoopGoingFiresNoTimer() {
+    class EventLoopClock final : public Clock {
+     public:
+      std::int64_t NowMs() override { return m_time.NowMs(); }
+      void SleepMs(int ms) override {
+        m_time.SleepMs(ms);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        ++sleeps;
+      }
+      int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
+      void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
+      int sleeps = 0;
+
+     private:
+      VirtualClock m_time;
+    } clock;
+    ScopedClock scoped(clock);
+    ProbeDialog dialog;
+    std::vector<std::int64_t> tickTimes;
+    const auto start = clock.NowMs();
+    bool actionRanInSleep = false;
+    dialog.onInit = [&] {
+      dialog.SetTimer(1, 100);
+      RunAfter(1000, [&] { dialog.EndDialog(IDOK); });
+    };
+    dialog.onTimer = [&](int) {
+      tickTimes.push_back(clock.NowMs() - start);
+      if (tickTimes.size() != 1) return;
+      RunAfter(0, [&] { actionRanInSleep = clock.sleeps == 0; });
+      Sleep(500);
+    };
+    dialog.DoModal();
+    QCOMPARE(clock.sleeps, 1);
+    QVERIFY(!actionRanInSleep);
+    QCOMPARE(tickTimes, (std::vector<std::int64_t>{100, 600, 700, 800, 900}));
+  }
+
   void killTimerStopsOnlyThatTimer() {
     ProbeDialog dialog;
     std::vector<int> ids;

@@ -13,6 +13,7 @@ Usage: desktop_suite.py BUILD_DIR [--shots FOLDER]
 """
 
 import argparse
+import json
 import os
 import shutil
 import sqlite3
@@ -49,6 +50,9 @@ def slot_x(slot):
 
 def slot_y(slot):
     return CARD * (slot // 4)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RING = (255, 210, 50)  # the focus ring's band
 
 IDB_TITLE, IDB_BAD_LUCK, IDB_WELL_DONE, IDB_GAME_OVER = 129, 181, 182, 187
 IDB_LEVEL_BANNER, IDB_ABOUT, IDB_COMPLETED = 310, 321, 323
@@ -129,11 +133,16 @@ class Desktop:
 
     def __init__(self):
         self.processes = []
+        # A session bus of its own, through which programs find the accessibility bus.
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(bus)
+        bus_address = bus.stdout.readline().strip()
         self.number = next(n for n in range(70, 400)
                            if not os.path.exists("/tmp/.X%d-lock" % n)
                            and not os.path.exists("/tmp/.X11-unix/X%d" % n))
         self.display = ":%d" % self.number
-        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=bus_address)
         self.processes.append(subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -317,8 +326,12 @@ class Suite:
         db.close()
         return row[0].rstrip(b"\0").decode() if row else None
 
-    def start_game(self):
-        game = subprocess.Popen(["./Brindle2"], cwd=os.path.join(self.build, "medium", "Data"), env=self.env,
+    def start_game(self, screen_reader=False):
+        env = dict(self.env)
+        if screen_reader:
+            # As a desktop with a screen reader running asks of every program.
+            env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = subprocess.Popen(["./Brindle2"], cwd=os.path.join(self.build, "medium", "Data"), env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         window, geometry = self.find_named("^Brindle - The memory game$", 20)
         x, y, width, height = geometry
@@ -467,6 +480,148 @@ class Suite:
                 holder.close()
         self.case("game starts promptly while another process holds the store", prompt_start)
 
+    # ------------------------------------------------------------ keyboard and screen reader
+
+    def accessible(self, pid):
+        """The program's windows as a screen reader reads them over the accessibility bus."""
+        result = subprocess.run([sys.executable, os.path.join(HERE, "accessible_tree.py"), str(pid)],
+                                env=self.env, capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise Failure("reading the accessibility bus failed: %s" % result.stderr.strip()[-300:])
+        return json.loads(result.stdout)
+
+    def cards_read(self, pid):
+        """The names of the cards a screen reader finds, in its order, and the one with the focus."""
+        for window in self.accessible(pid):
+            cards = [item for item in window["items"] if item["name"].startswith("Card ")]
+            if cards:
+                focused = [item["name"] for item in cards if item["focused"]]
+                return [item["name"] for item in cards], (focused[0] if focused else None)
+        return [], None
+
+    def walk(self, start, to):
+        keys = []
+        keys += ["Down" if to // 4 > start // 4 else "Up"] * abs(to // 4 - start // 4)
+        keys += ["Right" if to % 4 > start % 4 else "Left"] * abs(to % 4 - start % 4)
+        if keys:
+            self.desktop.keys(*keys)
+
+    def ring_at(self, board_geometry, slot):
+        """Whether the focus ring's band shows around the card at `slot`."""
+        bx, by, _, _ = board_geometry
+        screen = self.desktop.screen()
+        samples = [screen.crop(bx + slot_x(slot) + 5, by + slot_y(slot) + CARD // 2, 1, 1),
+                   screen.crop(bx + slot_x(slot) + CARD // 2, by + slot_y(slot) + 5, 1, 1)]
+        return all(all(abs(p.data[i] - RING[i]) <= 40 for i in range(3)) for p in samples), screen
+
+    def run_keyboard(self):
+        self.store({"Difficulty": "5", "Sound": "1", "Highscore1": "0", "Highscore2": "0", "Highscore3": "0",
+                    "Highscore4": "0", "Highscore5": "0", "Name1": "", "Name2": "", "Name3": "", "Name4": "",
+                    "Name5": ""})
+        game, main, client = self.start_game(screen_reader=True)
+        try:
+            def board_by_keys():
+                self.desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+                self.desktop.keys("space")  # starts a game
+                _, board_geometry = self.find_window(game.pid, BOARD_SIZE, 20)
+                self.level_banner(game)
+                self.desktop.keys("space")  # starts the board
+
+                # The preview: every card read once, in place order, by what it shows.
+                def preview_read():
+                    names, _ = self.cards_read(game.pid)
+                    return names if len(names) == 12 and not any("face down" in n for n in names) else None
+                preview = wait_for(preview_read, 15, "a screen reader never read the twelve faces of the preview")
+                expected = ["Card %d, " % (i + 1) for i in range(12)]
+                if [n[:len(e)] for n, e in zip(preview, expected)] != expected:
+                    raise Failure("the cards are read out of order: %s" % preview)
+                subjects = [n.split(", ", 1)[1] for n in preview]
+                print("     preview read as: %s" % ", ".join(subjects), flush=True)
+                pairs = {}
+                for slot, subject in enumerate(subjects):
+                    pairs.setdefault(subject, []).append(slot)
+                if sorted(len(p) for p in pairs.values()) != [2] * 6:
+                    raise Failure("the preview is not read as six pairs: %s" % subjects)
+
+                # Down: every card read as face down, the top-left one with the focus and the ring.
+                def down_read():
+                    names, focused = self.cards_read(game.pid)
+                    return (names, focused) if names == [e + "face down" for e in expected] else None
+                _, focused = wait_for(down_read, 20, "the cards were never read as face down")
+                if focused != "Card 1, face down":
+                    raise Failure("the focus is on %r when the cards turn down" % focused)
+                ringed, screen = self.ring_at(board_geometry, 0)
+                self.shot("focus-ring", screen)
+                if not ringed or self.ring_at(board_geometry, 1)[0]:
+                    raise Failure("the focus ring does not show on the top-left card alone")
+                time.sleep(0.3)  # the board takes turns from the clock's first tick on
+
+                at = 0
+                for number, pair in enumerate(pairs.values()):
+                    for slot in pair:
+                        self.walk(at, slot)
+                        self.desktop.keys("space")
+                        at = slot
+                    if number == 0:
+                        names, focused = self.cards_read(game.pid)
+                        subject = subjects[pair[0]]
+                        wanted = [e + (subject if i in pair else "face down") for i, e in enumerate(expected)]
+                        if names != wanted:
+                            raise Failure("after the first pair a screen reader reads %s" % names)
+                        if focused != "Card %d, %s" % (pair[1] + 1, subject):
+                            raise Failure("the card turned last is not the focus: %r" % focused)
+                        ringed, screen = self.ring_at(board_geometry, pair[1])
+                        self.shot("focus-ring-after-pair", screen)
+                        if not ringed:
+                            raise Failure("the ring did not follow the keys")
+                    time.sleep(0.1)
+                window, geometry = self.find_window(game.pid, CLEARED_SIZE, 10)
+                self.check_on_screen("cleared-by-keys", geometry, IDB_WELL_DONE)
+
+                # Q on the next board's banner ends the game; the name typed at once goes to the table.
+                self.level_banner(game)
+                self.desktop.keys("q")
+                self.find_window(game.pid, NAME_ENTRY_SIZE, 20)
+                self.desktop.type("Keys")
+                self.desktop.keys("Return")
+                wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
+                if self.stored("Name1") != "Keys":
+                    raise Failure("the name typed at once is not in place 1: %r" % self.stored("Name1"))
+            self.case("a board played by keys, as a screen reader reads it", board_by_keys)
+
+            def main_window_read():
+                def read():
+                    for window in self.accessible(game.pid):
+                        names = [i["name"] for i in window["items"] if i["name"].startswith(("Start", "Place"))]
+                        if names:
+                            return names
+                    return None
+                names = wait_for(read, 10, "a screen reader finds no leader board")
+                # The start area, then each place's name and score, from place 1 down.
+                in_order = len(names) == 11 and names[0] == "Start a game" and all(
+                    names[2 * place - 1].startswith("Place %d: " % place) and names[2 * place] == "Place %d score" % place
+                    for place in range(1, 6))
+                if not in_order or not names[1].startswith("Place 1: Keys, "):
+                    raise Failure("the leader board is read as %s" % names)
+            self.case("leader board read from place 1 to place 5", main_window_read)
+
+            def sound_key():
+                self.desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+                for key, stored, checked in (("m", "0", False), ("m", "1", True)):
+                    self.desktop.keys(key)
+                    wait_for(lambda: self.stored("Sound") == stored, 5, "M did not store Sound=%s" % stored)
+                    sound = [i for w in self.accessible(game.pid) for i in w["items"] if i["name"] == "Sound"]
+                    if not sound or sound[0]["checked"] != checked:
+                        raise Failure("Options > Sound reads %s after M" % (sound or "nothing"))
+                # The Difficulty menu, as the desktop draws it: kept for a person to look at.
+                self.desktop.click(client[0] + 30, client[1] - 10)
+                time.sleep(0.5)
+                self.shot("difficulty-menu", self.desktop.screen())
+                self.desktop.keys("Escape")
+            self.case("M turns the sound off and on, and the menu says so", sound_key)
+        finally:
+            self.stop(game)
+
     def stop(self, process):
         if process.poll() is None:
             process.terminate()
@@ -542,13 +697,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--shots", help="keep a grab of the screen for each window checked")
-    parser.add_argument("--only", choices=["store", "installer", "game"], help="run one part")
+    parser.add_argument("--only", choices=["store", "installer", "keyboard", "game"], help="run one part")
     arguments = parser.parse_args()
     started = time.monotonic()
     suite = Suite(arguments.build, arguments.shots)
     try:
         for part, run in (("store", suite.run_held_store), ("installer", suite.run_installer),
-                          ("game", suite.run_game)):
+                          ("keyboard", suite.run_keyboard), ("game", suite.run_game)):
             if arguments.only in (None, part):
                 run()
     finally:

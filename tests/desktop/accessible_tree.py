@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Prints what a screen reader finds in one program's windows, read over the
+desktop's accessibility bus: one JSON list of windows, each with its items in
+the order a screen reader reaches them (depth first), with role, name, states
+and depth. Run in the desktop's environment (DISPLAY, DBUS_SESSION_BUS_ADDRESS).
+
+Usage: accessible_tree.py PROCESS_ID
+"""
+
+import json
+import sys
+
+import pyatspi
+
+
+def items(accessible, depth, out):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        states = child.getState()
+        out.append({
+            "depth": depth,
+            "role": child.getRoleName(),
+            "name": child.name,
+            "showing": states.contains(pyatspi.STATE_SHOWING),
+            "focused": states.contains(pyatspi.STATE_FOCUSED),
+            "checked": states.contains(pyatspi.STATE_CHECKED),
+        })
+        items(child, depth + 1, out)
+
+
+def main():
+    pid = int(sys.argv[1])
+    windows = []
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.get_process_id() != pid:
+            continue
+        for index in range(app.childCount):
+            window = app.getChildAtIndex(index)
+            if window is None:
+                continue
+            found = []
+            items(window, 0, found)
+            windows.append({"name": window.name, "role": window.getRoleName(),
+                            "active": window.getState().contains(pyatspi.STATE_ACTIVE), "items": found})
+    json.dump(windows, sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
