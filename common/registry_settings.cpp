@@ -137,4 +137,23 @@ int RegistrySettings::RunTransaction(const std::function<bool()>& body) {
   return platform::RegistryStore::Shared().Transaction(body) ? 1 : 0;
 }
 
+int RegistrySettings::DeleteValue(const char* keyPath, const char* valueName) {
+  platform::RegistryStore& store = platform::RegistryStore::Shared();
+  platform::StoredValue value;
+  switch (store.ReadValue(m_root, OrEmpty(keyPath), OrEmpty(valueName), value)) {
+    case platform::ReadResult::KeyMissing:
+    case platform::ReadResult::ValueMissing: return 1;
+    case platform::ReadResult::Found: return store.DeleteValue(m_root, OrEmpty(keyPath), OrEmpty(valueName)) ? 1 : 0;
+    default: return 0;
+  }
+}
+
+int RegistrySettings::DeleteKeyTree(const char* keyPath) {
+  platform::RegistryStore& store = platform::RegistryStore::Shared();
+  if (!store.KeyExists(m_root, OrEmpty(keyPath))) return 1;
+  return store.DeleteKeyTree(m_root, OrEmpty(keyPath)) ? 1 : 0;
+}
+
+std::string RegistrySettings::Location() { return platform::RegistryStore::SharedPath(); }
+
 }  // namespace common

@@ -64,6 +64,14 @@ class RegistrySettings {
   // than its absence. 1 or 0.
   int RunTransaction(const std::function<bool()>& body);
 
+  // The value is gone afterwards: 1 also when it was never there; 0 when it
+  // could not be read or removed.
+  int DeleteValue(const char* keyPath, const char* valueName);
+  // The key and everything below it, as DeleteValue.
+  int DeleteKeyTree(const char* keyPath);
+  // Where the store keeps its values, for messages.
+  static std::string Location();
+
  private:
   platform::RegistryRoot m_root;
 };

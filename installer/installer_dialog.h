@@ -4,23 +4,24 @@
 
 #include "installer/folder_tree.h"
 #include "installer/new_folder_dialog.h"
-#include "platform/files/copy_folder.h"
 #include "platform/dialog.h"
 
 namespace platform {
 class FolderBrowser;
-class InstallFiles;
+class FileOperations;
 }  // namespace platform
+
+namespace common {
+class SettingsValues;
+}  // namespace common
 
 namespace installer {
 
-class SettingsStore;
-
 // What the installer works on; tests hand it fakes and temporary folders.
 struct InstallerServices {
-  platform::FolderBrowser* browser = nullptr;  // null: the machine's drives and folders
-  platform::InstallFiles* files = nullptr;     // null: the machine's file system
-  SettingsStore* settings = nullptr;           // null: the settings store
+  platform::FolderBrowser* browser = nullptr;   // null: the machine's drives and folders
+  platform::FileOperations* files = nullptr;    // null: the machine's file system
+  common::SettingsValues* settings = nullptr;   // null: the settings store
   // The game's files, relative to the current directory as on the medium.
   std::string dataFolder = "Data";
 };
@@ -32,6 +33,7 @@ inline constexpr const char* kThankYouText =
     "Thank you for installing 'Brindle'.\n\nGoto Start menu -> Brindle 2 -> Brindle2 to start playing !";
 
 // The installer's window: the folder tree, INSTALL, Create Directory and Exit.
+// It asks, shows and reports; the installation itself is an Installation.
 class InstallerDialog : public platform::Dialog {
  public:
   explicit InstallerDialog(InstallerServices services = {});
@@ -58,15 +60,10 @@ class InstallerDialog : public platform::Dialog {
   // Installs into installPath + "/Brindle 2/". Ends the window when the
   // installation completed; otherwise says what failed and leaves the window as it was.
   void Install();
-  // The game's files from source into destination, recursively.
-  platform::CopyResult CopyFolder(const std::string& source, const std::string& destination);
 
  private:
-  // Empty when every step succeeded; otherwise what failed, with everything this attempt made undone.
-  std::string RunInstallation(const std::string& folder);
-
-  platform::InstallFiles& m_files;
-  SettingsStore& m_settings;
+  platform::FileOperations& m_files;
+  common::SettingsValues& m_settings;
   std::string m_dataFolder;
   // The folder Create Directory made for this installation, removed again if the installation fails.
   std::string m_newFolder;

@@ -2,44 +2,25 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
-#include "common/registry_settings.h"
-#include "installer/manifest/install_layout.h"
-#include "installer/manifest/install_manifest.h"
-#include "installer/manifest/remove_entries.h"
-#include "platform/files/copy_folder.h"
+#include "common/install/install_layout.h"
+#include "common/settings_values.h"
+#include "common/store_names.h"
 #include "platform/dialog_template.h"
-#include "platform/files/desktop_entry.h"
-#include "platform/registry/registry_store.h"
+#include "platform/files/file_services.h"
+#include "platform/files/paths.h"
 #include "platform/services.h"
 
 namespace uninstaller {
 
-using installer::ManifestEntry;
-using installer::ManifestKind;
+using install::ManifestEntry;
+using install::ManifestKind;
 
 namespace {
 
 constexpr const char* kCaption = "Uninstall Brindle 2";
 constexpr std::size_t kLinesShown = 10;
 
-std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
 
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
@@ -48,47 +29,14 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// What the uninstall could not do, and what it left on purpose.
-struct Outcome {
-  std::vector<std::string> failures;
-  std::vector<std::string> kept;
-  std::vector<std::string> changed;
-  std::string note;
+bool Ask(const std::string& question) {
+  return platform::MessageBox(nullptr, question, kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+         platform::IDYES;
+}
 
-  void Add(const installer::RemovalReport& report) {
-    for (const auto& failure : report.failures) failures.push_back(failure.path + ": " + failure.reason);
-    kept.insert(kept.end(), report.keptFolders.begin(), report.keptFolders.end());
-    changed.insert(changed.end(), report.changedEntries.begin(), report.changedEntries.end());
-  }
-};
-
-class StoreCleaner {
- public:
-  explicit StoreCleaner(Outcome& outcome) : m_outcome(outcome), m_store(platform::RegistryStore::Shared()) {}
-
-  void DeleteValue(const char* key, const char* name) {
-    platform::StoredValue value;
-    const platform::ReadResult found = m_store.ReadValue(platform::HKEY_LOCAL_MACHINE, key, name, value);
-    if (found == platform::ReadResult::KeyMissing || found == platform::ReadResult::ValueMissing) return;
-    if (found == platform::ReadResult::StoreFailed ||
-        !m_store.DeleteValue(platform::HKEY_LOCAL_MACHINE, key, name)) {
-      Failed(std::string(key) + "\\" + name);
-    }
-  }
-
-  void DeleteKey(const char* key) {
-    if (!m_store.KeyExists(platform::HKEY_LOCAL_MACHINE, key)) return;
-    if (!m_store.DeleteKeyTree(platform::HKEY_LOCAL_MACHINE, key)) Failed(key);
-  }
-
- private:
-  void Failed(const std::string& what) {
-    m_outcome.failures.push_back("The setting " + what + " in " + Quoted(m_store.Path()) + " could not be removed.");
-  }
-
-  Outcome& m_outcome;
-  platform::RegistryStore& m_store;
-};
+void TellError(const std::string& text) {
+  platform::MessageBox(nullptr, text, kCaption, platform::MB_OK | platform::MB_ICONERROR);
+}
 
 }  // namespace
 
@@ -106,90 +54,118 @@ std::string ProgramFolder() {
   return path.substr(0, path.find_last_of('/') + 1);
 }
 
-Uninstaller::Uninstaller(std::string programFolder) : m_programFolder(WithSlash(std::move(programFolder))) {}
+void Uninstaller::Outcome::Add(const platform::RemovalReport& report) {
+  for (const auto& failure : report.failures) failures.push_back(failure.path + ": " + failure.reason);
+  kept.insert(kept.end(), report.keptFolders.begin(), report.keptFolders.end());
+  changed.insert(changed.end(), report.changedEntries.begin(), report.changedEntries.end());
+}
 
-std::optional<std::string> Uninstaller::FindInstallation() const {
-  if (ReadWholeFile(m_programFolder + installer::kManifestFile)) return m_programFolder;
+Uninstaller::Uninstaller(std::string programFolder, platform::FileOperations* files, common::SettingsValues* settings)
+    : m_programFolder(platform::WithTrailingSlash(std::move(programFolder))),
+      m_files(files ? *files : platform::SystemFileOperations()),
+      m_settings(settings ? *settings : common::MachineSettings()) {}
+
+int Uninstaller::Run() {
+  const std::optional<std::string> folder = FindInstallation();
+  if (!folder) {
+    TellError("No installation of 'Brindle 2' was found: its list of installed files, " +
+              std::string(install::kManifestFile) +
+              ", is neither beside this program nor in the folder the settings name.");
+    return 1;
+  }
+  std::optional<Plan> plan = MakePlan(*folder);
+  if (!plan) return 1;
+  if (!Confirm(*plan)) return 0;
+  return Report(Remove(*plan));
+}
+
+std::optional<std::string> Uninstaller::FindInstallation() {
+  if (m_files.ReadFile(m_programFolder + install::kManifestFile)) return m_programFolder;
   std::string path;
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(installer::kSettingsKey, "Path", path);
-  if (!path.empty() && ReadWholeFile(WithSlash(path) + installer::kManifestFile)) return WithSlash(path);
+  m_settings.Read(common::kSettingsKey, common::kPathValue, path);
+  const std::string folder = platform::WithTrailingSlash(path);
+  if (!path.empty() && m_files.ReadFile(folder + install::kManifestFile)) return folder;
   return std::nullopt;
 }
 
-int Uninstaller::Run() {
-  const std::optional<std::string> found = FindInstallation();
-  if (!found) {
-    platform::MessageBox(nullptr,
-                         "No installation of 'Brindle 2' was found: its list of installed files, " +
-                             std::string(installer::kManifestFile) +
-                             ", is neither beside this program nor in the folder the settings name.",
-                         kCaption, platform::MB_OK | platform::MB_ICONERROR);
-    return 1;
-  }
-  const std::string folder = *found;
-  const std::string manifestPath = folder + installer::kManifestFile;
-  const installer::ManifestParse parsed = installer::ParseManifest(ReadWholeFile(manifestPath).value_or(""));
+std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder) {
+  const std::string manifestPath = folder + install::kManifestFile;
+  install::ManifestParse parsed = install::ParseManifest(m_files.ReadFile(manifestPath).value_or(""));
   if (!parsed.problem.empty()) {
-    platform::MessageBox(nullptr,
-                         "The list of installed files " + Quoted(manifestPath) + " cannot be used (" + parsed.problem +
-                             "), so nothing was removed.",
-                         kCaption, platform::MB_OK | platform::MB_ICONERROR);
-    return 1;
+    TellError("The list of installed files " + Quoted(manifestPath) + " cannot be used (" + parsed.problem +
+              "), so nothing was removed.");
+    return std::nullopt;
   }
+  Plan plan{folder, std::move(parsed.manifest), {}, false};
+  std::string storedPath;
+  m_settings.Read(common::kSettingsKey, common::kPathValue, storedPath);
+  if (!storedPath.empty() && !platform::IsSamePlace(storedPath, folder)) plan.laterInstallation = storedPath;
+  return plan;
+}
 
-  if (platform::MessageBox(nullptr, "Do you want to remove 'Brindle 2' from " + Quoted(folder) + "?", kCaption,
-                           platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) {
-    return 0;
-  }
-  const bool keepLeaderBoard =
-      platform::MessageBox(nullptr,
-                           "Do you want to keep the leader board?\n\nIts scores and names come back when 'Brindle 2' "
-                           "is installed again.",
-                           kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+bool Uninstaller::Confirm(Plan& plan) {
+  if (!Ask("Do you want to remove 'Brindle 2' from " + Quoted(plan.folder) + "?")) return false;
+  plan.keepLeaderBoard = Ask(
+      "Do you want to keep the leader board?\n\nIts scores and names come back when 'Brindle 2' is installed again.");
+  return true;
+}
 
+Uninstaller::Outcome Uninstaller::Remove(const Plan& plan) {
   Outcome outcome;
+  RemoveFiles(plan, outcome);
+  if (plan.laterInstallation.empty()) {
+    RemoveMenuEntries(plan, outcome);
+    RemoveSettings(plan, outcome);
+  } else {
+    outcome.note = "The menu entry and the settings now belong to the installation in " +
+                   Quoted(plan.laterInstallation) + " and were kept.";
+  }
+  return outcome;
+}
+
+void Uninstaller::RemoveFiles(const Plan& plan, Outcome& outcome) {
   std::vector<ManifestEntry> entries;
-  for (const ManifestEntry& entry : parsed.manifest.entries) {
+  for (const ManifestEntry& entry : plan.manifest.entries) {
     if (entry.path != ".") entries.push_back(entry);
   }
-  installer::RemovalReport files = installer::RemoveEntries(folder, entries);
+  platform::RemovalReport files = m_files.RemoveListed(plan.folder, entries);
   // The list stays while anything on it is left, so another run can finish the work.
   if (files.failures.empty()) {
-    installer::RemovalReport last =
-        installer::RemoveEntries(folder, {{ManifestKind::File, installer::kManifestFile}, {ManifestKind::Folder, "."}});
+    platform::RemovalReport last = m_files.RemoveListed(
+        plan.folder, {{ManifestKind::File, install::kManifestFile}, {ManifestKind::Folder, "."}});
     files.failures.insert(files.failures.end(), last.failures.begin(), last.failures.end());
     files.keptFolders.insert(files.keptFolders.end(), last.keptFolders.begin(), last.keptFolders.end());
   }
   outcome.Add(files);
+}
 
-  // A later installation elsewhere owns the menu entry and the settings now.
-  std::string storedPath;
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(installer::kSettingsKey, "Path", storedPath);
-  const bool ownsSettings =
-      storedPath.empty() || platform::ResolvePath(storedPath) == platform::ResolvePath(folder);
-  if (ownsSettings) {
-    for (const std::string& menuFolder : parsed.manifest.menuFolders) {
-      const std::string name = menuFolder.substr(menuFolder.find_last_of('/') + 1);
-      if (name != installer::kMenuFolderName) continue;
-      const std::string entry = menuFolder + "/" + installer::kShortcutFile;
-      const std::string icon = platform::IconPathFor(entry);
-      outcome.Add(installer::RemoveEntries(menuFolder, {{ManifestKind::File, installer::kShortcutFile},
-                                                        {ManifestKind::File, icon.substr(menuFolder.size() + 1)},
-                                                        {ManifestKind::Folder, "."}}));
-    }
-    StoreCleaner store(outcome);
-    store.DeleteKey(installer::kUninstallKey);
-    for (const char* name : {common::kPathValue, common::kDifficultyValue, common::kSoundValue}) {
-      store.DeleteValue(installer::kSettingsKey, name);
-    }
-    if (!keepLeaderBoard) {
-      for (const char* name : installer::kLeaderBoardValues) store.DeleteValue(installer::kSettingsKey, name);
-    }
-  } else {
-    outcome.note = "The menu entry and the settings now belong to the installation in " + Quoted(storedPath) +
-                   " and were kept.";
+void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
+  for (const std::string& menuFolder : plan.manifest.menuFolders) {
+    if (platform::NameOf(menuFolder) != install::kMenuFolderName) continue;
+    const std::string icon = platform::IconPathFor(platform::JoinPath(menuFolder, install::kShortcutFile));
+    outcome.Add(m_files.RemoveListed(menuFolder, {{ManifestKind::File, install::kShortcutFile},
+                                                  {ManifestKind::File, platform::NameOf(icon)},
+                                                  {ManifestKind::Folder, "."}}));
   }
+}
 
+void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
+  const auto failed = [&](const std::string& what) {
+    outcome.failures.push_back("The setting " + what + " in " + Quoted(m_settings.Location()) +
+                               " could not be removed.");
+  };
+  if (!m_settings.DeleteKey(common::kUninstallKey)) failed(common::kUninstallKey);
+  std::vector<const char*> names = {common::kPathValue, common::kDifficultyValue, common::kSoundValue};
+  if (!plan.keepLeaderBoard) {
+    names.insert(names.end(), std::begin(common::kHighScoreValues), std::end(common::kHighScoreValues));
+    names.insert(names.end(), std::begin(common::kNameValues), std::end(common::kNameValues));
+  }
+  for (const char* name : names) {
+    if (!m_settings.Delete(common::kSettingsKey, name)) failed(std::string(common::kSettingsKey) + "\\" + name);
+  }
+}
+
+int Uninstaller::Report(const Outcome& outcome) {
   std::string text = outcome.failures.empty() ? "'Brindle 2' has been removed."
                                                : "'Brindle 2' has been removed, except for what follows:\n" +
                                                      Lines(outcome.failures);

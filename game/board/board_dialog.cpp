@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/leaderboard/leader_board_store.h"
+#include "common/settings_values.h"
+#include "game/leaderboard/rules/leader_board_rules.h"
 #include "game/settings/sound_choice.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
@@ -167,8 +168,7 @@ void BoardDialog::ShuffleAndPreview() {
 
 void BoardDialog::UpdateLeaderBoard() {
   EnterLeaderBoardUpdate();
-  leaderboard::SettingsValueStore store;
-  const bool saved = leaderboard::UpdateLeaderBoard(store, score, [this] {
+  const bool saved = leaderboard::UpdateLeaderBoard(common::MachineSettings(), score, [this] {
     nameEntryDialog.DoModal();
     return nameEntryDialog.enteredName;
   });

@@ -19,11 +19,12 @@
 #include <QTest>
 
 #include "common/registry_settings.h"
+#include "common/settings_values.h"
+#include "common/store_names.h"
 #include "installer/installer_app.h"
-#include "installer/manifest/install_layout.h"
-#include "installer/manifest/install_manifest.h"
+#include "common/install/install_layout.h"
+#include "common/install/install_manifest.h"
 #include "installer/resources/resource_ids.h"
-#include "installer/settings_store.h"
 #include "installer/tests/test_browser.h"
 #include "platform/clock.h"
 #include "platform/dialog_window.h"
@@ -33,6 +34,9 @@
 #include "platform/services.h"
 
 using namespace installer;
+using namespace install;
+using common::kSettingsKey;
+using common::kUninstallKey;
 using platform::IDNO;
 using platform::IDYES;
 using platform::kNoItem;
@@ -64,43 +68,55 @@ class ScriptedBoxes final : public platform::MessageBoxes {
 };
 
 // The real store, with every write recorded in order.
-class RecordingSettings final : public SettingsStore {
+class RecordingSettings final : public common::SettingsValues {
  public:
   bool Read(const std::string& key, const std::string& name, std::string& text) override {
-    return SystemSettingsStore().Read(key, name, text);
+    return Machine().Read(key, name, text);
   }
   bool Write(const std::string& key, const std::string& name, const std::string& text) override {
     writes.push_back(key + "|" + name + "=" + text);
-    return !failWrites && SystemSettingsStore().Write(key, name, text);
+    return !failWrites && Machine().Write(key, name, text);
   }
-  bool Delete(const std::string& key, const std::string& name) override {
-    return SystemSettingsStore().Delete(key, name);
-  }
-  std::string Location() const override { return SystemSettingsStore().Location(); }
+  bool Delete(const std::string& key, const std::string& name) override { return Machine().Delete(key, name); }
+  bool DeleteKey(const std::string& key) override { return Machine().DeleteKey(key); }
+  bool Transact(const std::function<bool()>& body) override { return Machine().Transact(body); }
+  std::string Location() const override { return Machine().Location(); }
 
   std::vector<std::string> writes;
   bool failWrites = false;
+
+ private:
+  static common::SettingsValues& Machine() { return common::MachineSettings(); }
 };
 
 // The machine's file system, with steps a test can make fail.
-class TestFiles final : public platform::InstallFiles {
+class TestFiles final : public platform::FileOperations {
  public:
-  platform::MakeFolderResult MakeFolder(const std::string& path) override { return System().MakeFolder(path); }
+  platform::DirectoryListing List(const std::string& folder) override { return System().List(folder); }
+  std::optional<std::string> ReadFile(const std::string& path) override { return System().ReadFile(path); }
   platform::CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
     platform::CopyTargetCheck check = System().CheckCopyTarget(source, destination);
     if (freeBytes) check.freeBytes = *freeBytes;
     return check;
+  }
+  platform::FolderResult StartMenuProgramsFolder() override { return System().StartMenuProgramsFolder(); }
+  platform::MakeFolderResult MakeFolder(const std::string& path) override { return System().MakeFolder(path); }
+  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) override {
+    return System().WriteFileAtomically(path, bytes);
+  }
+  std::optional<platform::FileError> WriteDesktopEntry(const std::string& filePath,
+                                                       const platform::DesktopEntry& fields) override {
+    if (entryError) return entryError;
+    return System().WriteDesktopEntry(filePath, fields);
   }
   platform::CopyResult CopyFolder(const std::string& source, const std::string& destination,
                                   const platform::CopyReport& report) override {
     ++copies;
     return System().CopyFolder(source, destination, report);
   }
-  platform::FolderResult StartMenuProgramsFolder() override { return System().StartMenuProgramsFolder(); }
-  std::optional<platform::FileError> WriteDesktopEntry(const std::string& filePath,
-                                                       const platform::DesktopEntry& fields) override {
-    if (entryError) return entryError;
-    return System().WriteDesktopEntry(filePath, fields);
+  platform::RemovalReport RemoveListed(const std::string& folder,
+                                       const std::vector<platform::PlacedEntry>& entries) override {
+    return System().RemoveListed(folder, entries);
   }
 
   std::optional<std::uint64_t> freeBytes;
@@ -108,7 +124,7 @@ class TestFiles final : public platform::InstallFiles {
   int copies = 0;
 
  private:
-  static platform::InstallFiles& System() { return platform::SystemInstallFiles(); }
+  static platform::FileOperations& System() { return platform::SystemFileOperations(); }
 };
 
 bool Exists(const std::string& path) {

@@ -21,42 +21,6 @@ using detail::UniqueFd;
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::size_t kBufferSize = 256 * 1024;
 
-std::vector<std::string> Components(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t pos = 0;
-  while (pos <= path.size()) {
-    std::size_t end = path.find('/', pos);
-    if (end == std::string::npos) end = path.size();
-    if (end > pos) parts.push_back(path.substr(pos, end - pos));
-    pos = end + 1;
-  }
-  return parts;
-}
-
-std::string FromComponents(const std::vector<std::string>& parts) {
-  std::string path;
-  for (const auto& part : parts) path += "/" + part;
-  return path.empty() ? "/" : path;
-}
-
-void ApplyLexically(std::vector<std::string>& parts, const std::string& part) {
-  if (part == ".") return;
-  if (part == "..") {
-    if (!parts.empty()) parts.pop_back();
-    return;
-  }
-  parts.push_back(part);
-}
-
-std::string Join(const std::string& folder, const std::string& name) {
-  return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-std::string CurrentFolder() {
-  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
-  return cwd ? std::string(cwd.get()) : std::string("/");
-}
-
 // The names in an open folder, read through a fresh handle of their own so the
 // folder's descriptor stays usable for the *at calls.
 std::vector<std::string> ReadNames(int folder, int& error) {
@@ -123,8 +87,8 @@ class Copier {
     const std::vector<std::string> names = ReadNames(source, error);
     if (error != 0) Fail(sourcePath, error);
     for (const auto& name : names) {
-      const std::string from = Join(sourcePath, name);
-      const std::string to = Join(destinationPath, name);
+      const std::string from = JoinPath(sourcePath, name);
+      const std::string to = JoinPath(destinationPath, name);
       struct stat st {};
       if (::fstatat(source, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         Fail(from, errno);
@@ -369,7 +333,7 @@ struct Measure {
     const std::vector<std::string> names = ReadNames(folder, error);
     if (error != 0) check.unreadable.push_back(MakeFileError(path, error));
     for (const auto& name : names) {
-      const std::string entryPath = Join(path, name);
+      const std::string entryPath = JoinPath(path, name);
       struct stat st {};
       if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         check.unreadable.push_back(MakeFileError(entryPath, errno));
@@ -391,30 +355,6 @@ struct Measure {
 };
 
 }  // namespace
-
-std::string ResolvePath(const std::string& path) {
-  const std::string absolute = !path.empty() && path.front() == '/' ? path : Join(CurrentFolder(), path);
-  const std::vector<std::string> parts = Components(absolute);
-  for (std::size_t keep = parts.size();; --keep) {
-    const std::vector<std::string> head(parts.begin(), parts.begin() + static_cast<long>(keep));
-    std::unique_ptr<char, void (*)(void*)> real(::realpath(FromComponents(head).c_str(), nullptr), ::free);
-    if (real) {
-      std::vector<std::string> resolved = Components(real.get());
-      for (std::size_t i = keep; i < parts.size(); ++i) ApplyLexically(resolved, parts[i]);
-      return FromComponents(resolved);
-    }
-    if (keep == 0) break;
-  }
-  std::vector<std::string> lexical;
-  for (const auto& part : parts) ApplyLexically(lexical, part);
-  return FromComponents(lexical);
-}
-
-bool IsSameOrInside(const std::string& inner, const std::string& outer) {
-  const std::vector<std::string> in = Components(ResolvePath(inner));
-  const std::vector<std::string> out = Components(ResolvePath(outer));
-  return in.size() >= out.size() && std::equal(out.begin(), out.end(), in.begin());
-}
 
 CopyResult CopyFolder(const std::string& source, const std::string& destination, const CopyReport& report) {
   CopyResult result;
@@ -472,7 +412,7 @@ CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& de
   // Folders lying inside each other get no trial folder: it could land in the source.
   for (int attempt = 0; check.refusal.empty() && attempt < 100; ++attempt) {
     const std::string trial =
-        Join(folder, ".brindle-check-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
+        JoinPath(folder, ".brindle-check-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
     if (::mkdir(trial.c_str(), 0700) == 0) {
       check.writable = true;
       ::rmdir(trial.c_str());

@@ -8,6 +8,7 @@
 
 #include "platform/files/directory.h"
 #include "platform/files/file_error.h"
+#include "platform/files/paths.h"
 
 namespace platform {
 
@@ -64,13 +65,5 @@ struct CopyTargetCheck {
 // Everything CopyFolder would need, asked before it runs. The destination need
 // not exist yet: space and writability are measured at its nearest existing folder.
 CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination);
-
-// An absolute path with links resolved as far as the path exists, the rest
-// taken as written ("." and ".." applied).
-std::string ResolvePath(const std::string& path);
-
-// Whether inner is outer or lies below it, comparing whole components of the
-// resolved paths (/a/bc is not inside /a/b).
-bool IsSameOrInside(const std::string& inner, const std::string& outer);
 
 }  // namespace platform

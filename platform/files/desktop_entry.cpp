@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/files/paths.h"
 #include "platform/files/unique_fd.h"
+#include "platform/files/whole_file.h"
 
 namespace platform {
 namespace {
@@ -69,24 +71,6 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string Absolute(const std::string& path) {
-  if (!path.empty() && path.front() == '/') return path;
-  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
-  const std::string base = cwd ? cwd.get() : "/";
-  return base.back() == '/' ? base + path : base + "/" + path;
-}
-
 }  // namespace
 
 std::optional<std::string> EscapeDesktopString(std::string_view value) {
@@ -130,7 +114,7 @@ std::string QuoteExecArgument(std::string_view argument) {
 
 std::string IconPathFor(const std::string& entryPath) {
   constexpr std::string_view kExtension = ".desktop";
-  const std::string absolute = Absolute(entryPath);
+  const std::string absolute = AbsolutePath(entryPath);
   if (absolute.size() > kExtension.size() &&
       absolute.compare(absolute.size() - kExtension.size(), kExtension.size(), kExtension) == 0) {
     return absolute.substr(0, absolute.size() - kExtension.size()) + ".png";
@@ -188,34 +172,6 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
   }
   result.text = std::move(text);
   return result;
-}
-
-std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
-  const std::string folder = FolderOf(path);
-  std::string temp = (folder == "/" ? std::string() : folder) + "/.brindle-write-XXXXXX";
-  UniqueFd out(::mkostemp(temp.data(), O_CLOEXEC));
-  if (!out.Valid()) return MakeFileError(path, errno);
-  auto fail = [&](int error) {
-    out.Reset();
-    ::unlink(temp.c_str());
-    return MakeFileError(path, error);
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(out.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fchmod(out.Get(), static_cast<mode_t>(mode)) != 0 || ::fsync(out.Get()) != 0) return fail(errno);
-  if (out.Close() != 0) return fail(errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
-  // The rename itself reaches the disk with the folder.
-  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Valid()) ::fsync(dir.Get());
-  return std::nullopt;
 }
 
 std::optional<FileError> WriteDesktopEntry(const std::string& filePath, const DesktopEntry& fields) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/files/file_error.h"
+#include "platform/files/whole_file.h"
 
 namespace platform {
 
@@ -45,10 +46,5 @@ std::optional<std::string> EscapeDesktopString(std::string_view value);
 // holds a reserved character, double-quoted with a backslash before each of
 // the characters " ` $ and backslash.
 std::string QuoteExecArgument(std::string_view argument);
-
-// Writes bytes to path through a temporary file in the same folder, flushed to
-// disk and renamed over the old file.
-std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                             unsigned mode = 0644);
 
 }  // namespace platform

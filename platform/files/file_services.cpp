@@ -9,20 +9,27 @@ class SystemBrowser final : public FolderBrowser {
   DirectoryListing Folders(const std::string& path) override { return ListFolders(path); }
 };
 
-class SystemInstall final : public InstallFiles {
+class SystemFiles final : public FileOperations {
  public:
-  MakeFolderResult MakeFolder(const std::string& path) override { return platform::MakeFolder(path); }
+  DirectoryListing List(const std::string& folder) override { return ListDirectory(folder); }
+  std::optional<std::string> ReadFile(const std::string& path) override { return ReadWholeFile(path); }
   CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
     return platform::CheckCopyTarget(source, destination);
+  }
+  FolderResult StartMenuProgramsFolder() override { return platform::StartMenuProgramsFolder(); }
+  MakeFolderResult MakeFolder(const std::string& path) override { return platform::MakeFolder(path); }
+  std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) override {
+    return platform::WriteFileAtomically(path, bytes);
+  }
+  std::optional<FileError> WriteDesktopEntry(const std::string& filePath, const DesktopEntry& fields) override {
+    return platform::WriteDesktopEntry(filePath, fields);
   }
   CopyResult CopyFolder(const std::string& source, const std::string& destination,
                         const CopyReport& report) override {
     return platform::CopyFolder(source, destination, report);
   }
-  FolderResult StartMenuProgramsFolder() override { return platform::StartMenuProgramsFolder(); }
-  std::optional<FileError> WriteDesktopEntry(const std::string& filePath,
-                                             const DesktopEntry& fields) override {
-    return platform::WriteDesktopEntry(filePath, fields);
+  RemovalReport RemoveListed(const std::string& folder, const std::vector<PlacedEntry>& entries) override {
+    return RemoveListedEntries(folder, entries);
   }
 };
 
@@ -33,9 +40,9 @@ FolderBrowser& SystemFolderBrowser() {
   return browser;
 }
 
-InstallFiles& SystemInstallFiles() {
-  static SystemInstall install;
-  return install;
+FileOperations& SystemFileOperations() {
+  static SystemFiles files;
+  return files;
 }
 
 }  // namespace platform

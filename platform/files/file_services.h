@@ -2,12 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/copy_folder.h"
 #include "platform/files/desktop_entry.h"
 #include "platform/files/directory.h"
 #include "platform/files/drives.h"
+#include "platform/files/remove_listed.h"
+#include "platform/files/whole_file.h"
 
 namespace platform {
 
@@ -19,21 +22,32 @@ class FolderBrowser {
   virtual DirectoryListing Folders(const std::string& path) = 0;
 };
 
-// What an installation does to the file system: tests record the calls.
-class InstallFiles {
- public:
-  virtual ~InstallFiles() = default;
-  virtual MakeFolderResult MakeFolder(const std::string& path) = 0;
-  virtual CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) = 0;
-  virtual CopyResult CopyFolder(const std::string& source, const std::string& destination,
-                                const CopyReport& report) = 0;
-  virtual FolderResult StartMenuProgramsFolder() = 0;
-  virtual std::optional<FileError> WriteDesktopEntry(const std::string& filePath,
-                                                     const DesktopEntry& fields) = 0;
-};
-
 // The real machine.
 FolderBrowser& SystemFolderBrowser();
-InstallFiles& SystemInstallFiles();
+
+// Everything an installation and an uninstallation do to the file system, in
+// one place: the real machine's (SystemFileOperations), or a test's fake.
+class FileOperations {
+ public:
+  virtual ~FileOperations() = default;
+
+  // Listing and reading.
+  virtual DirectoryListing List(const std::string& folder) = 0;
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  virtual CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) = 0;
+  virtual FolderResult StartMenuProgramsFolder() = 0;
+
+  // Writing, each whole or not at all.
+  virtual MakeFolderResult MakeFolder(const std::string& path) = 0;
+  virtual std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) = 0;
+  virtual std::optional<FileError> WriteDesktopEntry(const std::string& filePath, const DesktopEntry& fields) = 0;
+  virtual CopyResult CopyFolder(const std::string& source, const std::string& destination,
+                                const CopyReport& report) = 0;
+
+  // Removing.
+  virtual RemovalReport RemoveListed(const std::string& folder, const std::vector<PlacedEntry>& entries) = 0;
+};
+
+FileOperations& SystemFileOperations();
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 
 #include "common/registry_settings.h"
 #include "installer/installer_dialog.h"
-#include "installer/manifest/install_layout.h"
+#include "common/install/install_layout.h"
 #include "installer/tests/test_browser.h"
 #include "platform/clock.h"
 #include "platform/files/directory.h"
@@ -88,7 +88,7 @@ class InstallUninstallTest : public QObject {
     QVERIFY(Exists(folder + "Brindle.png"));
     QVERIFY(Exists(root + "/share/applications/Brindle 2/Brindle2.desktop"));
     QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE)
-                .WriteString(installer::kSettingsKey, "Highscore1", "700"));
+                .WriteString(common::kSettingsKey, "Highscore1", "700"));
     platform::testing::WriteFile(folder + "images/mine.bmp", "the player's");
 
     boxes.answers = {platform::IDYES, platform::IDYES};
@@ -98,10 +98,10 @@ class InstallUninstallTest : public QObject {
     QCOMPARE(platform::ListDirectory(folder + "images").entries.size(), std::size_t(1));
     QVERIFY(Exists(folder + "images/mine.bmp"));
     QVERIFY(!Exists(root + "/share/applications/Brindle 2"));
-    QCOMPARE(Stored(installer::kSettingsKey, "Path"), std::string("<missing>"));
-    QCOMPARE(Stored(installer::kSettingsKey, "Difficulty"), std::string("<missing>"));
-    QCOMPARE(Stored(installer::kUninstallKey, "UninstallString"), std::string("<missing>"));
-    QCOMPARE(Stored(installer::kSettingsKey, "Highscore1"), std::string("700"));
+    QCOMPARE(Stored(common::kSettingsKey, "Path"), std::string("<missing>"));
+    QCOMPARE(Stored(common::kSettingsKey, "Difficulty"), std::string("<missing>"));
+    QCOMPARE(Stored(common::kUninstallKey, "UninstallString"), std::string("<missing>"));
+    QCOMPARE(Stored(common::kSettingsKey, "Highscore1"), std::string("700"));
   }
 };
 

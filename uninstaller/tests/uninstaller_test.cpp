@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "common/registry_settings.h"
-#include "installer/manifest/install_layout.h"
-#include "installer/manifest/install_manifest.h"
+#include "common/store_names.h"
+#include "common/install/install_layout.h"
+#include "common/install/install_manifest.h"
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
 #include "platform/files/tests/temp_folder.h"
@@ -19,8 +20,8 @@
 namespace uninstaller {
 namespace {
 
-using installer::InstallManifest;
-using installer::ManifestKind;
+using install::InstallManifest;
+using install::ManifestKind;
 using platform::testing::ScopedEnv;
 using platform::testing::TempFolder;
 using platform::testing::WriteFile;
@@ -38,6 +39,13 @@ class ScriptedBoxes final : public platform::MessageBoxes {
   std::vector<std::string> shown;
   std::deque<int> answers;
 };
+
+// The leader board's ten values.
+std::vector<std::string> LeaderBoardValues() {
+  std::vector<std::string> names(std::begin(common::kHighScoreValues), std::end(common::kHighScoreValues));
+  names.insert(names.end(), std::begin(common::kNameValues), std::end(common::kNameValues));
+  return names;
+}
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -77,15 +85,15 @@ class UninstallerTest : public ::testing::Test {
                                 {ManifestKind::File, "help/main.htm"}},
                                {menu}};
     WriteManifest();
-    Store(installer::kUninstallKey, "UninstallString", folder + "UninstallBR2");
-    Store(installer::kUninstallKey, "DisplayName", "Brindle 2");
-    Store(installer::kSettingsKey, "Path", folder);
-    Store(installer::kSettingsKey, "Difficulty", "2");
-    Store(installer::kSettingsKey, "Sound", "0");
-    for (const char* name : installer::kLeaderBoardValues) Store(installer::kSettingsKey, name, "1");
+    Store(common::kUninstallKey, "UninstallString", folder + "UninstallBR2");
+    Store(common::kUninstallKey, "DisplayName", "Brindle 2");
+    Store(common::kSettingsKey, "Path", folder);
+    Store(common::kSettingsKey, "Difficulty", "2");
+    Store(common::kSettingsKey, "Sound", "0");
+    for (const std::string& name : LeaderBoardValues()) Store(common::kSettingsKey, name, "1");
   }
 
-  void WriteManifest() { WriteFile(folder + installer::kManifestFile, installer::FormatManifest(manifest)); }
+  void WriteManifest() { WriteFile(folder + install::kManifestFile, install::FormatManifest(manifest)); }
 
   int RunFrom(const std::string& programFolder) { return Uninstaller(programFolder).Run(); }
 
@@ -114,16 +122,16 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_FALSE(Exists(folder + "images/Level1"));
   EXPECT_FALSE(Exists(folder + "help"));
   EXPECT_FALSE(Exists(folder + "Brindle2"));
-  EXPECT_FALSE(Exists(folder + installer::kManifestFile));
+  EXPECT_FALSE(Exists(folder + install::kManifestFile));
   EXPECT_FALSE(Exists(menu));
   EXPECT_TRUE(Exists(temp / "share/applications"));
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), "<missing>");
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Difficulty"), "<missing>");
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Sound"), "<missing>");
-  EXPECT_EQ(Stored(installer::kUninstallKey, "UninstallString"), "<missing>");
-  EXPECT_EQ(Stored(installer::kUninstallKey, "DisplayName"), "<missing>");
-  for (const char* name : installer::kLeaderBoardValues) {
-    EXPECT_EQ(Stored(installer::kSettingsKey, name), keep ? "1" : "<missing>") << name;
+  EXPECT_EQ(Stored(common::kSettingsKey, "Path"), "<missing>");
+  EXPECT_EQ(Stored(common::kSettingsKey, "Difficulty"), "<missing>");
+  EXPECT_EQ(Stored(common::kSettingsKey, "Sound"), "<missing>");
+  EXPECT_EQ(Stored(common::kUninstallKey, "UninstallString"), "<missing>");
+  EXPECT_EQ(Stored(common::kUninstallKey, "DisplayName"), "<missing>");
+  for (const std::string& name : LeaderBoardValues()) {
+    EXPECT_EQ(Stored(common::kSettingsKey, name), keep ? "1" : "<missing>") << name;
   }
   ASSERT_EQ(boxes.shown.size(), 3u);
   // Found beside the program, so named as the program's folder is.
@@ -148,7 +156,7 @@ TEST_F(UninstallerTest, AnsweringNoChangesNothing) {
   EXPECT_EQ(RunFrom(folder), 0);
   EXPECT_TRUE(Exists(folder + "images/Level1/Pic1.bmp"));
   EXPECT_TRUE(Exists(menu + "/Brindle2.desktop"));
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), folder);
+  EXPECT_EQ(Stored(common::kSettingsKey, "Path"), folder);
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
@@ -156,11 +164,11 @@ TEST_F(UninstallerTest, StartedElsewhereItFindsTheInstallationThroughTheStore) {
   boxes.answers = {platform::IDYES, platform::IDYES};
   EXPECT_EQ(RunFrom(temp / "elsewhere"), 0);
   EXPECT_FALSE(Exists(folder));
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Path"), "<missing>");
+  EXPECT_EQ(Stored(common::kSettingsKey, "Path"), "<missing>");
 }
 
 TEST_F(UninstallerTest, WithoutAnInstallationItSaysSoAndRemovesNothing) {
-  Store(installer::kSettingsKey, "Path", temp / "elsewhere/");
+  Store(common::kSettingsKey, "Path", temp / "elsewhere/");
   EXPECT_EQ(RunFrom(temp / "elsewhere"), 1);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].rfind("No installation of 'Brindle 2' was found", 0), 0u);
@@ -168,7 +176,7 @@ TEST_F(UninstallerTest, WithoutAnInstallationItSaysSoAndRemovesNothing) {
 }
 
 TEST_F(UninstallerTest, ADamagedListRemovesNothing) {
-  WriteFile(folder + installer::kManifestFile, "version 1\nfile ../../elsewhere/precious\n");
+  WriteFile(folder + install::kManifestFile, "version 1\nfile ../../elsewhere/precious\n");
   WriteFile(temp / "elsewhere/precious", "keep me");
   EXPECT_EQ(RunFrom(folder), 1);
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -178,13 +186,13 @@ TEST_F(UninstallerTest, ADamagedListRemovesNothing) {
 }
 
 TEST_F(UninstallerTest, ALaterInstallationElsewhereKeepsItsSettingsAndMenuEntry) {
-  Store(installer::kSettingsKey, "Path", temp / "elsewhere/Brindle 2/");
+  Store(common::kSettingsKey, "Path", temp / "elsewhere/Brindle 2/");
   boxes.answers = {platform::IDYES, platform::IDNO};
   EXPECT_EQ(RunFrom(folder), 0);
   EXPECT_FALSE(Exists(folder));
   EXPECT_TRUE(Exists(menu + "/Brindle2.desktop"));
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Difficulty"), "2");
-  EXPECT_EQ(Stored(installer::kSettingsKey, "Name1"), "1");
+  EXPECT_EQ(Stored(common::kSettingsKey, "Difficulty"), "2");
+  EXPECT_EQ(Stored(common::kSettingsKey, "Name1"), "1");
   EXPECT_NE(boxes.shown.back().find("now belong to the installation in"), std::string::npos);
 }
 
@@ -196,7 +204,7 @@ TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
   boxes.answers = {platform::IDYES, platform::IDNO};
 
   EXPECT_EQ(RunFrom(folder), 1);
-  EXPECT_TRUE(Exists(folder + installer::kManifestFile));
+  EXPECT_TRUE(Exists(folder + install::kManifestFile));
   EXPECT_FALSE(Exists(folder + "Brindle2"));
   const std::string& report = boxes.shown.back();
   EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;

@@ -1,12 +1,11 @@
 #include "game/leaderboard/rules/leader_board_rules.h"
 
 #include "common/decimal.h"
+#include "common/store_names.h"
 
 namespace leaderboard {
 
-std::string ScoreValueName(int place) { return "Highscore" + std::to_string(place); }
-
-std::string NameValueName(int place) { return "Name" + std::to_string(place); }
+using common::kSettingsKey;
 
 int InsertScore(LeaderBoard& table, int score) {
   for (int index = 0; index < kPlaces; ++index) {
@@ -19,29 +18,29 @@ int InsertScore(LeaderBoard& table, int score) {
   return 0;
 }
 
-void ReadLeaderBoard(ValueStore& store, LeaderBoard& table) {
+void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table) {
   for (int place = 1; place <= kPlaces; ++place) {
     std::string text;
-    store.ReadString(ScoreValueName(place), text);
+    store.Read(kSettingsKey, common::kHighScoreValues[place - 1], text);
     table[place - 1].score = common::ParseDecimal(text);
   }
   for (int place = 1; place <= kPlaces; ++place) {
-    store.ReadString(NameValueName(place), table[place - 1].name);
+    store.Read(kSettingsKey, common::kNameValues[place - 1], table[place - 1].name);
   }
 }
 
-bool WriteLeaderBoard(ValueStore& store, const LeaderBoard& table) {
+bool WriteLeaderBoard(common::SettingsValues& store, const LeaderBoard& table) {
   bool written = true;
   for (int place = 1; place <= kPlaces; ++place) {
-    written &= store.WriteString(ScoreValueName(place), common::FormatDecimal(table[place - 1].score));
+    written &= store.Write(kSettingsKey, common::kHighScoreValues[place - 1], common::FormatDecimal(table[place - 1].score));
   }
   for (int place = 1; place <= kPlaces; ++place) {
-    written &= store.WriteString(NameValueName(place), table[place - 1].name);
+    written &= store.Write(kSettingsKey, common::kNameValues[place - 1], table[place - 1].name);
   }
   return written;
 }
 
-bool UpdateLeaderBoard(ValueStore& store, int score, const std::function<std::string()>& askName) {
+bool UpdateLeaderBoard(common::SettingsValues& store, int score, const std::function<std::string()>& askName) {
   LeaderBoard shown;
   ReadLeaderBoard(store, shown);
   const bool earned = InsertScore(shown, score) != 0;

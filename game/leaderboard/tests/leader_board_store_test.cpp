@@ -1,4 +1,4 @@
-#include "game/leaderboard/leader_board_store.h"
+#include "game/leaderboard/rules/leader_board_rules.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/leaderboard/rules/leader_board_rules.h"
+#include "common/settings_values.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
   const pid_t seed = fork();
   ASSERT_GE(seed, 0);
   if (seed == 0) {
-    leaderboard::SettingsValueStore store;
+    common::SettingsValues& store = common::MachineSettings();
     _exit(leaderboard::WriteLeaderBoard(store, {{{500, "Ada"}, {400, "Bo"}, {300, "Cy"}, {200, "Di"}, {100, "Ed"}}})
               ? 0
               : 1);
@@ -70,7 +70,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
     if (child == 0) {
       close(asked[0]);
       close(go[1]);
-      leaderboard::SettingsValueStore own;
+      common::SettingsValues& own = common::MachineSettings();
       const bool written = leaderboard::UpdateLeaderBoard(own, game.score, [&] {
         // Both have read the table before either writes.
         if (write(asked[1], "x", 1) != 1) _exit(2);
@@ -94,7 +94,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
   }
   close(asked[0]);
 
-  leaderboard::SettingsValueStore store;
+  common::SettingsValues& store = common::MachineSettings();
   leaderboard::LeaderBoard table;
   leaderboard::ReadLeaderBoard(store, table);
   EXPECT_EQ(table, (leaderboard::LeaderBoard{{{500, "Ada"}, {450, "One"}, {400, "Bo"}, {350, "Two"}, {300, "Cy"}}}));

@@ -8,46 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "common/store_names.h"
+#include "tests/support/memory_settings.h"
+
 namespace {
 
 using leaderboard::LeaderBoard;
-using Values = std::map<std::string, std::string>;
+using testsupport::MemorySettings;
+using Values = MemorySettings::Values;
 
-// The game's key as a map of value names to texts; an absent name fails to read.
-class FakeStore : public leaderboard::ValueStore {
- public:
-  explicit FakeStore(Values stored = {}) : values(std::move(stored)) {}
-
-  bool ReadString(std::string_view valueName, std::string& text) override {
-    const auto found = values.find(std::string(valueName));
-    if (found == values.end()) return false;
-    text = found->second;
-    return true;
-  }
-  bool WriteString(std::string_view valueName, std::string_view text) override {
-    writes.emplace_back(valueName);
-    if (failingWrites.contains(std::string(valueName))) return false;
-    values[std::string(valueName)] = text;
-    return true;
-  }
-  // All or nothing, as the real store's transactions are.
-  bool Transact(const std::function<bool()>& body) override {
-    const Values before = values;
-    if (body()) return true;
-    values = before;
-    return false;
-  }
-
-  Values values;
-  std::vector<std::string> writes;
-  std::set<std::string> failingWrites;
-};
+// The game's key holding `values`.
+MemorySettings GameKey(Values values) { return MemorySettings({{common::kSettingsKey, std::move(values)}}); }
 
 Values Table(std::vector<std::string> scores, std::vector<std::string> names) {
   Values values;
   for (int place = 1; place <= 5; ++place) {
-    values[leaderboard::ScoreValueName(place)] = scores[place - 1];
-    values[leaderboard::NameValueName(place)] = names[place - 1];
+    values[common::kHighScoreValues[place - 1]] = scores[place - 1];
+    values[common::kNameValues[place - 1]] = names[place - 1];
   }
   return values;
 }
@@ -65,7 +42,7 @@ struct UpdateCase {
 class UpdateLeaderBoardTest : public testing::TestWithParam<UpdateCase> {};
 
 TEST_P(UpdateLeaderBoardTest, InsertsAtTheEarnedPlaceAndWritesTheWholeTableBackNormalised) {
-  FakeStore store(GetParam().stored);
+  MemorySettings store = GameKey(GetParam().stored);
   int asked = 0;
   const bool written = leaderboard::UpdateLeaderBoard(store, GetParam().score, [&] {
     ++asked;
@@ -73,7 +50,7 @@ TEST_P(UpdateLeaderBoardTest, InsertsAtTheEarnedPlaceAndWritesTheWholeTableBackN
   });
   EXPECT_TRUE(written);
   EXPECT_EQ(asked, GetParam().asksName ? 1 : 0);
-  EXPECT_EQ(store.values, GetParam().written);
+  EXPECT_EQ(store.keys[common::kSettingsKey], GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,27 +77,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 TEST(UpdateLeaderBoardTest, OneFailedWriteKeepsNoneOfTheTable) {
-  FakeStore store(kFull);
-  store.failingWrites = {"Name3"};
+  MemorySettings store = GameKey(kFull);
+  store.failing = {MemorySettings::Path(common::kSettingsKey, "Name3")};
   EXPECT_FALSE(leaderboard::UpdateLeaderBoard(store, 450, [] { return std::string("Nia"); }));
-  EXPECT_EQ(store.writes,
-            (std::vector<std::string>{"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5",
-                                      "Name1", "Name2", "Name3", "Name4", "Name5"}));
-  EXPECT_EQ(store.values, kFull);
+  std::vector<std::string> written;
+  for (const std::string& write : store.writes) written.push_back(write.substr(0, write.find('=')));
+  std::vector<std::string> inOrder;
+  for (const char* name : {"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5", "Name1", "Name2",
+                           "Name3", "Name4", "Name5"}) {
+    inOrder.push_back(MemorySettings::Path(common::kSettingsKey, name));
+  }
+  EXPECT_EQ(written, inOrder);
+  EXPECT_EQ(store.keys[common::kSettingsKey], kFull);
 }
 
 TEST(UpdateLeaderBoardTest, AGameThatEndedWhileTheNameWasTypedKeepsItsEntry) {
-  FakeStore store(kFull);
+  MemorySettings store = GameKey(kFull);
   leaderboard::UpdateLeaderBoard(store, 350, [&] {
     // Another copy of the game writes its entry while this one asks the name.
-    store.values = Table({"500", "450", "400", "300", "200"}, {"Ada", "Oz", "Bo", "Cy", "Di"});
+    store.keys[common::kSettingsKey] = Table({"500", "450", "400", "300", "200"}, {"Ada", "Oz", "Bo", "Cy", "Di"});
     return std::string("Nia");
   });
-  EXPECT_EQ(store.values, Table({"500", "450", "400", "350", "300"}, {"Ada", "Oz", "Bo", "Nia", "Cy"}));
+  EXPECT_EQ(store.keys[common::kSettingsKey], Table({"500", "450", "400", "350", "300"}, {"Ada", "Oz", "Bo", "Nia", "Cy"}));
 }
 
 TEST(ReadLeaderBoardTest, ScoresStartAtZeroAndUnreadableNamesKeepTheShownText) {
-  FakeStore store({{"Highscore2", "70"}, {"Name1", "Zed"}, {"Name4", ""}});
+  MemorySettings store = GameKey({{"Highscore2", "70"}, {"Name1", "Zed"}, {"Name4", ""}});
   LeaderBoard shown;
   for (auto& entry : shown) entry = {9, "Shown"};
   leaderboard::ReadLeaderBoard(store, shown);

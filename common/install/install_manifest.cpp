@@ -1,8 +1,10 @@
-#include "installer/manifest/install_manifest.h"
+#include "common/install/install_manifest.h"
+
+#include "platform/files/paths.h"
 
 #include <algorithm>
 
-namespace installer {
+namespace install {
 namespace {
 
 constexpr std::string_view kHeader =
@@ -14,7 +16,7 @@ struct Keyword {
   ManifestKind kind;
 };
 constexpr Keyword kKeywords[] = {
-    {"folder", ManifestKind::Folder}, {"file", ManifestKind::File}, {"link", ManifestKind::Link}};
+    {"folder", ManifestKind::Folder}, {"file", ManifestKind::File}, {"link", ManifestKind::Symlink}};
 constexpr std::string_view kMenuFolder = "menu-folder";
 
 // Newlines may appear in a folder name typed by the user.
@@ -74,20 +76,6 @@ std::string FormatManifest(const InstallManifest& manifest) {
   return text;
 }
 
-bool IsSafeRelativePath(std::string_view path) {
-  if (path == ".") return true;
-  if (path.empty() || path.front() == '/') return false;
-  std::size_t pos = 0;
-  while (pos <= path.size()) {
-    std::size_t end = path.find('/', pos);
-    if (end == std::string_view::npos) end = path.size();
-    const std::string_view part = path.substr(pos, end - pos);
-    if (part.empty() || part == "." || part == ".." || part.find('\0') != std::string_view::npos) return false;
-    pos = end + 1;
-  }
-  return true;
-}
-
 ManifestParse ParseManifest(std::string_view text) {
   ManifestParse result;
   auto fail = [&](std::size_t lineNumber, const std::string& why) {
@@ -123,7 +111,7 @@ ManifestParse ParseManifest(std::string_view text) {
     const auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
                                       [&](const Keyword& k) { return k.word == word; });
     if (keyword == std::end(kKeywords)) return fail(lineNumber, "an unknown entry \"" + std::string(word) + "\"");
-    if (!IsSafeRelativePath(path) || (path == "." && keyword->kind != ManifestKind::Folder)) {
+    if (!platform::IsSafeRelativePath(path) || (path == "." && keyword->kind != ManifestKind::Folder)) {
       return fail(lineNumber, "a path that leaves the installation folder");
     }
     result.manifest.entries.push_back({keyword->kind, std::move(path)});
@@ -157,15 +145,15 @@ InstallManifest ManifestFromCopy(const std::vector<platform::CopiedEntry>& writt
     } else {
       continue;
     }
-    if (!IsSafeRelativePath(relative)) continue;
+    if (!platform::IsSafeRelativePath(relative)) continue;
     switch (entry.kind) {
       case platform::EntryKind::Folder: manifest.entries.push_back({ManifestKind::Folder, relative}); break;
       case platform::EntryKind::File: manifest.entries.push_back({ManifestKind::File, relative}); break;
-      case platform::EntryKind::Symlink: manifest.entries.push_back({ManifestKind::Link, relative}); break;
+      case platform::EntryKind::Symlink: manifest.entries.push_back({ManifestKind::Symlink, relative}); break;
       case platform::EntryKind::Special: break;
     }
   }
   return manifest;
 }
 
-}  // namespace installer
+}  // namespace install

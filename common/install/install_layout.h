@@ -1,12 +1,13 @@
 #pragma once
 
-// Names the installer writes and the uninstaller looks for.
+// Where an installation puts the game, and the names the installer writes and
+// the uninstaller looks for.
 
 #include <string>
 
 #include "common/store_names.h"
 
-namespace installer {
+namespace install {
 
 // Settings and the uninstall entry, in the store's local-machine root.
 using common::kSettingsKey;
@@ -36,8 +37,4 @@ inline constexpr const char* kShortcutFile = "Brindle2.desktop";
 // What the installation placed, read by the uninstaller; lies in the installation folder.
 inline constexpr const char* kManifestFile = "UninstallBR2.manifest";
 
-inline constexpr const char* kLeaderBoardValues[] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4",
-                                                     "Highscore5", "Name1",      "Name2",      "Name3",
-                                                     "Name4",      "Name5"};
-
-}  // namespace installer
+}  // namespace install

@@ -5,18 +5,14 @@
 #include <vector>
 
 #include "platform/files/copy_folder.h"
+#include "platform/files/remove_listed.h"
 
-namespace installer {
+namespace install {
 
-enum class ManifestKind { Folder, File, Link };
-
-struct ManifestEntry {
-  ManifestKind kind = ManifestKind::File;
-  // Relative to the installation folder, '/' between components; "." is the folder itself.
-  std::string path;
-
-  bool operator==(const ManifestEntry&) const = default;
-};
+// One entry an installation placed: a Folder, File or Symlink, relative to
+// the installation folder; "." is the folder itself.
+using ManifestEntry = platform::PlacedEntry;
+using ManifestKind = platform::EntryKind;
 
 // What one or more installations placed in a folder, and the menu folders
 // they made, so that an uninstall removes exactly those.
@@ -37,13 +33,10 @@ struct ManifestParse {
 // Refuses any entry that could reach outside the installation folder.
 ManifestParse ParseManifest(std::string_view text);
 
-// A path below a folder: no leading '/', no empty, "." or ".." component; "." alone is the folder.
-bool IsSafeRelativePath(std::string_view path);
-
 // Adds what `more` lists and `into` lacks, in order.
 void MergeManifest(InstallManifest& into, const InstallManifest& more);
 
 // The entries of a copy into `folder`, relative to it; Special entries are never placed.
 InstallManifest ManifestFromCopy(const std::vector<platform::CopiedEntry>& written, const std::string& folder);
 
-}  // namespace installer
+}  // namespace install

@@ -1,0 +1,34 @@
+#include "common/settings_values.h"
+
+#include "common/registry_settings.h"
+
+namespace common {
+namespace {
+
+class MachineRoot final : public SettingsValues {
+ public:
+  bool Read(const std::string& key, const std::string& name, std::string& text) override {
+    return m_settings.ReadString(key.c_str(), name.c_str(), text) == 1;
+  }
+  bool Write(const std::string& key, const std::string& name, const std::string& text) override {
+    return m_settings.WriteString(key.c_str(), name.c_str(), text.c_str()) == 1;
+  }
+  bool Delete(const std::string& key, const std::string& name) override {
+    return m_settings.DeleteValue(key.c_str(), name.c_str()) == 1;
+  }
+  bool DeleteKey(const std::string& key) override { return m_settings.DeleteKeyTree(key.c_str()) == 1; }
+  bool Transact(const std::function<bool()>& body) override { return m_settings.RunTransaction(body) == 1; }
+  std::string Location() const override { return RegistrySettings::Location(); }
+
+ private:
+  RegistrySettings m_settings{platform::HKEY_LOCAL_MACHINE};
+};
+
+}  // namespace
+
+SettingsValues& MachineSettings() {
+  static MachineRoot root;
+  return root;
+}
+
+}  // namespace common

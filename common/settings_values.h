@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace common {
+
+// A place to read and write the programs' text values, by key and name: the
+// settings store for the programs (MachineSettings), a fake for their tests.
+class SettingsValues {
+ public:
+  virtual ~SettingsValues() = default;
+
+  // False when the value is missing or cannot be read; `text` then keeps what it held.
+  virtual bool Read(const std::string& key, const std::string& name, std::string& text) = 0;
+  virtual bool Write(const std::string& key, const std::string& name, const std::string& text) = 0;
+  // True when the value is gone afterwards, whether or not it was there.
+  virtual bool Delete(const std::string& key, const std::string& name) = 0;
+  // The key and everything below it, as Delete.
+  virtual bool DeleteKey(const std::string& key) = 0;
+  // Runs `body` as one transaction: the reads and writes it makes see no
+  // other writer and are all kept, or none when body returns false or any of
+  // them fails.
+  virtual bool Transact(const std::function<bool()>& body) = 0;
+  // Where the values are kept, for messages.
+  virtual std::string Location() const = 0;
+};
+
+// The local-machine root of the settings store, through RegistrySettings.
+SettingsValues& MachineSettings();
+
+}  // namespace common

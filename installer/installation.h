@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/files/file_services.h"
+
+namespace common {
+class SettingsValues;
+}  // namespace common
+
+namespace installer {
+
+// One installation of the game from the medium's data folder, with no window:
+// the checks made before anything is written, the steps in their order, the
+// manifest, and the undo of everything an attempt made when a step fails.
+// Files and settings come through interfaces the tests fake.
+class Installation {
+ public:
+  Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder);
+
+  // Makes the folder the player named with Create Directory. Empty when it is
+  // there; else what failed. `created` says whether this call made it.
+  std::string MakeChosenFolder(const std::string& path, bool& created);
+
+  // Installs into `folder`, the installation folder ending in '/'. Empty when
+  // the installation completed; else what failed, with everything this
+  // attempt made undone and `madeBefore` (a folder made for it by
+  // MakeChosenFolder, or empty) removed again when nothing else is in it.
+  std::string Run(const std::string& folder, const std::string& madeBefore = {});
+
+ private:
+  class Attempt;
+
+  // Everything that can be known before anything is written.
+  std::string Check(const std::string& folder);
+  std::string WriteSettings(Attempt& attempt, const std::string& folder);
+  std::string PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied);
+  std::string AddMenuEntry(Attempt& attempt, const std::string& folder, std::string& menuFolder);
+  // Merged with an earlier installation's list, so an uninstall also finds
+  // what only that one placed.
+  std::string WriteManifest(const std::string& folder, const platform::CopyResult& copied,
+                            const std::string& menuFolder);
+
+  platform::FileOperations& m_files;
+  common::SettingsValues& m_settings;
+  std::string m_dataFolder;
+};
+
+}  // namespace installer

@@ -1,0 +1,113 @@
+#include "installer/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/store_names.h"
+#include "tests/support/memory_settings.h"
+
+namespace installer {
+namespace {
+
+using testsupport::MemorySettings;
+
+// A file system that exists only as the log of what was asked of it; each
+// step can be made to fail.
+class ScriptedFiles final : public platform::FileOperations {
+ public:
+  platform::DirectoryListing List(const std::string& folder) override {
+    log.push_back("list " + folder);
+    platform::DirectoryListing listing;
+    if (fail.contains("list")) listing.error = platform::FileError{folder, 13, "Permission denied"};
+    listing.entries = {{"Brindle2", platform::EntryKind::File}};
+    return listing;
+  }
+  std::optional<std::string> ReadFile(const std::string& path) override {
+    log.push_back("read " + path);
+    return std::nullopt;
+  }
+  platform::CopyTargetCheck CheckCopyTarget(const std::string&, const std::string& destination) override {
+    log.push_back("check " + destination);
+    platform::CopyTargetCheck check;
+    check.writable = true;
+    check.freeBytes = fail.contains("space") ? 0 : 1 << 30;
+    check.requiredBytes = 1 << 20;
+    check.measuredFolder = "/games";
+    return check;
+  }
+  platform::FolderResult StartMenuProgramsFolder() override { return {"/menu", std::nullopt}; }
+  platform::MakeFolderResult MakeFolder(const std::string& path) override {
+    log.push_back("make " + path);
+    return {platform::MakeFolderStatus::Created, std::nullopt};
+  }
+  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view) override {
+    log.push_back("write " + path);
+    return std::nullopt;
+  }
+  std::optional<platform::FileError> WriteDesktopEntry(const std::string& path, const platform::DesktopEntry&) override {
+    log.push_back("entry " + path);
+    if (fail.contains("entry")) return platform::FileError{path, 28, "No space left on device"};
+    return std::nullopt;
+  }
+  platform::CopyResult CopyFolder(const std::string&, const std::string& destination,
+                                  const platform::CopyReport&) override {
+    log.push_back("copy " + destination);
+    platform::CopyResult copied;
+    copied.written = {{destination, platform::EntryKind::Folder, true},
+                      {destination + "Brindle2", platform::EntryKind::File, false}};
+    return copied;
+  }
+  platform::RemovalReport RemoveListed(const std::string& folder,
+                                       const std::vector<platform::PlacedEntry>& entries) override {
+    std::string removed = "remove " + folder + ":";
+    for (const platform::PlacedEntry& entry : entries) removed += " " + entry.path;
+    log.push_back(removed);
+    return {};
+  }
+
+  std::vector<std::string> log;
+  std::set<std::string> fail;
+};
+
+class InstallationTest : public ::testing::Test {
+ protected:
+  std::string Run() { return Installation(files, settings, "Data").Run("/games/Brindle 2/", "/games/"); }
+
+  ScriptedFiles files;
+  MemorySettings settings{{{common::kSettingsKey, {{"Difficulty", "5"}}}}};
+};
+
+TEST_F(InstallationTest, StepsRunInOrderAndTheManifestComesLast) {
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(files.log, (std::vector<std::string>{
+                           "list Data", "check /games/Brindle 2/", "make /games/Brindle 2/", "copy /games/Brindle 2/",
+                           "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png",
+                           "read /menu/Brindle 2/Brindle2.desktop", "entry /menu/Brindle 2/Brindle2.desktop",
+                           "read /games/Brindle 2/UninstallBR2.manifest", "write /games/Brindle 2/UninstallBR2.manifest"}));
+  EXPECT_EQ(settings.keys[common::kSettingsKey],
+            (MemorySettings::Values{{"Difficulty", "3"}, {"Path", "/games/Brindle 2/"}}));
+}
+
+TEST_F(InstallationTest, AFailedCheckWritesNothing) {
+  files.fail = {"space"};
+  EXPECT_NE(Run().find("There is not enough free space in \"/games\""), std::string::npos);
+  EXPECT_EQ(files.log, (std::vector<std::string>{"list Data", "check /games/Brindle 2/", "remove /games/: ."}));
+  EXPECT_TRUE(settings.writes.empty());
+}
+
+TEST_F(InstallationTest, AFailedStepUndoesEverythingTheAttemptMadeInReverseOrder) {
+  files.fail = {"entry"};
+  EXPECT_EQ(Run(), "The menu entry \"/menu/Brindle 2/Brindle2.desktop\" cannot be written: No space left on device.");
+  const std::vector<std::string> undo(files.log.end() - 4, files.log.end());
+  EXPECT_EQ(undo, (std::vector<std::string>{"remove /menu/Brindle 2: .", "remove /games/Brindle 2/: Brindle2",
+                                            "remove /games/Brindle 2/: .", "remove /games/: ."}));
+  // The values it wrote are taken back: the earlier one restored, the new ones gone.
+  EXPECT_EQ(settings.keys[common::kSettingsKey], (MemorySettings::Values{{"Difficulty", "5"}}));
+  EXPECT_TRUE(settings.keys[common::kUninstallKey].empty());
+}
+
+}  // namespace
+}  // namespace installer

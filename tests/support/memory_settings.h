@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/settings_values.h"
+
+namespace testsupport {
+
+// Settings values kept in memory, for the tests of what reads and writes them.
+// Transactions are all or nothing, as the store's are.
+class MemorySettings final : public common::SettingsValues {
+ public:
+  using Values = std::map<std::string, std::string>;  // value name to text
+  using Keys = std::map<std::string, Values>;         // key to its values
+
+  MemorySettings() = default;
+  explicit MemorySettings(Keys stored) : keys(std::move(stored)) {}
+
+  // "key\name": how writes, deletes and failures are named.
+  static std::string Path(const std::string& key, const std::string& name) { return key + "\\" + name; }
+
+  bool Read(const std::string& key, const std::string& name, std::string& text) override;
+  bool Write(const std::string& key, const std::string& name, const std::string& text) override;
+  bool Delete(const std::string& key, const std::string& name) override;
+  bool DeleteKey(const std::string& key) override;
+  bool Transact(const std::function<bool()>& body) override;
+  std::string Location() const override { return "the test's settings"; }
+
+  Keys keys;
+  std::vector<std::string> writes;   // "key\name=text", in order
+  std::vector<std::string> deletes;  // "key\name" or "key", in order
+  std::set<std::string> failing;     // "key\name" (or "key" for DeleteKey) whose writes and deletes fail
+  bool unreadable = false;           // every read fails
+};
+
+}  // namespace testsupport
