@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $BRINDLE_BUILD_DIR). Extra arguments go to cmake.
+# Configures and builds with a preset of CMakePresets.json ($BRINDLE_PRESET,
+# "default": programs, tests and benchmarks in build/), into the preset's folder
+# or $BRINDLE_BUILD_DIR. Extra arguments go to cmake.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BRINDLE_BUILD_DIR:-$root/build}
+preset=${BRINDLE_PRESET:-default}
 jobs=${BRINDLE_JOBS:-$(nproc)}
-cmake -S "$root" -B "$build" -G Ninja "$@" >/dev/null
-cmake --build "$build" --parallel "$jobs"
+cd "$root"
+if [ -n "${BRINDLE_BUILD_DIR:-}" ]; then
+  cmake --preset "$preset" -B "$BRINDLE_BUILD_DIR" "$@" >/dev/null
+  cmake --build "$BRINDLE_BUILD_DIR" --parallel "$jobs"
+else
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset" --parallel "$jobs"
+fi

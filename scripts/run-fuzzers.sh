@@ -13,8 +13,7 @@ build=${BRINDLE_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${BRINDLE_FUZZ_SECONDS:-60}
 targets=(decimal_fuzzer registry_value_fuzzer store_file_fuzzer card_picture_fuzzer)
 
-CC=${BRINDLE_FUZZ_CC:-clang} CXX=${BRINDLE_FUZZ_CXX:-clang++} \
-  cmake -S "$root" -B "$build" -G Ninja -DBRINDLE_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" -DCMAKE_CXX_COMPILER="${BRINDLE_FUZZ_CXX:-clang++}" >/dev/null)
 cmake --build "$build" --parallel "${BRINDLE_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 scratch=$(mktemp -d)

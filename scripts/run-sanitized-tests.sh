@@ -6,5 +6,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 build=${BRINDLE_ASAN_BUILD_DIR:-$root/build-asan}
-BRINDLE_BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON -DBRINDLE_SANITIZE=ON
+BRINDLE_PRESET=asan BRINDLE_BUILD_DIR=$build "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
