@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,8 +31,13 @@
 #include "platform/files/file_services.h"
 #include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 using namespace installer;
+using Box = testsupport::ScriptedBoxes::Box;
+using testsupport::Edit;
+using testsupport::Window;
+using testsupport::WithWindow;
 using namespace install;
 using common::kSettingsKey;
 using common::kUninstallKey;
@@ -45,27 +49,6 @@ using platform::testing::ReadFile;
 using platform::testing::WriteFile;
 
 namespace {
-
-struct Box {
-  bool owned = false;
-  std::string caption;
-  std::string text;
-  unsigned flags = 0;
-};
-
-class ScriptedBoxes final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    shown.push_back({request.owner != nullptr, request.caption, request.text, request.flags});
-    if ((request.flags & 0x0F) != platform::MB_YESNO) return platform::IDOK;
-    if (answers.empty()) return IDNO;
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::vector<Box> shown;
-  std::deque<int> answers;
-};
 
 // The real store, with every write recorded in order.
 class RecordingSettings final : public common::SettingsValues {
@@ -163,29 +146,11 @@ void Store(const char* key, const char* name, const char* text) {
   QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(key, name, text));
 }
 
-// Opens the window and runs body inside it; the window is closed afterwards
-// should it still be open. The closer comes long after anything a body
-// schedules, so it never fires inside a nested dialog.
-int WithWindow(platform::Dialog& dialog, std::function<void()> body) {
-  auto running = std::make_shared<bool>(true);
-  platform::RunAfter(1, std::move(body));
-  platform::RunAfter(1'000'000, [running, &dialog] {
-    if (*running && dialog.IsOpen()) dialog.EndDialog(platform::IDCANCEL);
-  });
-  const int result = dialog.DoModal();
-  *running = false;
-  return result;
-}
-
 TreeItem Child(platform::TreeControl* tree, TreeItem parent, const std::string& text) {
   for (TreeItem c = tree->GetChildItem(parent); c != kNoItem; c = tree->GetNextSiblingItem(c)) {
     if (tree->GetItemText(c) == text) return c;
   }
   return kNoItem;
-}
-
-QLineEdit* Edit(platform::Dialog& dialog, int id) {
-  return qobject_cast<QLineEdit*>(platform::WindowHandle(dialog)->Control(id));
 }
 
 // What happens inside the name dialog once it is open.
@@ -203,7 +168,7 @@ void AnswerNameDialog(NewFolderDialog& dialog, NameAnswer answer, const std::str
       case NameAnswer::Escape:
         dialog.SendInput({platform::InputMessage::Kind::KeyDown, platform::InputMessage::kEscape, 0});
         break;
-      case NameAnswer::CloseBox: platform::WindowHandle(dialog)->close(); break;
+      case NameAnswer::CloseBox: Window(dialog)->close(); break;
     }
   });
 }
@@ -229,18 +194,13 @@ class InstallerDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> m_temp;
-  std::string m_root;
-  platform::VirtualClock m_clock;
-  std::unique_ptr<platform::ScopedClock> m_scopedClock;
-  std::unique_ptr<ScriptedBoxes> m_boxes;
-  std::unique_ptr<platform::ScopedMessageBoxes> m_scopedBoxes;
+  std::unique_ptr<testsupport::TestEnvironment> m_world;
+  testsupport::ScriptedBoxes* m_boxes = nullptr;
   std::unique_ptr<testing::TestBrowser> m_browser;
   std::unique_ptr<TestFiles> m_files;
   std::unique_ptr<RecordingSettings> m_settings;
-  std::vector<std::unique_ptr<platform::testing::ScopedEnv>> m_env;
 
-  std::string Path(const std::string& relative) const { return m_root + "/" + relative; }
+  std::string Path(const std::string& relative) const { return m_world->Path(relative); }
   std::string Data() const { return Path("medium/Data"); }
   std::string Target() const { return Path("target/"); }
   std::string InstalledAt(const std::string& chosen) const { return chosen + "/Brindle 2/"; }
@@ -270,15 +230,8 @@ class InstallerDialogTest : public QObject {
 
  private slots:
   void init() {
-    m_temp = std::make_unique<QTemporaryDir>();
-    m_root = m_temp->path().toStdString();
-    m_env.clear();
-    m_env.push_back(std::make_unique<platform::testing::ScopedEnv>("BRINDLE_REGISTRY", Path("registry.db")));
-    m_env.push_back(std::make_unique<platform::testing::ScopedEnv>("XDG_DATA_HOME", Path("share")));
-    m_env.push_back(std::make_unique<platform::testing::ScopedEnv>("HOME", Path("home")));
-    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
-    m_boxes = std::make_unique<ScriptedBoxes>();
-    m_scopedBoxes = std::make_unique<platform::ScopedMessageBoxes>(*m_boxes);
+    m_world = std::make_unique<testsupport::TestEnvironment>();
+    m_boxes = &m_world->boxes;
 
     for (const char* folder : {"medium/Data/help/images", "medium/Data/images/Level1", "medium/Data/Sounds", "target",
                                "home"}) {
@@ -300,11 +253,8 @@ class InstallerDialogTest : public QObject {
     m_settings = std::make_unique<RecordingSettings>();
   }
   void cleanup() {
-    m_scopedBoxes.reset();
-    m_boxes.reset();
-    m_scopedClock.reset();
-    m_env.clear();
-    m_temp.reset();
+    m_boxes = nullptr;
+    m_world.reset();
   }
 
   void opensWithTheInstructionAndACollapsedRoot() {
@@ -317,9 +267,9 @@ class InstallerDialogTest : public QObject {
       QCOMPARE(tree->GetItemText(tree->GetRootItem()), std::string("My Computer"));
       QVERIFY(!tree->IsExpanded(tree->GetRootItem()));
       QCOMPARE(tree->GetChildCount(tree->GetRootItem()), 1);
-      QCOMPARE(platform::WindowHandle(dialog)->windowTitle(),
+      QCOMPARE(Window(dialog)->windowTitle(),
                QString("Brindle 2 (by the Brindle authors) - Installer"));
-      QVERIFY(!platform::WindowHandle(dialog)->windowIcon().isNull());
+      QVERIFY(!Window(dialog)->windowIcon().isNull());
     });
   }
 
@@ -401,7 +351,7 @@ class InstallerDialogTest : public QObject {
       auto ask = [&] {
         if (way == 0) dialog.SendCommand(platform::IDCANCEL);
         if (way == 1) dialog.SendInput({platform::InputMessage::Kind::KeyDown, platform::InputMessage::kEscape, 0});
-        if (way == 2) platform::WindowHandle(dialog)->close();
+        if (way == 2) Window(dialog)->close();
       };
       ask();
       openAfterNo = dialog.IsOpen();
@@ -703,9 +653,9 @@ class InstallerDialogTest : public QObject {
   void theProgramEndsWithStatusOneOnlyAfterACompletedInstallation() {
     auto drive = [](const std::function<void(InstallerDialog&)>& act) {
       platform::RunAfter(1, [act] {
-        auto* window = dynamic_cast<platform::DialogWindow*>(QApplication::activeModalWidget());
-        QVERIFY(window);
-        act(static_cast<InstallerDialog&>(window->Owner()));
+        auto* dialog = dynamic_cast<InstallerDialog*>(testsupport::ActiveDialog());
+        QVERIFY(dialog);
+        act(*dialog);
       });
     };
     TestApp exiting(Services());

@@ -4,37 +4,22 @@
 
 #include <sys/stat.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/registry_settings.h"
 #include "installer/installer_dialog.h"
 #include "common/install/install_layout.h"
 #include "installer/tests/test_browser.h"
-#include "platform/clock.h"
 #include "platform/files/directory.h"
 #include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 #include "uninstaller/uninstaller.h"
 
 namespace {
-
-class Answers final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    last = request.text;
-    if ((request.flags & 0x0F) != platform::MB_YESNO) return platform::IDOK;
-    const int answer = answers.empty() ? platform::IDNO : answers.front();
-    if (!answers.empty()) answers.pop_front();
-    return answer;
-  }
-  std::deque<int> answers;
-  std::string last;
-};
 
 bool Exists(const std::string& path) {
   struct stat st {};
@@ -54,15 +39,9 @@ class InstallUninstallTest : public QObject {
 
  private slots:
   void whatTheInstallerPlacedTheUninstallerTakesAway() {
-    QTemporaryDir temp;
-    const std::string root = temp.path().toStdString();
-    platform::testing::ScopedEnv registry("BRINDLE_REGISTRY", root + "/registry.db");
-    platform::testing::ScopedEnv dataHome("XDG_DATA_HOME", root + "/share");
-    platform::testing::ScopedEnv home("HOME", root + "/home");
-    platform::VirtualClock clock;
-    platform::ScopedClock scopedClock(clock);
-    Answers boxes;
-    platform::ScopedMessageBoxes scopedBoxes(boxes);
+    testsupport::TestEnvironment world;
+    const std::string root = world.Path();
+    testsupport::ScriptedBoxes& boxes = world.boxes;
 
     for (const char* folder : {"/medium/Data/images/Level1", "/medium/Data/help/images", "/drive"}) {
       QVERIFY(platform::MakeFolderPath(root + folder) == std::nullopt);
@@ -93,7 +72,8 @@ class InstallUninstallTest : public QObject {
 
     boxes.answers = {platform::IDYES, platform::IDYES};
     QCOMPARE(uninstaller::Uninstaller(root + "/drive/Brindle 2").Run(), 0);
-    QVERIFY2(boxes.last.rfind("'Brindle 2' has been removed.", 0) == 0, boxes.last.c_str());
+    const std::string last = boxes.shown.back().text;
+    QVERIFY2(last.rfind("'Brindle 2' has been removed.", 0) == 0, last.c_str());
     QCOMPARE(platform::ListDirectory(folder).entries.size(), std::size_t(1));
     QCOMPARE(platform::ListDirectory(folder + "images").entries.size(), std::size_t(1));
     QVERIFY(Exists(folder + "images/mine.bmp"));

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/files/directory.h"
 #include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 namespace uninstaller {
 namespace {
@@ -25,20 +25,6 @@ using install::ManifestKind;
 using platform::testing::ScopedEnv;
 using platform::testing::TempFolder;
 using platform::testing::WriteFile;
-
-class ScriptedBoxes final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    shown.push_back(request.text);
-    if ((request.flags & 0x0F) != platform::MB_YESNO) return platform::IDOK;
-    if (answers.empty()) return platform::IDNO;
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::vector<std::string> shown;
-  std::deque<int> answers;
-};
 
 // The leader board's ten values.
 std::vector<std::string> LeaderBoardValues() {
@@ -101,7 +87,7 @@ class UninstallerTest : public ::testing::Test {
   ScopedEnv registry{"BRINDLE_REGISTRY", temp / "registry.db"};
   ScopedEnv dataHome{"XDG_DATA_HOME", temp / "share"};
   ScopedEnv home{"HOME", temp / "home"};
-  ScriptedBoxes boxes;
+  testsupport::ScriptedBoxes boxes;
   platform::ScopedMessageBoxes scopedBoxes{boxes};
   // The doubled separator of an installation into a drive's root stays as the store has it.
   const std::string folder = temp / "games//Brindle 2/";
@@ -133,12 +119,12 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   for (const std::string& name : LeaderBoardValues()) {
     EXPECT_EQ(Stored(common::kSettingsKey, name), keep ? "1" : "<missing>") << name;
   }
-  ASSERT_EQ(boxes.shown.size(), 3u);
+  ASSERT_EQ(boxes.Texts().size(), 3u);
   // Found beside the program, so named as the program's folder is.
-  EXPECT_EQ(boxes.shown[0], "Do you want to remove 'Brindle 2' from \"" + temp / "games/Brindle 2/" + "\"?");
-  EXPECT_NE(boxes.shown[1].find("keep the leader board"), std::string::npos);
-  EXPECT_EQ(boxes.shown[2].rfind("'Brindle 2' has been removed.", 0), 0u) << boxes.shown[2];
-  EXPECT_NE(boxes.shown[2].find(temp / "games/Brindle 2/images\n"), std::string::npos) << boxes.shown[2];
+  EXPECT_EQ(boxes.Texts()[0], "Do you want to remove 'Brindle 2' from \"" + temp / "games/Brindle 2/" + "\"?");
+  EXPECT_NE(boxes.Texts()[1].find("keep the leader board"), std::string::npos);
+  EXPECT_EQ(boxes.Texts()[2].rfind("'Brindle 2' has been removed.", 0), 0u) << boxes.Texts()[2];
+  EXPECT_NE(boxes.Texts()[2].find(temp / "games/Brindle 2/images\n"), std::string::npos) << boxes.Texts()[2];
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, KeepLeaderBoardTest, ::testing::Bool());
@@ -148,7 +134,7 @@ TEST_F(UninstallerTest, RemovesTheWholeFolderWhenNothingWasAdded) {
   EXPECT_EQ(RunFrom(folder), 0);
   EXPECT_FALSE(Exists(temp / "games/Brindle 2"));
   EXPECT_TRUE(Exists(temp / "games"));
-  EXPECT_EQ(boxes.shown.back(), "'Brindle 2' has been removed.");
+  EXPECT_EQ(boxes.Texts().back(), "'Brindle 2' has been removed.");
 }
 
 TEST_F(UninstallerTest, AnsweringNoChangesNothing) {
@@ -157,7 +143,7 @@ TEST_F(UninstallerTest, AnsweringNoChangesNothing) {
   EXPECT_TRUE(Exists(folder + "images/Level1/Pic1.bmp"));
   EXPECT_TRUE(Exists(menu + "/Brindle2.desktop"));
   EXPECT_EQ(Stored(common::kSettingsKey, "Path"), folder);
-  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 TEST_F(UninstallerTest, StartedElsewhereItFindsTheInstallationThroughTheStore) {
@@ -170,8 +156,8 @@ TEST_F(UninstallerTest, StartedElsewhereItFindsTheInstallationThroughTheStore) {
 TEST_F(UninstallerTest, WithoutAnInstallationItSaysSoAndRemovesNothing) {
   Store(common::kSettingsKey, "Path", temp / "elsewhere/");
   EXPECT_EQ(RunFrom(temp / "elsewhere"), 1);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].rfind("No installation of 'Brindle 2' was found", 0), 0u);
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0].rfind("No installation of 'Brindle 2' was found", 0), 0u);
   EXPECT_TRUE(Exists(folder + "Brindle2"));
 }
 
@@ -179,8 +165,8 @@ TEST_F(UninstallerTest, ADamagedListRemovesNothing) {
   WriteFile(folder + install::kManifestFile, "version 1\nfile ../../elsewhere/precious\n");
   WriteFile(temp / "elsewhere/precious", "keep me");
   EXPECT_EQ(RunFrom(folder), 1);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_NE(boxes.shown[0].find("cannot be used"), std::string::npos);
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_NE(boxes.Texts()[0].find("cannot be used"), std::string::npos);
   EXPECT_TRUE(Exists(temp / "elsewhere/precious"));
   EXPECT_TRUE(Exists(folder + "Brindle2"));
 }
@@ -193,7 +179,7 @@ TEST_F(UninstallerTest, ALaterInstallationElsewhereKeepsItsSettingsAndMenuEntry)
   EXPECT_TRUE(Exists(menu + "/Brindle2.desktop"));
   EXPECT_EQ(Stored(common::kSettingsKey, "Difficulty"), "2");
   EXPECT_EQ(Stored(common::kSettingsKey, "Name1"), "1");
-  EXPECT_NE(boxes.shown.back().find("now belong to the installation in"), std::string::npos);
+  EXPECT_NE(boxes.Texts().back().find("now belong to the installation in"), std::string::npos);
 }
 
 TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
@@ -206,7 +192,7 @@ TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
   EXPECT_EQ(RunFrom(folder), 1);
   EXPECT_TRUE(Exists(folder + install::kManifestFile));
   EXPECT_FALSE(Exists(folder + "Brindle2"));
-  const std::string& report = boxes.shown.back();
+  const std::string report = boxes.Texts().back();
   EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;
   EXPECT_NE(report.find(std::string(300, 'x') + ": File name too long"), std::string::npos) << report;
   EXPECT_NE(report.find("The setting Software\\Brindle2\\Path in \"" + temp / "elsewhere" + "\" could not be removed."),

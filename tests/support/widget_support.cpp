@@ -1,0 +1,142 @@
+#include "tests/support/widget_support.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/dialog_window.h"
+
+namespace testsupport {
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (m_old) {
+      ::setenv(m_name.c_str(), m_old->c_str(), 1);
+    } else {
+      ::unsetenv(m_name.c_str());
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string m_name;
+  std::optional<std::string> m_old;
+};
+
+}  // namespace
+
+void RecordingSounds::Play(const std::string& path, unsigned flags) {
+  played.push_back(path + (markNoDefault && (flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
+}
+
+int ScriptedBoxes::Show(const platform::MessageBoxRequest& request) {
+  shown.push_back({request.owner != nullptr, request.caption, request.text, request.flags});
+  if ((request.flags & 0x0F) != platform::MB_YESNO) return platform::IDOK;
+  if (answers.empty()) return platform::IDNO;
+  const int answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::vector<std::string> ScriptedBoxes::Texts() const {
+  std::vector<std::string> texts;
+  for (const Box& box : shown) texts.push_back(box.text);
+  return texts;
+}
+
+bool FakeShell::OpenDocument(const std::string& path, bool maximized) {
+  opened.push_back(path + (maximized ? " [maximized]" : ""));
+  return false;
+}
+
+bool FakeShell::OpenUrl(const std::string& url) {
+  opened.push_back(url);
+  return false;
+}
+
+struct TestEnvironment::Scopes {
+  QTemporaryDir folder;
+  std::string root = folder.path().toStdString();
+  ScopedEnv store{"BRINDLE_REGISTRY", root + "/registry.db"};
+  ScopedEnv home{"HOME", root + "/home"};
+  ScopedEnv share{"XDG_DATA_HOME", root + "/share"};
+  std::optional<platform::ScopedClock> clock;
+  std::optional<platform::ScopedSoundPlayer> sounds;
+  std::optional<platform::ScopedMessageBoxes> boxes;
+  std::optional<platform::ScopedDesktopShell> shell;
+};
+
+TestEnvironment::TestEnvironment() : m_scopes(std::make_unique<Scopes>()) {
+  m_scopes->clock.emplace(clock);
+  m_scopes->sounds.emplace(sounds);
+  m_scopes->boxes.emplace(boxes);
+  m_scopes->shell.emplace(shell);
+  platform::SetSoundOn(true);
+}
+
+TestEnvironment::~TestEnvironment() { platform::SetSoundOn(true); }
+
+std::string TestEnvironment::Path(const std::string& relative) const {
+  return relative.empty() ? m_scopes->root : m_scopes->root + "/" + relative;
+}
+
+QWidget* Control(platform::Dialog& dialog, int id) {
+  platform::DialogWindow* window = platform::WindowHandle(dialog);
+  return window != nullptr ? window->Control(id) : nullptr;
+}
+
+QLineEdit* Edit(platform::Dialog& dialog, int id) { return qobject_cast<QLineEdit*>(Control(dialog, id)); }
+
+QWidget* Window(platform::Dialog& dialog) { return platform::WindowOf(dialog); }
+
+platform::Dialog* ActiveDialog() {
+  auto* window = dynamic_cast<platform::DialogWindow*>(QApplication::activeModalWidget());
+  return window != nullptr ? &window->Owner() : nullptr;
+}
+
+int FocusedControl(platform::Dialog& dialog) {
+  QWidget* window = Window(dialog);
+  QWidget* focus = window != nullptr ? window->focusWidget() : nullptr;
+  for (const platform::ControlTemplate& control : dialog.Template().controls) {
+    if (focus != nullptr && Control(dialog, control.id) == focus) return control.id;
+  }
+  return 0;
+}
+
+void Click(platform::Dialog& dialog, int id) {
+  if (QWidget* control = Control(dialog, id)) QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void Key(platform::Dialog& dialog, Qt::Key key) {
+  if (QWidget* window = Window(dialog)) QTest::keyClick(window, key);
+}
+
+void Type(platform::Dialog& dialog, int id, const std::string& text) {
+  if (QWidget* control = Control(dialog, id)) QTest::keyClicks(control, QString::fromStdString(text));
+}
+
+int WithWindow(platform::Dialog& dialog, std::function<void()> body) {
+  auto running = std::make_shared<bool>(true);
+  platform::RunAfter(1, std::move(body));
+  // Far after anything a body schedules, so it never fires inside a nested window.
+  platform::RunAfter(1'000'000, [running, &dialog] {
+    if (*running && dialog.IsOpen()) dialog.EndDialog(platform::IDCANCEL);
+  });
+  const int result = dialog.DoModal();
+  *running = false;
+  return result;
+}
+
+}  // namespace testsupport
