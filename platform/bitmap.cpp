@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
 
 #include "platform/qt_bridge.h"
+#include "platform/resource_pixels.h"
 
 namespace platform {
 
@@ -105,8 +107,10 @@ Bitmap& Bitmap::operator=(const Bitmap&) = default;
 Bitmap::Bitmap(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
 
 Bitmap Bitmap::FromResource(int id) {
-  QImage image(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
-  return BitmapFromImage(image.convertToFormat(QImage::Format_RGB32));
+  // Shown straight from the program's own bytes: nothing is decoded or copied.
+  const QResource resource(QStringLiteral(":/pixels/%1.rgb32").arg(id));
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return Bitmap();
+  return BitmapFromImage(DecodeResourcePixels(resource.data(), resource.size()));
 }
 
 Bitmap Bitmap::FromFile(const std::string& path, int width, int height) {

@@ -88,6 +88,10 @@ QList<QWidget*> ClientArea::ReadingOrder() const {
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
+  if (!m_painted) {
+    m_painted = true;
+    if (afterFirstPaint) QMetaObject::invokeMethod(this, afterFirstPaint, Qt::QueuedConnection);
+  }
   QPainter painter(this);
   // Whole-pixel scaling on dense screens keeps the art sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -22,11 +22,15 @@ class ClientArea final : public QWidget {
   // The controls a screen reader finds, in the order it reads them.
   QList<QWidget*> ReadingOrder() const;
 
+  // Runs once, soon after the area's first paint: work the window can show without.
+  std::function<void()> afterFirstPaint;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage& m_canvas;
+  bool m_painted = false;
 };
 
 // A static frame, picture or text area that reports clicks when asked to.

@@ -410,7 +410,13 @@ int Dialog::DoModal() {
   m_result = IDCANCEL;
   m_window = std::make_unique<DialogWindow>(*this, OwnerWindow(m_parent));
   m_window->Build();
-  if (!m_iconPath.empty()) m_window->setWindowIcon(QIcon(QString::fromStdString(m_iconPath)));
+  if (!m_iconPath.empty()) {
+    // Reading every size of the icon takes as long as the rest of the window: it comes once the window shows.
+    DialogWindow* window = m_window.get();
+    static_cast<ClientArea*>(window->Client())->afterFirstPaint = [window, path = m_iconPath] {
+      window->setWindowIcon(QIcon(QString::fromStdString(path)));
+    };
+  }
   for (const auto& [command, checked] : m_menuChecks) {
     if (QAction* action = m_window->MenuAction(command)) {
       action->setCheckable(true);

@@ -5,16 +5,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QUrl>
 
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/dialog_window.h"
+#include "platform/sound/sound_backend.h"
 
 namespace platform {
 
@@ -26,23 +28,40 @@ quint32 Le32(const char* bytes) {
 }
 quint16 Le16(const char* bytes) { return quint16(quint8(bytes[0]) | quint8(bytes[1]) << 8); }
 
-class QtSoundPlayer final : public SoundPlayer {
+// Checks each file, then hands it to the sound module, loaded on the first
+// sound that can play: the program starts without the sound system's libraries.
+class ModuleSoundPlayer final : public SoundPlayer {
  public:
   void Play(const std::string& path, unsigned flags) override {
     // A new sound cuts off the old one, even when the new one cannot play.
-    m_current.reset();
+    Stop();
     if (!IsPlayableWave(path)) {
       if (!(flags & SND_NODEFAULT)) QApplication::beep();
       return;
     }
-    m_current = std::make_unique<QSoundEffect>();
-    m_current->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
-    m_current->play();
+    if (SoundPlayer* backend = Backend()) backend->Play(path, flags);
   }
-  void Stop() override { m_current.reset(); }
+  void Stop() override {
+    if (m_backend) m_backend->Stop();
+  }
 
  private:
-  std::unique_ptr<QSoundEffect> m_current;
+  SoundPlayer* Backend() {
+    if (m_tried) return m_backend.get();
+    m_tried = true;
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(kSoundModuleFile));
+    const auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(kSoundBackendEntry));
+    if (create == nullptr) {
+      // Silent from here on, as with a sound that cannot play; the reason goes to the log.
+      qWarning("No sounds: %s", qPrintable(module.errorString()));
+      return nullptr;
+    }
+    m_backend.reset(create());
+    return m_backend.get();
+  }
+
+  bool m_tried = false;
+  std::unique_ptr<SoundPlayer> m_backend;
 };
 
 class QtDesktopShell final : public DesktopShell {
@@ -93,7 +112,7 @@ Service*& Current();
 
 template <>
 SoundPlayer*& Current<SoundPlayer>() {
-  static QtSoundPlayer real;
+  static ModuleSoundPlayer real;
   static SoundPlayer* current = &real;
   return current;
 }

@@ -6,6 +6,8 @@
 #include "fixedart.h"
 #include "helppage.h"
 #include "icons.h"
+
+#include "platform/resource_pixels.h"
 #include "paintkit.h"
 #include "sounds.h"
 
@@ -87,8 +89,10 @@ void run(const Options& options)
     const BitmapSet bitmaps = drawFixedArt(fonts, options.contacts);
     QStringList gameAliases;
     for (const auto& [id, image] : bitmaps) {
-        const QString alias = QString("bitmaps/%1.bmp").arg(id);
-        writeBmp(art + "/" + alias, image);
+        // The bitmap for people and tools; its pixels, ready to show, for the programs.
+        writeBmp(art + QString("/bitmaps/%1.bmp").arg(id), image);
+        const QString alias = QString("pixels/%1.rgb32").arg(id);
+        writeFile(art + "/" + alias, platform::EncodeResourcePixels(image));
         gameAliases << alias;
     }
 

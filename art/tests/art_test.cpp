@@ -16,6 +16,8 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/resource_pixels.h"
+
 namespace {
 
 const QString artDir = QStringLiteral(BRINDLE_TEST_ART_DIR);
@@ -187,6 +189,11 @@ void ArtTest::bitmapIsUncompressed24BitAtItsSize()
     QVERIFY(le<quint32>(file, 10) + stride * height <= file.size());
     const QImage image(artDir + QString("/bitmaps/%1.bmp").arg(id));
     QCOMPARE(image.size(), QSize(width, height));
+    // The programs carry the same pixels, ready to show.
+    const QByteArray pixels = readAll(artDir + QString("/pixels/%1.rgb32").arg(id));
+    const QImage carried =
+        platform::DecodeResourcePixels(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
+    QCOMPARE(carried, image.convertToFormat(QImage::Format_RGB32));
 }
 
 void ArtTest::leaderBoardControlsSitOnPlainControlGrey()
@@ -404,7 +411,7 @@ void ArtTest::resourceFilesEmbedEveryFile_data()
     QTest::addColumn<QString>("alias");
     for (int id : {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 176, 181,
                    182, 187, 310, 311, 321, 323})
-        QTest::newRow(qPrintable(QString::number(id))) << QString("bitmaps/%1.bmp").arg(id);
+        QTest::newRow(qPrintable(QString::number(id))) << QString("pixels/%1.rgb32").arg(id);
     QTest::newRow("game icon") << QStringLiteral("icons/brindle.ico");
     QTest::newRow("installer icon") << QStringLiteral("icons/install.ico");
     for (int size : {16, 32, 48, 64, 128, 256}) {

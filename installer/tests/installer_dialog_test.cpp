@@ -269,6 +269,7 @@ class InstallerDialogTest : public QObject {
       QCOMPARE(tree->GetChildCount(tree->GetRootItem()), 1);
       QCOMPARE(Window(dialog)->windowTitle(),
                QString("Brindle 2 (by the Brindle authors) - Installer"));
+      testsupport::ShowNow(dialog);  // the icon comes once the window has shown
       QVERIFY(!Window(dialog)->windowIcon().isNull());
     });
   }

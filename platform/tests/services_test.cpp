@@ -1,9 +1,13 @@
 #include "platform/services.h"
+#include "platform/sound/sound_backend.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +113,19 @@ class ServicesTest : public QObject {
     }
     PlaySound(m_folder.filePath("missing.wav").toStdString(), SND_ASYNC | SND_NODEFAULT);
     QCoreApplication::processEvents();
+  }
+
+  // The program looks the sound module up beside itself and makes its player
+  // through one entry point; the module plays a good file and stops it.
+  void soundModuleMakesAPlayer() {
+    QLibrary module(QStringLiteral(BRINDLE_SOUND_MODULE));
+    const auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(kSoundBackendEntry));
+    QVERIFY2(create != nullptr, qPrintable(module.errorString()));
+    QCOMPARE(QFileInfo(module.fileName()).fileName(), QString(kSoundModuleFile));
+    std::unique_ptr<SoundPlayer> player(create());
+    player->Play(Write(Wave({})), SND_ASYNC);
+    QCoreApplication::processEvents();
+    player->Stop();
   }
 };
 

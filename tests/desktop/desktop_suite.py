@@ -152,7 +152,7 @@ class Desktop:
             # Openbox's own defaults, whatever the user running the suite has set up.
             ["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(self._window_manager_runs, 10, "the window manager did not start")
+        wait_for(self._window_manager_runs, 30, "the window manager did not start")
 
     def _window_manager_runs(self):
         out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
@@ -393,8 +393,12 @@ class Suite:
                     "Name4": "Di", "Name5": "Ed"})
         game, main, client = self.start_game()
         try:
-            self.case("main window", lambda: self.check_on_screen("main-window", client, IDB_TITLE,
-                                                                   (0, 0, MAIN_SIZE[0], 150)))
+            def main_window():
+                self.check_on_screen("main-window", client, IDB_TITLE, (0, 0, MAIN_SIZE[0], 150))
+                # The icon comes once the window shows; the window manager gets it.
+                wait_for(lambda: "_NET_WM_ICON(CARDINAL)" in self.desktop.run(
+                    ["xprop", "-id", str(main), "_NET_WM_ICON"], check=False), 5, "the main window has no icon")
+            self.case("main window, and its icon", main_window)
 
             def about():
                 self.desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)

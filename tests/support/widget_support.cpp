@@ -115,6 +115,13 @@ int FocusedControl(platform::Dialog& dialog) {
   return 0;
 }
 
+void ShowNow(platform::Dialog& dialog) {
+  if (Window(dialog) == nullptr) return;
+  // Offscreen windows are not painted unless asked: a snapshot paints the client area.
+  dialog.Snapshot();
+  QCoreApplication::processEvents();
+}
+
 void Click(platform::Dialog& dialog, int id) {
   if (QWidget* control = Control(dialog, id)) QTest::mouseClick(control, Qt::LeftButton);
 }

@@ -95,6 +95,9 @@ platform::Dialog* ActiveDialog();
 // The control of a running window that has the keyboard focus, by id (0: the window or none).
 int FocusedControl(platform::Dialog& dialog);
 
+// Paints the window now and handles what its showing set going.
+void ShowNow(platform::Dialog& dialog);
+
 // A left click on the control, as the player makes it.
 void Click(platform::Dialog& dialog, int id);
 // A key pressed and released in the window.
