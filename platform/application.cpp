@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -20,23 +21,41 @@ namespace platform {
 
 namespace {
 
+// Two small chevrons, drawn only if ever shown.
+class OverflowArrowEngine final : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+    const qreal unit = rect.height() / 16.0;
+    for (const qreal x : {4.0, 9.0}) {
+      painter->drawPolyline(QPolygonF({rect.topLeft() + QPointF(x, 4) * unit, rect.topLeft() + QPointF(x + 3.5, 8) * unit,
+                                       rect.topLeft() + QPointF(x, 12) * unit}));
+    }
+    painter->restore();
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter, pixmap.rect(), mode, state);
+    return pixmap;
+  }
+  QIconEngine* clone() const override { return new OverflowArrowEngine; }
+};
+
 // The standard look, but for the one icon every menu bar asks for at its
 // making: the arrow of its overflow button, which the style would read through
 // the icon plugins (loading them takes longer than the whole window). Our menus
-// always fit; should one not, the arrow is drawn here.
+// always fit; should one not, the arrow is drawn then.
 class StandardStyle final : public QProxyStyle {
  public:
   StandardStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
     if (icon != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(icon, option, widget);
-    QPixmap arrows(16, 16);
-    arrows.fill(Qt::transparent);
-    QPainter painter(&arrows);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(widget != nullptr ? widget->palette().color(QPalette::ButtonText) : QColor(Qt::black), 1.5));
-    for (const qreal x : {4.0, 9.0}) painter.drawPolyline(QPolygonF({{x, 4.0}, {x + 3.5, 8.0}, {x, 12.0}}));
-    return QIcon(arrows);
+    return QIcon(new OverflowArrowEngine);
   }
 };
 

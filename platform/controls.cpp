@@ -64,7 +64,45 @@ void InstallAccessibleFactory() {
 
 }  // namespace
 
-ClientArea::ClientArea(QImage& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
+QImage& Canvas::Pixels() {
+  if (m_pixels.isNull() || m_pixels.size() != m_size) {
+    if (m_base.size() == m_size) {
+      m_pixels = m_base;
+    } else {
+      m_pixels = QImage(m_size, QImage::Format_RGB32);
+      m_pixels.fill(m_background);
+      if (!m_base.isNull()) QPainter(&m_pixels).drawImage(QPoint(0, 0), m_base);
+    }
+    m_base = QImage();
+  }
+  // Pixels shared with a picture become the canvas's own before they are drawn on.
+  m_pixels.bits();
+  return m_pixels;
+}
+
+bool Canvas::Cover(const QImage& picture) {
+  if (picture.format() != QImage::Format_RGB32 || picture.width() > m_size.width() ||
+      picture.height() > m_size.height()) {
+    return false;
+  }
+  // Only a picture of the whole area hides what was drawn before.
+  const bool fresh = m_pixels.isNull() && m_base.isNull();
+  if (picture.size() != m_size && !fresh) return false;
+  m_pixels = QImage();
+  m_base = picture;
+  return true;
+}
+
+void Canvas::PaintOn(QPainter& painter) const {
+  if (!m_pixels.isNull()) {
+    painter.drawImage(QPoint(0, 0), m_pixels);
+    return;
+  }
+  painter.fillRect(QRect(QPoint(0, 0), m_size), m_background);
+  if (!m_base.isNull()) painter.drawImage(QPoint(0, 0), m_base);
+}
+
+ClientArea::ClientArea(Canvas& canvas, QWidget* parent) : QWidget(parent), m_canvas(canvas) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   InstallAccessibleFactory();
 }
@@ -95,7 +133,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Whole-pixel scaling on dense screens keeps the art sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, m_canvas.width(), m_canvas.height()), m_canvas);
+  m_canvas.PaintOn(painter);
 }
 
 StaticControl::StaticControl(bool notify, bool blackFrame, QWidget* parent)

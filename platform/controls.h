@@ -3,21 +3,55 @@
 // Widgets that stand for the template's static controls; inside the layer only.
 
 #include <functional>
+#include <optional>
 
+#include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 
+class QPainter;
+
 namespace platform {
+
+// The painted surface of a client area: its background until something is
+// drawn, its pixels made only then. A picture drawn first at the top-left
+// corner is shown as it is, over the background, shared rather than copied
+// until something else is drawn.
+class Canvas {
+ public:
+  Canvas(QSize size, QColor background) : m_size(size), m_background(background) {}
+
+  QSize Size() const { return m_size; }
+  void SetBackground(QColor background) { m_background = background; }
+  // Back to the background alone.
+  void Erase() {
+    m_pixels = QImage();
+    m_base = QImage();
+  }
+  // The pixels to draw on.
+  QImage& Pixels();
+  // Shows `picture` at the top-left corner over the background, when nothing
+  // else has been drawn or it covers the whole area; false otherwise.
+  bool Cover(const QImage& picture);
+  void PaintOn(QPainter& painter) const;
+
+ private:
+  QSize m_size;
+  QColor m_background;
+  QImage m_pixels;  // null: the background and m_base
+  QImage m_base;    // a picture at the top-left corner, shared
+};
 
 // The client area under the menu bar: shows the painted surface. Screen
 // readers find its controls in reading order, rows top to bottom and each row
 // left to right, and only those on screen.
 class ClientArea final : public QWidget {
  public:
-  ClientArea(QImage& canvas, QWidget* parent);
+  ClientArea(Canvas& canvas, QWidget* parent);
 
   // The controls a screen reader finds, in the order it reads them.
   QList<QWidget*> ReadingOrder() const;
@@ -29,7 +63,7 @@ class ClientArea final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage& m_canvas;
+  Canvas& m_canvas;
   bool m_painted = false;
 };
 

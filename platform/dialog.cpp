@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -18,7 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -49,6 +50,18 @@ Qt::Alignment TextAlignment(std::uint32_t style) {
   return Qt::AlignLeft;
 }
 
+// Digits and nothing else, as a number box takes them.
+class DigitsOnly final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (const QChar c : input) {
+      if (c < u'0' || c > u'9') return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
 int KeyCode(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Escape: return InputMessage::kEscape;
@@ -63,6 +76,23 @@ int KeyCode(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+// A window's icon: the icon file's renderings at the sizes window managers
+// show, when the program carries them beside it as "<name>-<size>.png"
+// (reading them needs no image plugin), else the icon file itself.
+QIcon WindowIcon(const std::string& iconPath) {
+  const QString path = QString::fromStdString(iconPath);
+  if (path.endsWith(QStringLiteral(".ico"))) {
+    const QString stem = path.chopped(4);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+      const QString rendering = QStringLiteral("%1-%2.png").arg(stem).arg(size);
+      if (QFile::exists(rendering)) icon.addFile(rendering, QSize(size, size));
+    }
+    if (!icon.isNull()) return icon;
+  }
+  return QIcon(path);
+}
 
 // ---------------------------------------------------------------- DialogWindow
 
@@ -99,13 +129,12 @@ void DialogWindow::Build() {
   m_background = Color{};
   const QColor window = palette().color(QPalette::Window);
   m_background = RGB(window.red(), window.green(), window.blue());
-  m_canvas = QImage(width, height, QImage::Format_RGB32);
-  m_canvas.fill(ToQColor(m_background));
+  m_canvas = std::make_unique<Canvas>(QSize(width, height), ToQColor(m_background));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  m_client = new ClientArea(m_canvas, this);
+  m_client = new ClientArea(*m_canvas, this);
   m_client->setFixedSize(width, height);
   m_client->setAccessibleName(accessibleName());
   layout->addWidget(m_client);
@@ -123,7 +152,7 @@ void DialogWindow::Build() {
         edit->setAlignment(TextAlignment(c.style) | Qt::AlignVCenter);
         edit->setFrame(c.style & (kBorder | kSunken));
         if (c.style & kNumber) {
-          edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+          edit->setValidator(new DigitsOnly(edit));
         }
         edit->setText(QString::fromStdString(c.text));
         widget = edit;
@@ -234,7 +263,8 @@ void DialogWindow::BuildMenu() {
 void DialogWindow::ApplyColors() {
   ControlColors own;
   if (m_owner.OnCtlColor(own, 0) && own.brush) m_background = *own.brush;
-  m_canvas.fill(ToQColor(m_background));
+  m_canvas->SetBackground(ToQColor(m_background));
+  m_canvas->Erase();
   QPalette windowPalette = palette();
   windowPalette.setColor(QPalette::Window, ToQColor(m_background));
   setPalette(windowPalette);
@@ -305,9 +335,9 @@ void DialogWindow::DispatchPaint() {
   m_paintPending = false;
   if (m_erasePending) {
     m_erasePending = false;
-    m_canvas.fill(ToQColor(m_background));
+    m_canvas->Erase();
   }
-  PaintContext context(m_canvas);
+  PaintContext context(*m_canvas);
   m_owner.OnPaint(context);
   if (m_client) m_client->update();
 }
@@ -414,7 +444,7 @@ int Dialog::DoModal() {
     // Reading every size of the icon takes as long as the rest of the window: it comes once the window shows.
     DialogWindow* window = m_window.get();
     static_cast<ClientArea*>(window->Client())->afterFirstPaint = [window, path = m_iconPath] {
-      window->setWindowIcon(QIcon(QString::fromStdString(path)));
+      window->setWindowIcon(WindowIcon(path));
     };
   }
   for (const auto& [command, checked] : m_menuChecks) {
@@ -584,7 +614,7 @@ bool Dialog::IsMenuItemChecked(int command) const {
 
 void Dialog::SetIconResource(const std::string& resourcePath) {
   m_iconPath = resourcePath;
-  if (m_window) m_window->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+  if (m_window) m_window->setWindowIcon(WindowIcon(resourcePath));
 }
 
 void Dialog::SendCommand(int id) {
@@ -715,14 +745,19 @@ void PaintContext::DrawBitmap(int bitmapId, Rect dest) { DrawBitmap(Bitmap::From
 void PaintContext::DrawBitmap(const Bitmap& bitmap, Rect dest) {
   const QImage* image = ImageOf(bitmap);
   if (!image || image->isNull()) return;
-  QPainter painter(&m_surface);
+  // A picture drawn whole at the corner is shown as it is, with no copy.
+  if (dest.x == 0 && dest.y == 0 && dest.width >= image->width() && dest.height >= image->height() &&
+      m_surface.Cover(*image)) {
+    return;
+  }
+  QPainter painter(&m_surface.Pixels());
   const int width = std::min(dest.width, image->width());
   const int height = std::min(dest.height, image->height());
   painter.drawImage(QPoint(dest.x, dest.y), *image, QRect(0, 0, width, height));
 }
 
 void PaintContext::FillRect(Rect area, Color color) {
-  QPainter painter(&m_surface);
+  QPainter painter(&m_surface.Pixels());
   painter.fillRect(QRect(area.x, area.y, area.width, area.height), ToQColor(color));
 }
 

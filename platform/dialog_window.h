@@ -3,6 +3,7 @@
 // The Qt window behind a Dialog's modal run; used inside the layer only.
 
 #include <map>
+#include <memory>
 
 #include <QDialog>
 #include <QImage>
@@ -16,6 +17,7 @@ class QAction;
 
 namespace platform {
 
+class Canvas;
 class ClientArea;
 
 class DialogWindow final : public QDialog, public TimerTarget {
@@ -28,7 +30,7 @@ class DialogWindow final : public QDialog, public TimerTarget {
   void RunModal();
 
   QWidget* Control(int id) const;
-  QImage& Canvas() { return m_canvas; }
+  Canvas& Surface() { return *m_canvas; }
   void RequestPaint(bool erase);
   void DispatchPaint();
   void RepaintNow();
@@ -57,7 +59,7 @@ class DialogWindow final : public QDialog, public TimerTarget {
   QMenuBar* m_menuBar = nullptr;
   std::map<int, QWidget*> m_controls;
   std::map<int, QAction*> m_menuActions;
-  QImage m_canvas;
+  std::unique_ptr<Canvas> m_canvas;
   Color m_background;
   bool m_paintPending = false;
   bool m_erasePending = false;

@@ -3,15 +3,15 @@
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 
-class QImage;
-
 namespace platform {
+
+class Canvas;
 
 // Draws into a window's client area. What is drawn stays until it is drawn
 // over or erased, as on a screen.
 class PaintContext {
  public:
-  explicit PaintContext(QImage& surface) : m_surface(surface) {}
+  explicit PaintContext(Canvas& surface) : m_surface(surface) {}
 
   // Copies the program's bitmap `bitmapId` from its top-left corner into
   // `dest`, unscaled; parts of `dest` beyond the bitmap keep what they had.
@@ -21,7 +21,7 @@ class PaintContext {
   void FillRect(Rect area, Color color);
 
  private:
-  QImage& m_surface;
+  Canvas& m_surface;
 };
 
 }  // namespace platform

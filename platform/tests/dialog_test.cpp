@@ -5,10 +5,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/data_exchange.h"
 #include "platform/dialog_window.h"
@@ -167,7 +171,9 @@ class DialogTest : public QObject {
     dialog.onInit = [&] {
       RunAfter(1, [&] {
         auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog, kEditNumber));
-        edit->setText("12");
+        edit->clear();
+        QTest::keyClicks(edit, "1x-2");  // a number box takes digits only
+        QCOMPARE(edit->text(), QString("12"));
         dialog.SendCommand(IDOK);
         stillOpenAfterBadOk = dialog.IsOpen();
         edit->setText("x");
@@ -271,6 +277,18 @@ class DialogTest : public QObject {
     };
     dialog.DoModal();
     QCOMPARE(ids, (std::vector<int>{1, 2, 2}));
+  }
+
+  // The standard look draws the menu bar's overflow arrow itself, and only when it is shown.
+  void standardLookDrawsTheOverflowArrow() {
+    ApplyStandardLook();
+    const QIcon arrow = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QImage drawn = arrow.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) inked += qAlpha(drawn.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    QVERIFY2(inked >= 8, qPrintable(QString::number(inked)));
   }
 
   void escapeCancelsUnlessTheFilterPassesItOn() {

@@ -133,8 +133,14 @@ class Desktop:
 
     def __init__(self):
         self.processes = []
-        # A session bus of its own, through which programs find the accessibility bus.
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        # A session bus of its own, through which programs find the accessibility bus;
+        # a runtime folder of its own keeps that bus's socket apart from any other session's.
+        # The window manager and the buses get a home of their own too: nothing is written in the user's.
+        self.runtime = tempfile.mkdtemp(prefix="brindle-runtime-")
+        private = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime,
+                       XDG_CACHE_HOME=os.path.join(self.runtime, "cache"),
+                       XDG_CONFIG_HOME=os.path.join(self.runtime, "config"))
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=private,
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.processes.append(bus)
         bus_address = bus.stdout.readline().strip()
@@ -142,7 +148,7 @@ class Desktop:
                            if not os.path.exists("/tmp/.X%d-lock" % n)
                            and not os.path.exists("/tmp/.X11-unix/X%d" % n))
         self.display = ":%d" % self.number
-        self.env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=bus_address)
+        self.env = dict(private, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=bus_address)
         self.processes.append(subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -203,6 +209,7 @@ class Desktop:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 def wait_for(condition, seconds, message):
