@@ -144,16 +144,19 @@ class Desktop:
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.processes.append(bus)
         bus_address = bus.stdout.readline().strip()
-        self.number = next(n for n in range(70, 400)
-                           if not os.path.exists("/tmp/.X%d-lock" % n)
-                           and not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        # The X server picks a free display itself and says which: no race with another server starting.
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as chosen:
+            number = chosen.readline().strip()
+        if not number.isdigit():
+            raise Failure("the X server did not start")
+        self.number = int(number)
         self.display = ":%d" % self.number
         self.env = dict(private, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=bus_address)
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        socket = "/tmp/.X11-unix/X%d" % self.number
-        wait_for(lambda: os.path.exists(socket), 10, "the X server did not start")
         self.processes.append(subprocess.Popen(
             # Openbox's own defaults, whatever the user running the suite has set up.
             ["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.env,
