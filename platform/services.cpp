@@ -191,4 +191,6 @@ std::string ProgramTitle() {
   return QFileInfo(path).completeBaseName().toStdString();
 }
 
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
 }  // namespace platform

@@ -52,11 +52,6 @@ std::string Join(const std::string& folder, const std::string& name) {
   return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string CurrentFolder() {
-  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
-  return cwd ? std::string(cwd.get()) : std::string("/");
-}
-
 // The names in an open folder, read through a fresh handle of their own so the
 // folder's descriptor stays usable for the *at calls.
 std::vector<std::string> ReadNames(int folder, int& error) {
@@ -393,7 +388,11 @@ struct Measure {
 }  // namespace
 
 std::string ResolvePath(const std::string& path) {
-  const std::string absolute = !path.empty() && path.front() == '/' ? path : Join(CurrentFolder(), path);
+  std::string absolute = path;
+  if (path.empty() || path.front() != '/') {
+    const std::string working = CurrentFolder();
+    absolute = Join(working.empty() ? "/" : working, path);
+  }
   const std::vector<std::string> parts = Components(absolute);
   for (std::size_t keep = parts.size();; --keep) {
     const std::vector<std::string> head(parts.begin(), parts.begin() + static_cast<long>(keep));

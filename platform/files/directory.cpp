@@ -118,6 +118,11 @@ std::string HomeFolder() {
   return found != nullptr && found->pw_dir != nullptr ? found->pw_dir : "/";
 }
 
+std::string CurrentFolder() {
+  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
+  return cwd ? std::string(cwd.get()) : std::string();
+}
+
 FolderResult StartMenuProgramsFolder() {
   std::string dataHome;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {

@@ -49,6 +49,9 @@ std::optional<FileError> MakeFolderPath(const std::string& path, unsigned mode =
 // $HOME, or the password database's home when HOME is unset or empty.
 std::string HomeFolder();
 
+// The process's working folder; empty when it can no longer be named (removed).
+std::string CurrentFolder();
+
 struct FolderResult {
   std::string path;
   std::optional<FileError> error;
