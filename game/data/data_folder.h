@@ -30,8 +30,9 @@ std::string MissingDataMessage(const std::vector<std::string>& lookedIn);
 // the game plays on with blank faces and no sound.
 void LocateGameData(const std::string& workingFolder, const std::string& programFolder);
 
-// The folder the game reads its files from; empty until one is found, and
-// then the names are read as they are written, from the working folder.
+// The folder the game reads its files from. While it is empty (none found,
+// or none looked for) the names are read as they are written, from the
+// working folder.
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 

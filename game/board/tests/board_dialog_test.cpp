@@ -474,7 +474,8 @@ class BoardDialogTest : public QObject {
     std::vector<unsigned> faces;
     At(4150, [&] {
       for (int card = 0; card < 12; ++card) {
-        faces.push_back(FaceIsBlank(*m_board, card) ? 0u : CardSide(*m_board, IDC_CARD_FACE0 + card)->Image().PixelAt(60, 60));
+        const platform::Bitmap& face = CardSide(*m_board, IDC_CARD_FACE0 + card)->Image();
+        faces.push_back(face.IsNull() ? 0u : face.PixelAt(60, 60));
       }
       Click(*m_board, IDC_CARD_BACK0 + 0);
       Click(*m_board, IDC_CARD_BACK0 + 1);  // wrong pair

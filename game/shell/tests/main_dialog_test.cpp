@@ -388,8 +388,8 @@ class MainDialogTest : public QObject {
     QCOMPARE(game.setups.front().highScore, 300);
     QCOMPARE(game.setups.front().lives, 3);
     QCOMPARE(game.setups.back().score, 19 * 50);
-    QCOMPARE(sounds.played, (std::vector<std::string>{"/opt/brindle/Sounds/next.wav", "/opt/brindle/Sounds/next.wav",
-                                                      "/opt/brindle/Sounds/next.wav", "/opt/brindle/Sounds/ding.wav"}));
+    const std::string next = "/opt/brindle/Sounds/next.wav";
+    QCOMPARE(sounds.played, (std::vector<std::string>{next, next, next, "/opt/brindle/Sounds/ding.wav"}));
     QCOMPARE(gameTime, 6000);  // the completed banner
     QCOMPARE(game.gameOver, 0);
   }
