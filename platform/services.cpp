@@ -49,15 +49,22 @@ class ModuleSoundPlayer final : public SoundPlayer {
   SoundPlayer* Backend() {
     if (m_tried) return m_backend.get();
     m_tried = true;
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(kSoundModuleFile));
-    const auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(kSoundBackendEntry));
-    if (create == nullptr) {
-      // Silent from here on, as with a sound that cannot play; the reason goes to the log.
-      qWarning("No sounds: %s", qPrintable(module.errorString()));
-      return nullptr;
+    // Beside the program on the medium and in an installation; in its own
+    // folder, found from the program's, in a system-wide install.
+    const QDir program(QString::fromStdString(ProgramFolder()));
+    QString reasons;
+    for (const QString& path : {program.filePath(kSoundModuleFile),
+                                program.filePath(QStringLiteral(BRINDLE_MODULES_FROM_PROGRAM "/") + kSoundModuleFile)}) {
+      QLibrary module(path);
+      if (const auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(kSoundBackendEntry))) {
+        m_backend.reset(create());
+        return m_backend.get();
+      }
+      reasons += QStringLiteral("\n  ") + module.errorString();
     }
-    m_backend.reset(create());
-    return m_backend.get();
+    // Silent from here on, as with a sound that cannot play; the reasons go to the log.
+    qWarning("No sounds:%s", qPrintable(reasons));
+    return nullptr;
   }
 
   bool m_tried = false;
@@ -209,5 +216,7 @@ std::string ProgramTitle() {
   const QString path = QCoreApplication::applicationFilePath();
   return QFileInfo(path).completeBaseName().toStdString();
 }
+
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 }  // namespace platform

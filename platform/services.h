@@ -73,6 +73,9 @@ int MessageBox(Dialog* owner, const std::string& text, const std::string& captio
 // of plain message boxes.
 std::string ProgramTitle();
 
+// The folder that holds the running program's executable, links resolved.
+std::string ProgramFolder();
+
 // Tests put their own services in place for the life of one of these.
 template <typename Service>
 class ScopedService {

@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils libglib2.0-bin
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  dpkg-dev file lintian appstream
 )
 
 missing=()

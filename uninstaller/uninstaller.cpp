@@ -1,7 +1,5 @@
 #include "uninstaller/uninstaller.h"
 
-#include <unistd.h>
-
 #include "common/install/install_layout.h"
 #include "common/settings_values.h"
 #include "common/store_names.h"
@@ -39,20 +37,6 @@ void TellError(const std::string& text) {
 }
 
 }  // namespace
-
-std::string ProgramFolder() {
-  std::string path(256, '\0');
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n < 0) return "./";
-    if (static_cast<std::size_t>(n) < path.size()) {
-      path.resize(static_cast<std::size_t>(n));
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of('/') + 1);
-}
 
 void Uninstaller::Outcome::Add(const platform::RemovalReport& report) {
   for (const auto& failure : report.failures) failures.push_back(failure.path + ": " + failure.reason);

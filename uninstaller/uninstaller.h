@@ -16,9 +16,6 @@ class FileOperations;
 
 namespace uninstaller {
 
-// The folder holding the running program, ending in '/'.
-std::string ProgramFolder();
-
 // Takes away one installation of the game: exactly the files its manifest
 // lists, the folders left empty, the menu entry, and the store's values.
 // Talks to the user through message boxes only. Works in four steps: find

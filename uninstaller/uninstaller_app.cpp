@@ -1,11 +1,12 @@
 #include "uninstaller/uninstaller_app.h"
 
+#include "platform/services.h"
 #include "uninstaller/uninstaller.h"
 
 namespace uninstaller {
 
 bool UninstallerApp::InitInstance() {
-  exitStatus = Uninstaller(ProgramFolder()).Run();
+  exitStatus = Uninstaller(platform::ProgramFolder()).Run();
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/settings_values.h"
+#include "game/data/data_folder.h"
 #include "game/leaderboard/rules/leader_board_rules.h"
 #include "game/settings/sound_choice.h"
 #include "game/resources/game_resources.h"
@@ -54,7 +55,7 @@ bool BoardDialog::OnInitDialog() {
   // file leaves both faces blank and the pair can still be found.
   m_ringSlot = -1;
   for (int pair = 0; pair < kPairs; ++pair) {
-    const std::string& path = picturePath[pair];
+    const std::string path = DataFile(picturePath[pair]);
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
     m_blankPicture[pair] = face.IsNull();
     SetControlImage(FaceOf(pair), face);
@@ -221,7 +222,7 @@ void BoardDialog::Apply(const Effects& effects) {
       case Action::ShowBack: ShowControl(BackOf(effect.value), true); break;
       case Action::HideBack: ShowControl(BackOf(effect.value), false); break;
       case Action::PlaySound:
-        platform::PlaySound(std::string(effect.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
+        platform::PlaySound(DataFile(effect.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
         break;
       case Action::Pause: platform::Sleep(effect.value); break;
       case Action::PushBoxes: UpdateData(false); break;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/data/data_folder.h"
 #include "platform/services.h"
 
 namespace board {
@@ -15,7 +16,9 @@ SelfClosingBanner::SelfClosingBanner(const platform::DialogTemplate& dialogTempl
 
 bool SelfClosingBanner::OnInitDialog() {
   Dialog::OnInitDialog();
-  if (!m_behaviour.sound.empty()) platform::PlaySound(m_behaviour.sound, platform::SND_ASYNC | platform::SND_NODEFAULT);
+  if (!m_behaviour.sound.empty()) {
+    platform::PlaySound(game::DataFile(m_behaviour.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
+  }
   SetTimer(kCloseTimer, m_behaviour.durationMs);
   return true;
 }

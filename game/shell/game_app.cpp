@@ -1,10 +1,14 @@
 #include "game/shell/game_app.h"
 
+#include "game/data/data_folder.h"
 #include "game/shell/main_dialog.h"
+#include "platform/files/directory.h"
+#include "platform/services.h"
 
 namespace game {
 
 bool GameApp::InitInstance() {
+  LocateGameData(platform::CurrentFolder(), platform::ProgramFolder());
   MainDialog dialog;
   dialog.DoModal();
   return false;

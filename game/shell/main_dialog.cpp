@@ -4,6 +4,7 @@
 
 #include "common/decimal.h"
 #include "common/registry_settings.h"
+#include "game/data/data_folder.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "game/settings/sound_choice.h"
@@ -121,7 +122,7 @@ void MainDialog::OnStartGame() {
     gameLives = flow.gameLives();
     gameScore = flow.gameScore();
     gameOver = flow.gameOver() ? 1 : 0;
-    if (!step.sound.empty()) platform::PlaySound(std::string(step.sound), platform::SND_ASYNC);
+    if (!step.sound.empty()) platform::PlaySound(DataFile(step.sound), platform::SND_ASYNC);
     switch (step.state) {
       case State::Board: step = flow.BoardClosed(RunBoard(step.board)); break;
       case State::GameOverBanner:
@@ -168,7 +169,8 @@ void MainDialog::OnAbout() { aboutDialog.DoModal(); }
 void MainDialog::OnHowToPlay() {
   std::string path;
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  settings.ReadString(kSettingsKey, common::kPathValue, path);
+  // Only the installer stores "Path"; any other install has the help with the game's other files.
+  if (!settings.ReadString(kSettingsKey, common::kPathValue, path)) path = DataFolder();
   path += "/help/main.htm";
   platform::OpenDocument(path, true);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files/file_error.h"
+#include "platform/files/paths.h"
 
 namespace platform {
 

@@ -24,12 +24,12 @@ void ApplyLexically(std::vector<std::string>& parts, const std::string& part) {
   parts.push_back(part);
 }
 
+}  // namespace
+
 std::string CurrentFolder() {
   std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
-  return cwd ? std::string(cwd.get()) : std::string("/");
+  return cwd ? std::string(cwd.get()) : std::string();
 }
-
-}  // namespace
 
 std::vector<std::string> SplitPath(std::string_view path) {
   std::vector<std::string> parts;
@@ -59,7 +59,9 @@ std::string NameOf(const std::string& path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-  return !path.empty() && path.front() == '/' ? path : JoinPath(CurrentFolder(), path);
+  if (!path.empty() && path.front() == '/') return path;
+  const std::string working = CurrentFolder();
+  return JoinPath(working.empty() ? "/" : working, path);
 }
 
 std::string WithTrailingSlash(std::string folder) {

@@ -8,6 +8,9 @@ namespace platform {
 
 // Paths are '/'-separated text. These are the only helpers that take them apart.
 
+// The process's working folder; empty when it can no longer be named (removed).
+std::string CurrentFolder();
+
 // The components between separators; empty ones ("a//b", a leading or a
 // trailing '/') are left out.
 std::vector<std::string> SplitPath(std::string_view path);

@@ -131,13 +131,13 @@ def likeness(a, b, step=2, tolerance=40):
 class Desktop:
     """Xvfb and openbox on a free display, stopped again by close()."""
 
-    def __init__(self):
+    def __init__(self, base=None):
         self.processes = []
         # A session bus of its own, through which programs find the accessibility bus;
         # a runtime folder of its own keeps that bus's socket apart from any other session's.
         # The window manager and the buses get a home of their own too: nothing is written in the user's.
         self.runtime = tempfile.mkdtemp(prefix="brindle-runtime-")
-        private = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime,
+        private = dict(os.environ if base is None else base, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime,
                        XDG_CACHE_HOME=os.path.join(self.runtime, "cache"),
                        XDG_CONFIG_HOME=os.path.join(self.runtime, "config"))
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=private,

@@ -1,5 +1,6 @@
 #include "game/board/board_dialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "common/registry_settings.h"
+#include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -157,6 +159,7 @@ class BoardDialogTest : public QObject {
   }
   void cleanup() {
     platform::SetSoundOn(true);
+    game::SetDataFolder("");
     m_board.reset();
     m_scopedSounds.reset();
     m_scopedClock.reset();
@@ -449,6 +452,51 @@ class BoardDialogTest : public QObject {
     QCOMPARE(described, std::string("Card 4, blank"));
     QVERIFY(m_board->boardCleared);
     QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
+  }
+
+  // Started from another folder than its own, the game reads every picture
+  // and sound from the folder where it found them.
+  void picturesAndSoundsComeFromTheDataFolderFoundElsewhere() {
+    QTemporaryDir data;
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir(data.path()).mkpath("images/Level1"));
+    const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
+    for (int picture = 0; picture < 6; ++picture) {
+      QImage image(125, 125, QImage::Format_RGB32);
+      image.fill(colours[picture]);
+      QVERIFY(image.save(data.filePath(QString("images/Level1/Pic%1.bmp").arg(picture + 1)), "BMP"));
+    }
+    ScopedCurrentFolder inside(elsewhere.path());
+    game::SetDataFolder(data.path().toStdString());
+
+    OpenBoard(1, 1, 3);
+    StartAtTen();
+    std::vector<unsigned> faces;
+    At(4150, [&] {
+      for (int card = 0; card < 12; ++card) {
+        const platform::Bitmap& face = CardSide(*m_board, IDC_CARD_FACE0 + card)->Image();
+        faces.push_back(face.IsNull() ? 0u : face.PixelAt(60, 60));
+      }
+      Click(*m_board, IDC_CARD_BACK0 + 0);
+      Click(*m_board, IDC_CARD_BACK0 + 1);  // wrong pair
+    });
+    At(4800, [this] {
+      for (int pair = 0; pair < 6; ++pair) {
+        Click(*m_board, IDC_CARD_BACK0 + pair);
+        Click(*m_board, IDC_CARD_BACK0 + pair + 6);
+      }
+    });
+    m_board->DoModal();
+    std::vector<unsigned> expected;
+    for (int card = 0; card < 12; ++card) expected.push_back(colours[card % 6].rgb() & 0xFFFFFF);
+    QCOMPARE(faces, expected);
+    QVERIFY(m_board->boardCleared);
+    // The turn, the wrong pair and the cleared banner, each from the data folder.
+    const std::string sounds = data.path().toStdString() + "/Sounds/";
+    for (const char* sound : {"click.wav", "woo.wav", "clap.wav"}) {
+      QVERIFY2(std::find(m_sounds.played.begin(), m_sounds.played.end(), sounds + sound) != m_sounds.played.end(),
+               sound);
+    }
   }
 
   void levelBannerKeepsTheLastChoiceWhenClosedByAKey() {

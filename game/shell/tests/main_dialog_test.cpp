@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "common/registry_settings.h"
+#include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "game/shell/end_banners.h"
 #include "game/shell/rules/game_flow.h"
@@ -149,6 +150,7 @@ class MainDialogTest : public QObject {
   }
   void cleanup() {
     platform::SetSoundOn(true);
+    SetDataFolder("");
     m_scopedClock.reset();
     m_home.reset();
   }
@@ -303,17 +305,25 @@ class MainDialogTest : public QObject {
     QCOMPARE(boxes.asked.front(), std::string("Exit: Do you want to quit ?"));
   }
 
+  // Without a stored "Path" (not installed by the installer) the help is the
+  // one beside the pictures and sounds the game found at start.
   void helpPageIsFormedFromPath_data() {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("dataFolder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("installed") << "/home/ada/Games/Brindle 2/" << "/home/ada/Games/Brindle 2//help/main.htm [maximized]";
-    QTest::newRow("no trailing separator") << "/opt/b" << "/opt/b/help/main.htm [maximized]";
-    QTest::newRow("missing") << "" << "/help/main.htm [maximized]";
+    const QString share = "/usr/share/games/brindle";
+    QTest::newRow("installed") << "/home/ada/Games/Brindle 2/" << share
+                               << "/home/ada/Games/Brindle 2//help/main.htm [maximized]";
+    QTest::newRow("no trailing separator") << "/opt/b" << "" << "/opt/b/help/main.htm [maximized]";
+    QTest::newRow("missing, data found") << "" << share << share + "/help/main.htm [maximized]";
+    QTest::newRow("missing, no data found") << "" << "" << "/help/main.htm [maximized]";
   }
   void helpPageIsFormedFromPath() {
     QFETCH(QString, path);
+    QFETCH(QString, dataFolder);
     QFETCH(QString, expected);
     if (!path.isEmpty()) Store("Path", path.toUtf8().constData());
+    SetDataFolder(dataFolder.toStdString());
     FakeShell shell;
     platform::ScopedDesktopShell scoped(shell);
     MainDialog dialog;
@@ -357,6 +367,7 @@ class MainDialogTest : public QObject {
 
   void aWholeGameRunsFromAClickAndRestoresTheWindow() {
     Store("Highscore1", "300");
+    SetDataFolder("/opt/brindle");
     RecordingSounds sounds;
     platform::ScopedSoundPlayer scopedSounds(sounds);
     ScriptedGame game;
@@ -377,8 +388,8 @@ class MainDialogTest : public QObject {
     QCOMPARE(game.setups.front().highScore, 300);
     QCOMPARE(game.setups.front().lives, 3);
     QCOMPARE(game.setups.back().score, 19 * 50);
-    QCOMPARE(sounds.played, (std::vector<std::string>{"Sounds/next.wav", "Sounds/next.wav", "Sounds/next.wav",
-                                                      "Sounds/ding.wav"}));
+    const std::string next = "/opt/brindle/Sounds/next.wav";
+    QCOMPARE(sounds.played, (std::vector<std::string>{next, next, next, "/opt/brindle/Sounds/ding.wav"}));
     QCOMPARE(gameTime, 6000);  // the completed banner
     QCOMPARE(game.gameOver, 0);
   }

@@ -1,0 +1,114 @@
+#include "game/data/data_folder.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog_template.h"
+#include "platform/files/directory.h"
+#include "platform/files/tests/temp_folder.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+
+using platform::testing::TempFolder;
+using platform::testing::WriteFile;
+
+class RecordingBoxes final : public platform::MessageBoxes {
+ public:
+  int Show(const platform::MessageBoxRequest& request) override {
+    shown.push_back(request);
+    return platform::IDOK;
+  }
+  std::vector<platform::MessageBoxRequest> shown;
+};
+
+// What a folder holds of the game's files.
+enum class Holds { Nothing, Both, ImagesOnly, SoundsAsFile };
+
+void Lay(const std::string& folder, Holds holds) {
+  platform::MakeFolderPath(folder);
+  if (holds == Holds::Nothing) return;
+  platform::MakeFolderPath(folder + "/images/Level1");
+  if (holds == Holds::Both) platform::MakeFolderPath(folder + "/Sounds");
+  if (holds == Holds::SoundsAsFile) WriteFile(folder + "/Sounds", "not a folder");
+}
+
+// A machine with a working folder, the program's folder and the share folder
+// a system-wide install uses, laid out as the build installs them.
+struct Machine {
+  TempFolder temp;
+  std::string working = temp / "home/ada";
+  std::string program = temp / BRINDLE_INSTALL_BINDIR;
+  std::string share = temp / BRINDLE_INSTALL_DATADIR;
+};
+
+struct LookupCase {
+  const char* name;
+  Holds working, program, share;
+  const char* found;  // "working", "program", "share" or "" for none
+};
+
+class DataLookupTest : public testing::TestWithParam<LookupCase> {
+ protected:
+  void TearDown() override { SetDataFolder(""); }
+};
+
+TEST_P(DataLookupTest, FirstFolderHoldingImagesAndSoundsIsUsedElseOneBoxSaysWhereItLooked) {
+  const LookupCase& c = GetParam();
+  Machine machine;
+  Lay(machine.working, c.working);
+  Lay(machine.program, c.program);
+  Lay(machine.share, c.share);
+  RecordingBoxes boxes;
+  platform::ScopedMessageBoxes scoped(boxes);
+
+  LocateGameData(machine.working, machine.program);
+
+  const std::string expected = std::string(c.found) == "working" ? machine.working
+                               : std::string(c.found) == "program" ? machine.program
+                               : std::string(c.found) == "share"   ? machine.share
+                                                                   : "";
+  EXPECT_EQ(DataFolder(), expected);
+  if (expected.empty()) {
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, MissingDataMessage({machine.working, machine.program, machine.share}));
+    EXPECT_EQ(boxes.shown[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    // Nothing found: the names stay as written, so every picture is a blank face.
+    EXPECT_EQ(DataFile("images/Level1/Pic1.bmp"), "images/Level1/Pic1.bmp");
+  } else {
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(DataFile("Sounds/woo.wav"), expected + "/Sounds/woo.wav");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DataLookupTest,
+    testing::Values(
+        LookupCase{"started_by_the_menu_shortcut", Holds::Both, Holds::Both, Holds::Both, "working"},
+        LookupCase{"started_from_elsewhere", Holds::Nothing, Holds::Both, Holds::Both, "program"},
+        LookupCase{"system_wide_install", Holds::Nothing, Holds::Nothing, Holds::Both, "share"},
+        LookupCase{"half_a_folder_is_passed_over", Holds::ImagesOnly, Holds::SoundsAsFile, Holds::Both, "share"},
+        LookupCase{"nowhere", Holds::ImagesOnly, Holds::Nothing, Holds::Nothing, ""}),
+    [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+
+TEST(DataFolderCandidatesTest, EachFolderOnceWrittenPlainly) {
+  // Started from the medium, the working folder is the program's.
+  const std::vector<std::string> medium = DataFolderCandidates("/opt/b/Data/", "/opt/b/Data");
+  ASSERT_EQ(medium.size(), 2u);
+  EXPECT_EQ(medium[0], "/opt/b/Data");
+  EXPECT_EQ(medium[1].find(".."), std::string::npos) << medium[1];
+  // A working folder that was removed cannot be named: only the program's side is tried.
+  EXPECT_EQ(DataFolderCandidates("", "/usr/games").size(), 2u);
+}
+
+TEST(MissingDataMessageTest, NamesEveryFolderLookedIn) {
+  const std::string text = MissingDataMessage({"/home/ada", "/usr/games", "/usr/share/games/brindle"});
+  EXPECT_NE(text.find("\"images\" and \"Sounds\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\n/home/ada\n/usr/games\n/usr/share/games/brindle\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""The game as the Debian package installs it, started from another folder.
+
+Unpacks the package into a temporary root (dpkg -x), as a distribution would
+install it but below that root, and starts the installed program there on a
+private X server with a window manager, from an empty working folder, with a
+private store and home. Nothing of the game's data lies beside the program,
+so it can only have found its pictures in the package's share folder: board
+1.1's preview must show the six pictures of that folder at the twelve places,
+each twice, as the screen shows them. Pictures not found would be blank faces;
+data not found at all would first bring up the box that says where the game
+looked.
+
+Usage: installed_game_test.py PACKAGE.deb
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "desktop"))
+from desktop_suite import (BOARD_SIZE, CARD, LEVEL_SIZE, Desktop, Failure, Picture,  # noqa: E402
+                           likeness, slot_x, slot_y, wait_for)
+
+MAIN_TITLE = "^Brindle - The memory game$"
+MISSING_FILES_TITLE = "^Brindle$"
+
+
+def window_of(desktop, pid, size, seconds=20):
+    def found():
+        for window in desktop.windows_of(pid):
+            geometry = desktop.geometry(window)
+            if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
+                return geometry
+        return None
+    return wait_for(found, seconds, "no window of %dx%d appeared" % size)
+
+
+def named(desktop, pattern):
+    out = desktop.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
+    return [int(w) for w in out.split()]
+
+
+def check(package, work):
+    root = os.path.join(work, "root")
+    subprocess.run(["dpkg", "-x", package, root], check=True)
+    program = os.path.join(root, "usr", "games", "Brindle2")
+    share = os.path.join(root, "usr", "share", "games", "brindle")
+    import glob
+    if not glob.glob(os.path.join(root, "usr", "lib", "*", "brindle", "libbrindle_sound.so")):
+        raise Failure("the package holds no sound module below usr/lib")
+    if os.listdir(os.path.dirname(program)) != ["Brindle2"]:
+        raise Failure("the package puts more than the program in usr/games: %s" % os.listdir(os.path.dirname(program)))
+    validated = subprocess.run(["appstreamcli", "validate-tree", "--no-net", root], capture_output=True, text=True)
+    if validated.returncode != 0:
+        raise Failure("the installed tree's metadata is not valid:\n" + validated.stdout)
+    pictures = [Picture.read(os.path.join(share, "images", "Level1", "Pic%d.bmp" % n)) for n in range(1, 7)]
+
+    elsewhere = os.path.join(work, "elsewhere")
+    os.makedirs(elsewhere)
+    env = {name: value for name, value in os.environ.items()
+           if not name.startswith(("XDG_", "DBUS_", "QT_", "BRINDLE_")) and name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(HOME=os.path.join(work, "home"), XDG_DATA_HOME=os.path.join(work, "share"),
+               XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_CACHE_HOME=os.path.join(work, "cache"),
+               BRINDLE_REGISTRY=os.path.join(work, "registry.db"), QT_QPA_PLATFORM="xcb")
+    os.makedirs(env["HOME"])
+
+    desktop = Desktop(env)
+    game = None
+    try:
+        game = subprocess.Popen([program], cwd=elsewhere, env=dict(desktop.env, **{
+                                    name: env[name] for name in ("HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                                                 "XDG_CACHE_HOME", "BRINDLE_REGISTRY")}),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def started():
+            if named(desktop, MISSING_FILES_TITLE):
+                raise Failure("the installed game did not find its files: it shows the box that says where it looked")
+            return named(desktop, MAIN_TITLE)
+        main = wait_for(started, 20, "the main window did not appear")[0]
+
+        desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+        desktop.keys("space")  # starts a game
+        bx, by, _, _ = window_of(desktop, game.pid, BOARD_SIZE)
+        window_of(desktop, game.pid, LEVEL_SIZE)
+        desktop.keys("space")  # starts board 1.1: its six pairs face up for four seconds
+
+        best_seen = {}
+
+        def preview_shows_installed_pictures():
+            screen = desktop.screen()
+            shown = []
+            for slot in range(12):
+                cell = screen.crop(bx + slot_x(slot), by + slot_y(slot), CARD, CARD)
+                scores = [likeness(cell, picture, step=5) for picture in pictures]
+                best = max(range(6), key=lambda n: scores[n])
+                shown.append(best + 1 if scores[best] >= 0.9 else None)
+            if sum(map(bool, shown)) >= sum(map(bool, best_seen.get("shown", []))):
+                best_seen["shown"] = shown
+            return sorted(n or 0 for n in shown) == sorted(list(range(1, 7)) * 2)
+        try:
+            wait_for(preview_shows_installed_pictures, 10, "")
+        except Failure:
+            raise Failure("the preview never showed the installed pictures; at best, at the twelve places: %s"
+                          % ", ".join("Pic%d" % n if n else "no picture" for n in best_seen.get("shown", [])))
+        print("ok   the installed game, started from %s, shows the pictures of %s" % (elsewhere, share))
+
+        # Two different pictures, once the cards are down: the wrong pair's sound loads the sound module.
+        shown = best_seen["shown"]
+        first = 0
+        second = next(slot for slot in range(12) if shown[slot] != shown[first])
+        wait_for(lambda: len({desktop.screen().crop(bx + slot_x(s) + 12, by + slot_y(s) + 12, 50, 50).data
+                              for s in range(12)}) == 1, 15, "the cards never turned down")
+        time.sleep(0.3)
+        for slot in (first, second):
+            desktop.click(bx + slot_x(slot) + CARD // 2, by + slot_y(slot) + CARD // 2)
+
+        def module_loaded():
+            with open("/proc/%d/maps" % game.pid) as maps:
+                return "/brindle/libbrindle_sound.so" in maps.read()
+        wait_for(module_loaded, 10, "the wrong pair's sound did not load the installed sound module")
+        print("ok   the installed game loads its sound module from below usr/lib")
+    finally:
+        if game is not None and game.poll() is None:
+            game.terminate()
+            try:
+                game.wait(5)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+        desktop.close()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    work = tempfile.mkdtemp(prefix="brindle-package-")
+    try:
+        check(os.path.abspath(sys.argv[1]), work)
+    except Failure as failure:
+        print("FAIL %s" % failure)
+        return 1
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
