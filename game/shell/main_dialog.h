@@ -11,9 +11,6 @@
 
 namespace game {
 
-struct BoardSetup;
-struct BoardOutcome;
-
 using common::kSettingsKey;
 
 // The game's main window: the title picture, the leader board and the menu.
@@ -47,7 +44,7 @@ class MainDialog : public platform::Dialog {
   // Runs a whole game; returns when it has ended and the window is back.
   void OnStartGame();
   // One run of the board with its inputs; what it left behind.
-  virtual BoardOutcome RunBoard(const BoardSetup& setup);
+  virtual board::BoardOutcome RunBoard(const board::BoardSetup& setup);
   void OnExit();
   void OnAbout();
   void OnHowToPlay();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/rules/board_contract.h"
+
 namespace board {
 
 inline constexpr int kCards = 12;
