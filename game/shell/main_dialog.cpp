@@ -142,19 +142,7 @@ void MainDialog::OnStartGame() {
   gameOver = flow.gameOver() ? 1 : 0;
 }
 
-BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) {
-  boardDialog.quitRequested = setup.quitRequested;
-  boardDialog.level = setup.level;
-  boardDialog.stage = setup.stage;
-  boardDialog.previewMs = setup.previewMs;
-  boardDialog.timeFactor = setup.timeFactor;
-  boardDialog.score = setup.score;
-  boardDialog.lives = setup.lives;
-  boardDialog.highScore = setup.highScore;
-  boardDialog.DoModal();
-  return BoardOutcome{boardDialog.quitRequested, boardDialog.timedOut, boardDialog.boardCleared,
-                      boardDialog.score,         boardDialog.lives,    boardDialog.highScore};
-}
+BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) { return boardDialog.Run(setup); }
 
 void MainDialog::OnExit() {
   if (platform::MessageBox(this, "Do you want to quit ?", "Exit", platform::MB_YESNO | platform::MB_ICONQUESTION) ==

@@ -66,6 +66,21 @@ std::vector<int> ClockFaces(int ticks, int timeFactor) {
 
 BoardRules::BoardRules(RandomSource& random) : m_random(random) {}
 
+void BoardRules::Prepare(const BoardSetup& setup) {
+  level = setup.level;
+  stage = setup.stage;
+  previewMs = setup.previewMs;
+  timeFactor = setup.timeFactor;
+  score = setup.score;
+  lives = setup.lives;
+  highScore = setup.highScore;
+  quitRequested = setup.quitRequested;
+}
+
+BoardOutcome BoardRules::Outcome() const {
+  return BoardOutcome{quitRequested, timedOut, boardCleared, score, lives, highScore};
+}
+
 void BoardRules::Open() {
   outOfLives = false;
   bannerPending = true;

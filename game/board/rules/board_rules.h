@@ -91,13 +91,17 @@ struct FramePaint {
 // 5T to 35T, 156 once past 40T.
 std::vector<int> ClockFaces(int ticks, int timeFactor);
 
-// One board from opening to its end. Cards i and i + 6 form pair i. The fields
-// are the board's contract: the flow sets the inputs before the window opens
-// and reads the outcome after it has closed.
+// One board from opening to its end. Cards i and i + 6 form pair i. The board
+// is given a BoardSetup before its window opens and hands back a BoardOutcome
+// after it has closed; the fields below hold both while it runs.
 class BoardRules {
  public:
   explicit BoardRules(RandomSource& random = DefaultRandom());
 
+  // The inputs of the next run, before Open.
+  void Prepare(const BoardSetup& setup);
+  // What the run left, once the board has closed.
+  BoardOutcome Outcome() const;
   // The board window opens: resets the deal and the outcome, seeds the
   // generator with the time and picks the six pictures.
   void Open();
