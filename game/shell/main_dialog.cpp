@@ -117,10 +117,6 @@ void MainDialog::OnStartGame() {
   GameFlow flow;
   Step step = flow.Start(leaderScores[0], difficulty);
   while (step.state != State::Idle) {
-    gameHighScore = flow.gameHighScore();
-    gameLives = flow.gameLives();
-    gameScore = flow.gameScore();
-    gameOver = flow.gameOver() ? 1 : 0;
     if (!step.sound.empty()) platform::PlaySound(std::string(step.sound), platform::SND_ASYNC);
     switch (step.state) {
       case State::Board: step = flow.BoardClosed(RunBoard(step.board)); break;

@@ -23,12 +23,10 @@ class MainDialog : public platform::Dialog {
   // Restores the window and shows the leader board as stored now.
   void ReloadLeaderBoard();
 
-  // Game state carried from board to board.
-  int gameHighScore = 0;
-  int gameLives = 0;
-  int gameScore = 0;
   std::string difficultyText;
   int difficulty = 0;
+  // How the last game ended: 1 by quitting or running out of lives, 0 completed.
+  // The game state carried from board to board is the flow's own.
   int gameOver = 0;
   std::array<int, 5> leaderScores{};
   std::array<std::string, 5> leaderNames{};
