@@ -1,8 +1,10 @@
 #include "game/board/board_dialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QBuffer>
@@ -81,6 +83,22 @@ void Walk(platform::Dialog& dialog, int from, int to) {
 bool FaceIsBlank(platform::Dialog& dialog, int card) {
   auto* face = dynamic_cast<platform::StaticControl*>(platform::WindowHandle(dialog)->Control(IDC_CARD_FACE0 + card));
   return face != nullptr && face->Image().IsNull();
+}
+
+// The clock bitmap the board shows in the clock's place; -1 for none.
+int ClockFaceShown(platform::Dialog& dialog) {
+  const platform::Bitmap shown = dialog.Snapshot();
+  for (int face = IDB_CLOCK_FULL; face <= IDB_CLOCK_WARNING; ++face) {
+    const platform::Bitmap art = platform::Bitmap::FromResource(face);
+    const int width = std::min(39, art.GetSize().width);
+    const int height = std::min(40, art.GetSize().height);
+    bool same = width > 0 && height > 0;
+    for (int at = 0; same && at < width * height; ++at) {
+      same = shown.PixelAt(16 + at % width, 388 + at / width) == art.PixelAt(at % width, at / width);
+    }
+    if (same) return face;
+  }
+  return -1;
 }
 
 // A picture header claiming 60000 x 60000 pixels, followed by a few bytes.
@@ -260,6 +278,24 @@ class BoardDialogTest : public QObject {
     QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks);
     QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
     QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
+  }
+
+  // Tick n comes at 4010 + 100 n: the dial loses an eighth at each 5 T and
+  // shows the warning past 40 T.
+  void clockShowsTheFaceDueAtEachTick() {
+    OpenBoard(1, 1, 1);
+    StartAtTen();
+    const std::vector<std::pair<int, int>> due = {{4200, IDB_CLOCK_FULL},      {4550, IDB_CLOCK_FULL + 1},
+                                                  {4950, IDB_CLOCK_FULL + 1},  {5050, IDB_CLOCK_FULL + 2},
+                                                  {7550, IDB_CLOCK_FULL + 7},  {8150, IDB_CLOCK_WARNING}};
+    std::vector<int> expected, shown;
+    for (const auto& [ms, face] : due) {
+      expected.push_back(face);
+      At(ms, [this, &shown] { shown.push_back(ClockFaceShown(*m_board)); });
+    }
+    At(8160, [this] { Key(*m_board, Qt::Key_Return); });
+    m_board->Run(m_setup);
+    QCOMPARE(shown, expected);
   }
 
   void mOnTheBoardTurnsTheSoundOffAndOn() {
