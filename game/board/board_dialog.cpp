@@ -98,7 +98,7 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
       Apply(rules.QuitChosen());
     }
   }
-  for (int face : ClockFaces(rules.ticks, rules.timeFactor)) dc.DrawBitmap(face, kClockPlace);
+  for (int face : rules.clockFaces) dc.DrawBitmap(face, kClockPlace);
 }
 
 bool BoardDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {

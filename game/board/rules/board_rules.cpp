@@ -89,6 +89,7 @@ void BoardRules::Open() {
   inputLocked = false;
   cardsUp = 0;
   ticks = 0;
+  clockFaces = ClockFaces(ticks, timeFactor);
   faceUp.fill(false);
   quitRequested = false;
   timedOut = false;
@@ -184,7 +185,8 @@ Effects BoardRules::Tick() {
   }
   ++ticks;
   // One repaint for each clock face due at this count.
-  effects.insert(effects.end(), ClockFaces(ticks, timeFactor).size(), Effect{Action::Invalidate});
+  clockFaces = ClockFaces(ticks, timeFactor);
+  effects.insert(effects.end(), clockFaces.size(), Effect{Action::Invalidate});
   if (ticks <= 45 * timeFactor) return effects;
 
   effects.push_back({Action::StopTimer});

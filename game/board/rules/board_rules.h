@@ -134,6 +134,8 @@ class BoardRules {
   bool bannerPending = false;
   int cardsUp = 0;
   int ticks = 0;
+  // The clock bitmaps due at `ticks`: worked out by Open and Tick, drawn by the paint.
+  std::vector<int> clockFaces;
   std::array<bool, kCards> faceUp{};
   int score = 0;
   int lives = 0;

@@ -408,14 +408,19 @@ TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutP
   rules.Open();
   rules.Shuffle();
 
+  EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
   std::vector<int> repaints;
   while (!rules.timedOut && rules.ticks < 1000) {
     const Effects effects = rules.Tick();
+    ASSERT_EQ(rules.clockFaces, board::ClockFaces(rules.ticks, rules.timeFactor)) << "tick " << rules.ticks;
     for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i)
       repaints.push_back(rules.ticks);
   }
   EXPECT_EQ(repaints, GetParam().repaintTicks);
   EXPECT_EQ(rules.ticks, GetParam().timeOutTick);
+
+  rules.Open();  // the next board's clock starts full, without the last board's warning
+  EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,6 +442,7 @@ TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame)
   EXPECT_FALSE(rules.outOfLives);
   EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
   EXPECT_EQ(board::ClockFaces(rules.ticks, rules.timeFactor), std::vector<int>{156});
+  EXPECT_EQ(rules.clockFaces, std::vector<int>{156});
 }
 
 TEST_F(BoardPlayTest, TimeOutTakingTheLastLifeGoesStraightToTheLeaderBoard) {
