@@ -42,7 +42,7 @@ BENCHMARK(BM_CardClickToFacePainted)->Unit(benchmark::kMicrosecond);
 // Past 40 T every tick redraws the warning face.
 void BM_ClockTickWithRepaint(benchmark::State& state) {
   for (auto _ : state) {
-    g_board->ticks = 40 * g_board->timeFactor + 1;
+    g_board->rules.ticks = 40 * g_board->rules.timeFactor + 1;
     g_board->Tick();
     g_board->UpdateWindow();
     RepaintNow();
@@ -62,11 +62,6 @@ int main(int argc, char** argv) {
 
   BenchBoard board;
   g_board = &board;
-  board.level = 1;
-  board.stage = 1;
-  board.previewMs = 4000;
-  board.timeFactor = 1000;  // no time-out while measuring
-  board.lives = 3;
   platform::RunAfter(1, [&] {
     QTest::mouseClick(platform::WindowHandle(board.levelStartDialog)->Control(game::IDC_LEVEL_START), Qt::LeftButton);
   });
@@ -74,7 +69,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     board.EndDialog(platform::IDCANCEL);
   });
-  board.DoModal();
+  // A time factor of 1000: no time-out while measuring.
+  board.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 1000, .lives = 3});
   benchmark::Shutdown();
   return 0;
 }

@@ -46,16 +46,22 @@ std::optional<Step> StepOf(int key) {
 
 }  // namespace
 
-BoardDialog::BoardDialog(RandomSource& random) : Dialog(BoardDialogTemplate()), BoardRules(random) {}
+BoardDialog::BoardDialog(RandomSource& random) : Dialog(BoardDialogTemplate()), rules(random) {}
+
+BoardOutcome BoardDialog::Run(const BoardSetup& setup) {
+  rules.Prepare(setup);
+  DoModal();
+  return rules.Outcome();
+}
 
 bool BoardDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  Open();
+  rules.Open();
   // Each card of a pair gets its own copy of the picture; a missing or damaged
   // file leaves both faces blank and the pair can still be found.
   m_ringSlot = -1;
   for (int pair = 0; pair < kPairs; ++pair) {
-    const std::string path = DataFile(picturePath[pair]);
+    const std::string path = DataFile(rules.picturePath[pair]);
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
     m_blankPicture[pair] = face.IsNull();
     SetControlImage(FaceOf(pair), face);
@@ -64,19 +70,19 @@ bool BoardDialog::OnInitDialog() {
   SetControlAccessibleName(IDC_SCORE, "Score");
   SetControlAccessibleName(IDC_LIVES, "Lives");
   SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
-  SetAccessibleName("Board " + std::to_string(level) + "." + std::to_string(stage));
+  SetAccessibleName("Board " + std::to_string(rules.level) + "." + std::to_string(rules.stage));
   return true;
 }
 
 void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
-  dx.Text(IDC_SCORE, score);
-  dx.Text(IDC_LIVES, lives);
-  dx.MinMaxInt(lives, 0, 9);
-  dx.Text(IDC_HIGH_SCORE, highScore);
+  dx.Text(IDC_SCORE, rules.score);
+  dx.Text(IDC_LIVES, rules.lives);
+  dx.MinMaxInt(rules.lives, 0, 9);
+  dx.Text(IDC_HIGH_SCORE, rules.highScore);
 }
 
 void BoardDialog::OnPaint(platform::PaintContext& dc) {
-  const FramePaint frame = PaintFrame();
+  const FramePaint frame = rules.PaintFrame();
   if (frame.drawFrame) {
     dc.DrawBitmap(IDB_SIDE_BAR, {0, 0, 60, 380});
     dc.DrawBitmap(IDB_SIDE_BAR, {561, 0, 60, 380});
@@ -85,16 +91,16 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
     dc.DrawBitmap(IDB_BACKGROUND, {60, 0, 500, 375});
   }
   if (frame.runLevelBanner) {
-    levelStartDialog.level = level;
-    levelStartDialog.stage = stage;
+    levelStartDialog.level = rules.level;
+    levelStartDialog.stage = rules.stage;
     levelStartDialog.DoModal();
     if (levelStartDialog.startChosen == 1) {
       ShuffleAndPreview();
     } else {
-      Apply(QuitChosen());
+      Apply(rules.QuitChosen());
     }
   }
-  for (int face : ClockFaces(ticks, timeFactor)) dc.DrawBitmap(face, kClockPlace);
+  for (int face : rules.clockFaces) dc.DrawBitmap(face, kClockPlace);
 }
 
 bool BoardDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {
@@ -114,18 +120,18 @@ bool BoardDialog::OnCommand(int id) {
 
 void BoardDialog::OnCardClicked(int card) {
   // The ring goes where the player turns a card, by mouse or by key.
-  if (m_ringSlot >= 0 && !inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
-  Apply(CardClicked(card));
+  if (m_ringSlot >= 0 && !rules.inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
+  Apply(rules.CardClicked(card));
   if (IsOpen()) FocusRingCard();
 }
 
 void BoardDialog::OnTimer(int id) {
-  if (id == kClockTimer) Apply(Tick());
+  if (id == kClockTimer) Apply(rules.Tick());
 }
 
 platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMessage& message) {
   using Kind = platform::InputMessage::Kind;
-  if (inputLocked && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
+  if (rules.inputLocked && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
   if (message.kind != Kind::KeyDown) return platform::FilterResult::Translate;
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
@@ -139,14 +145,14 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   }
   if (message.key == platform::InputMessage::kSpace) {
     // Dropped while the board is locked, as a click is.
-    if (!inputLocked) OnCardClicked(m_cardAt[m_ringSlot]);
+    if (!rules.inputLocked) OnCardClicked(m_cardAt[m_ringSlot]);
     return platform::FilterResult::Discard;
   }
   return platform::FilterResult::Translate;
 }
 
 void BoardDialog::ShuffleAndPreview() {
-  const auto places = Shuffle();
+  const auto places = rules.Shuffle();
   SetCapture();
   for (int card = 0; card < kCards; ++card) {
     m_placeOf[card] = SlotAt(places[card]);
@@ -158,7 +164,7 @@ void BoardDialog::ShuffleAndPreview() {
   DescribeCards();
   Invalidate(false);
   UpdateWindow();
-  platform::Sleep(previewMs);
+  platform::Sleep(rules.previewMs);
   for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
   MoveRing(0);
@@ -168,8 +174,8 @@ void BoardDialog::ShuffleAndPreview() {
 }
 
 void BoardDialog::UpdateLeaderBoard() {
-  EnterLeaderBoardUpdate();
-  const bool saved = leaderboard::UpdateLeaderBoard(common::MachineSettings(), score, [this] {
+  rules.EnterLeaderBoardUpdate();
+  const bool saved = leaderboard::UpdateLeaderBoard(common::MachineSettings(), rules.score, [this] {
     nameEntryDialog.DoModal();
     return nameEntryDialog.enteredName;
   });
@@ -192,7 +198,8 @@ void BoardDialog::DescribeCards() {
     const std::string number = CardName(m_placeOf[card]);
     const int pair = card % kPairs;
     SetControlAccessibleName(BackOf(card), number + ", face down");
-    SetControlAccessibleName(FaceOf(card), number + ", " + (m_blankPicture[pair] ? "blank" : CardSubject(picturePath[pair])));
+    SetControlAccessibleName(FaceOf(card),
+                             number + ", " + (m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath[pair])));
   }
 }
 

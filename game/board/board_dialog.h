@@ -9,18 +9,21 @@
 
 namespace board {
 
-// The window in which one board is played. The rules hold the board's state
-// and its contract with the main window (level, stage, previewMs, timeFactor,
-// score, lives, highScore in; the outcome flags, score, lives, highScore out);
-// the window turns clicks and ticks into calls on them and shows what they say.
+// The window in which one board is played: Run takes the board's setup, plays
+// it and hands back its outcome. The rules hold the board's state; the window
+// turns clicks and ticks into calls on them and shows what they say.
 // Once the cards are down, a focus ring shows the card the keyboard is on:
 // the arrows move it, Space turns that card as a click would, M turns the
 // sound off or on. Screen readers find one item for each card, numbered by
 // place and named after what the screen shows there.
-class BoardDialog : public platform::Dialog, public BoardRules {
+class BoardDialog : public platform::Dialog {
  public:
   explicit BoardDialog(RandomSource& random = DefaultRandom());
 
+  // One modal run of the board.
+  BoardOutcome Run(const BoardSetup& setup);
+
+  BoardRules rules;
   LevelStartDialog levelStartDialog;
   NameEntryDialog nameEntryDialog;
   BoardClearedDialog boardClearedDialog;

@@ -118,10 +118,6 @@ void MainDialog::OnStartGame() {
   GameFlow flow;
   Step step = flow.Start(leaderScores[0], difficulty);
   while (step.state != State::Idle) {
-    gameHighScore = flow.gameHighScore();
-    gameLives = flow.gameLives();
-    gameScore = flow.gameScore();
-    gameOver = flow.gameOver() ? 1 : 0;
     if (!step.sound.empty()) platform::PlaySound(DataFile(step.sound), platform::SND_ASYNC);
     switch (step.state) {
       case State::Board: step = flow.BoardClosed(RunBoard(step.board)); break;
@@ -143,19 +139,7 @@ void MainDialog::OnStartGame() {
   gameOver = flow.gameOver() ? 1 : 0;
 }
 
-BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) {
-  boardDialog.quitRequested = setup.quitRequested;
-  boardDialog.level = setup.level;
-  boardDialog.stage = setup.stage;
-  boardDialog.previewMs = setup.previewMs;
-  boardDialog.timeFactor = setup.timeFactor;
-  boardDialog.score = setup.score;
-  boardDialog.lives = setup.lives;
-  boardDialog.highScore = setup.highScore;
-  boardDialog.DoModal();
-  return BoardOutcome{boardDialog.quitRequested, boardDialog.timedOut, boardDialog.boardCleared,
-                      boardDialog.score,         boardDialog.lives,    boardDialog.highScore};
-}
+BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) { return boardDialog.Run(setup); }
 
 void MainDialog::OnExit() {
   if (platform::MessageBox(this, "Do you want to quit ?", "Exit", platform::MB_YESNO | platform::MB_ICONQUESTION) ==

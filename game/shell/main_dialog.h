@@ -11,9 +11,6 @@
 
 namespace game {
 
-struct BoardSetup;
-struct BoardOutcome;
-
 using common::kSettingsKey;
 
 // The game's main window: the title picture, the leader board and the menu.
@@ -26,12 +23,10 @@ class MainDialog : public platform::Dialog {
   // Restores the window and shows the leader board as stored now.
   void ReloadLeaderBoard();
 
-  // Game state carried from board to board.
-  int gameHighScore = 0;
-  int gameLives = 0;
-  int gameScore = 0;
   std::string difficultyText;
   int difficulty = 0;
+  // How the last game ended: 1 by quitting or running out of lives, 0 completed.
+  // The game state carried from board to board is the flow's own.
   int gameOver = 0;
   std::array<int, 5> leaderScores{};
   std::array<std::string, 5> leaderNames{};
@@ -47,7 +42,7 @@ class MainDialog : public platform::Dialog {
   // Runs a whole game; returns when it has ended and the window is back.
   void OnStartGame();
   // One run of the board with its inputs; what it left behind.
-  virtual BoardOutcome RunBoard(const BoardSetup& setup);
+  virtual board::BoardOutcome RunBoard(const board::BoardSetup& setup);
   void OnExit();
   void OnAbout();
   void OnHowToPlay();

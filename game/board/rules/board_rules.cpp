@@ -66,6 +66,21 @@ std::vector<int> ClockFaces(int ticks, int timeFactor) {
 
 BoardRules::BoardRules(RandomSource& random) : m_random(random) {}
 
+void BoardRules::Prepare(const BoardSetup& setup) {
+  level = setup.level;
+  stage = setup.stage;
+  previewMs = setup.previewMs;
+  timeFactor = setup.timeFactor;
+  score = setup.score;
+  lives = setup.lives;
+  highScore = setup.highScore;
+  quitRequested = setup.quitRequested;
+}
+
+BoardOutcome BoardRules::Outcome() const {
+  return BoardOutcome{quitRequested, timedOut, boardCleared, score, lives, highScore};
+}
+
 void BoardRules::Open() {
   outOfLives = false;
   bannerPending = true;
@@ -74,6 +89,7 @@ void BoardRules::Open() {
   inputLocked = false;
   cardsUp = 0;
   ticks = 0;
+  clockFaces = ClockFaces(ticks, timeFactor);
   faceUp.fill(false);
   quitRequested = false;
   timedOut = false;
@@ -169,7 +185,8 @@ Effects BoardRules::Tick() {
   }
   ++ticks;
   // One repaint for each clock face due at this count.
-  effects.insert(effects.end(), ClockFaces(ticks, timeFactor).size(), Effect{Action::Invalidate});
+  clockFaces = ClockFaces(ticks, timeFactor);
+  effects.insert(effects.end(), clockFaces.size(), Effect{Action::Invalidate});
   if (ticks <= 45 * timeFactor) return effects;
 
   effects.push_back({Action::StopTimer});

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/rules/board_contract.h"
+
 namespace board {
 
 inline constexpr int kCards = 12;
@@ -89,13 +91,17 @@ struct FramePaint {
 // 5T to 35T, 156 once past 40T.
 std::vector<int> ClockFaces(int ticks, int timeFactor);
 
-// One board from opening to its end. Cards i and i + 6 form pair i. The fields
-// are the board's contract: the flow sets the inputs before the window opens
-// and reads the outcome after it has closed.
+// One board from opening to its end. Cards i and i + 6 form pair i. The board
+// is given a BoardSetup before its window opens and hands back a BoardOutcome
+// after it has closed; the fields below hold both while it runs.
 class BoardRules {
  public:
   explicit BoardRules(RandomSource& random = DefaultRandom());
 
+  // The inputs of the next run, before Open.
+  void Prepare(const BoardSetup& setup);
+  // What the run left, once the board has closed.
+  BoardOutcome Outcome() const;
   // The board window opens: resets the deal and the outcome, seeds the
   // generator with the time and picks the six pictures.
   void Open();
@@ -128,6 +134,8 @@ class BoardRules {
   bool bannerPending = false;
   int cardsUp = 0;
   int ticks = 0;
+  // The clock bitmaps due at `ticks`: worked out by Open and Tick, drawn by the paint.
+  std::vector<int> clockFaces;
   std::array<bool, kCards> faceUp{};
   int score = 0;
   int lives = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QBuffer>
@@ -85,6 +86,22 @@ bool FaceIsBlank(platform::Dialog& dialog, int card) {
   return face != nullptr && face->Image().IsNull();
 }
 
+// The clock bitmap the board shows in the clock's place; -1 for none.
+int ClockFaceShown(platform::Dialog& dialog) {
+  const platform::Bitmap shown = dialog.Snapshot();
+  for (int face = IDB_CLOCK_FULL; face <= IDB_CLOCK_WARNING; ++face) {
+    const platform::Bitmap art = platform::Bitmap::FromResource(face);
+    const int width = std::min(39, art.GetSize().width);
+    const int height = std::min(40, art.GetSize().height);
+    bool same = width > 0 && height > 0;
+    for (int at = 0; same && at < width * height; ++at) {
+      same = shown.PixelAt(16 + at % width, 388 + at / width) == art.PixelAt(at % width, at / width);
+    }
+    if (same) return face;
+  }
+  return -1;
+}
+
 // A picture header claiming 60000 x 60000 pixels, followed by a few bytes.
 QByteArray HugeClaim() {
   QByteArray bytes(54, '\0');
@@ -124,6 +141,7 @@ class BoardDialogTest : public QObject {
   std::unique_ptr<platform::ScopedSoundPlayer> m_scopedSounds;
   CountingRandom m_random;
   std::unique_ptr<BoardDialog> m_board;
+  BoardSetup m_setup;  // a test changes what it needs before the run
   std::int64_t m_start = 0;
 
   // Runs `action` at `ms` after the board was opened.
@@ -132,13 +150,8 @@ class BoardDialogTest : public QObject {
   }
 
   void OpenBoard(int level, int stage, int timeFactor, int lives = 3) {
-    m_board->level = level;
-    m_board->stage = stage;
-    m_board->previewMs = 4000;
-    m_board->timeFactor = timeFactor;
-    m_board->score = 0;
-    m_board->lives = lives;
-    m_board->highScore = 25;
+    m_setup = BoardSetup{.level = level, .stage = stage, .previewMs = 4000, .timeFactor = timeFactor,
+                         .score = 0, .lives = lives, .highScore = 25};
     m_start = m_clock.NowMs();
   }
 
@@ -173,7 +186,7 @@ class BoardDialogTest : public QObject {
     At(4005, [] {});  // nothing is handled during the preview; this runs after it
     At(4050, [this] {
       Click(*m_board, IDC_CARD_BACK0);  // before the first tick: discarded, not queued
-      QVERIFY(!m_board->faceUp[0]);
+      QVERIFY(!m_board->rules.faceUp[0]);
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
     });
     At(4150, [this] { Click(*m_board, IDC_CARD_BACK0 + 0); });
@@ -182,12 +195,12 @@ class BoardDialogTest : public QObject {
       Click(*m_board, IDC_CARD_BACK0 + 1);  // wrong pair: 500 ms with both up, then both down
     });
     At(4700, [this] {
-      QCOMPARE(m_board->faceUp, (std::array<bool, 12>{}));
+      QCOMPARE(m_board->rules.faceUp, (std::array<bool, 12>{}));
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0 + 1));
       QVERIFY(!m_board->IsControlVisible(IDC_CARD_FACE0 + 1));
       Click(*m_board, IDC_CARD_BACK0 + 0);
       Click(*m_board, IDC_CARD_BACK0 + 6);
-      QCOMPARE(m_board->score, 10);
+      QCOMPARE(m_board->rules.score, 10);
       QCOMPARE(m_board->GetControlText(IDC_SCORE), std::string("10"));
       Click(*m_board, IDC_CARD_BACK0 + 6);  // face up: nothing happens
       Key(*m_board, Qt::Key_Escape);        // Escape never closes the board
@@ -199,18 +212,18 @@ class BoardDialogTest : public QObject {
         Click(*m_board, IDC_CARD_BACK0 + pair + 6);
       }
     });
-    m_board->DoModal();
+    const BoardOutcome outcome = m_board->Run(m_setup);
 
     QVERIFY(facesShownInPreview);
-    QCOMPARE(m_board->boardCleared, true);
-    QCOMPARE(m_board->timedOut, false);
-    QCOMPARE(m_board->quitRequested, false);
-    QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
-    QCOMPARE(m_board->highScore, m_board->score);
-    QCOMPARE(m_board->lives, 3);
+    QCOMPARE(outcome.boardCleared, true);
+    QCOMPARE(outcome.timedOut, false);
+    QCOMPARE(outcome.quitRequested, false);
+    QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks);
+    QCOMPARE(outcome.highScore, outcome.score);
+    QCOMPARE(outcome.lives, 3);
     // Ticks at 4110, one late tick when the pause ends at 4660, then 4760:
     // the pause swallowed the ticks it covered.
-    QCOMPARE(m_board->ticks, 3);
+    QCOMPARE(m_board->rules.ticks, 3);
     QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
     QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
     // The cleared banner closed itself four seconds after the last pair.
@@ -226,29 +239,29 @@ class BoardDialogTest : public QObject {
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
       QCOMPARE(platform::WindowOf(*m_board)->focusWidget(), platform::WindowHandle(*m_board)->Control(IDC_CARD_BACK0));
       Key(*m_board, Qt::Key_Space);  // before the first tick the board is locked: dropped
-      QVERIFY(!m_board->faceUp[0]);
+      QVERIFY(!m_board->rules.faceUp[0]);
       Key(*m_board, Qt::Key_Up);     // edges stop the ring
       Key(*m_board, Qt::Key_Left);
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
     });
     At(4150, [this] {
       Key(*m_board, Qt::Key_Space);
-      QVERIFY(m_board->faceUp[0]);
+      QVERIFY(m_board->rules.faceUp[0]);
       // The keyboard follows the card over: its face now has the focus.
       QCOMPARE(platform::WindowOf(*m_board)->focusWidget(), platform::WindowHandle(*m_board)->Control(IDC_CARD_FACE0));
       Key(*m_board, Qt::Key_Right);
       Key(*m_board, Qt::Key_Space);  // a wrong pair: 500 ms with both up, then both down
     });
     At(4700, [this] {
-      QCOMPARE(m_board->faceUp, (std::array<bool, 12>{}));
+      QCOMPARE(m_board->rules.faceUp, (std::array<bool, 12>{}));
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 1, IDC_CARD_FACE0 + 1}));
       Click(*m_board, IDC_CARD_BACK0);  // the mouse turns a card and takes the ring with it
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
       Walk(*m_board, 0, 6);
       Key(*m_board, Qt::Key_Space);
-      QCOMPARE(m_board->score, 10);
+      QCOMPARE(m_board->rules.score, 10);
       Key(*m_board, Qt::Key_Space);  // face up: nothing happens
-      QCOMPARE(m_board->cardsUp, 0);
+      QCOMPARE(m_board->rules.cardsUp, 0);
     });
     At(4800, [this] {
       int at = 6;
@@ -260,13 +273,31 @@ class BoardDialogTest : public QObject {
         }
       }
     });
-    m_board->DoModal();
+    const BoardOutcome outcome = m_board->Run(m_setup);
 
     QCOMPARE(m_board->levelStartDialog.startChosen, 1);
-    QCOMPARE(m_board->boardCleared, true);
-    QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
+    QCOMPARE(outcome.boardCleared, true);
+    QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks);
     QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
     QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
+  }
+
+  // Tick n comes at 4010 + 100 n: the dial loses an eighth at each 5 T and
+  // shows the warning past 40 T.
+  void clockShowsTheFaceDueAtEachTick() {
+    OpenBoard(1, 1, 1);
+    StartAtTen();
+    const std::vector<std::pair<int, int>> due = {{4200, IDB_CLOCK_FULL},      {4550, IDB_CLOCK_FULL + 1},
+                                                  {4950, IDB_CLOCK_FULL + 1},  {5050, IDB_CLOCK_FULL + 2},
+                                                  {7550, IDB_CLOCK_FULL + 7},  {8150, IDB_CLOCK_WARNING}};
+    std::vector<int> expected, shown;
+    for (const auto& [ms, face] : due) {
+      expected.push_back(face);
+      At(ms, [this, &shown] { shown.push_back(ClockFaceShown(*m_board)); });
+    }
+    At(8160, [this] { Key(*m_board, Qt::Key_Return); });
+    m_board->Run(m_setup);
+    QCOMPARE(shown, expected);
   }
 
   void mOnTheBoardTurnsTheSoundOffAndOn() {
@@ -287,7 +318,7 @@ class BoardDialogTest : public QObject {
       QVERIFY(platform::IsSoundOn());
       Key(*m_board, Qt::Key_Return);
     });
-    m_board->DoModal();
+    m_board->Run(m_setup);
     QCOMPARE(m_sounds.played, std::vector<std::string>{"(stopped)"});
   }
 
@@ -328,19 +359,19 @@ class BoardDialogTest : public QObject {
     OpenBoard(2, 3, 2);
     StartAtTen();
     At(4200, [this] { Key(*m_board, Qt::Key_Return); });
-    m_board->DoModal();
-    QVERIFY(!m_board->boardCleared && !m_board->timedOut && !m_board->quitRequested);
-    QCOMPARE(m_board->lives, 3);
+    const BoardOutcome outcome = m_board->Run(m_setup);
+    QVERIFY(!outcome.boardCleared && !outcome.timedOut && !outcome.quitRequested);
+    QCOMPARE(outcome.lives, 3);
   }
 
   void timeOutWithLivesLeftShowsBadLuckAndCostsALife() {
     OpenBoard(1, 2, 1, 2);
     StartAtTen();
-    m_board->DoModal();
-    QVERIFY(m_board->timedOut);
-    QVERIFY(!m_board->outOfLives);
-    QCOMPARE(m_board->lives, 1);
-    QCOMPARE(m_board->ticks, 46);
+    const BoardOutcome outcome = m_board->Run(m_setup);
+    QVERIFY(outcome.timedOut);
+    QVERIFY(!m_board->rules.outOfLives);
+    QCOMPARE(outcome.lives, 1);
+    QCOMPARE(m_board->rules.ticks, 46);
     QCOMPARE(m_sounds.played, std::vector<std::string>{"Sounds/lose.wav"});
     QCOMPARE(m_clock.NowMs() - m_start, 4010 + 4600 + 7000);
   }
@@ -349,16 +380,16 @@ class BoardDialogTest : public QObject {
     common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
     settings.WriteString("Software\\Brindle2", "Highscore1", "5");
     OpenBoard(1, 1, 1, 1);
-    m_board->score = 40;
+    m_setup.score = 40;
     m_board->nameEntryDialog.enteredName = "Ada";
     StartAtTen();
     At(4010 + 4600 + 10, [this] {
       QVERIFY(m_board->nameEntryDialog.IsOpen());
       Key(m_board->nameEntryDialog, Qt::Key_Escape);  // keeps the earlier name
     });
-    m_board->DoModal();
-    QVERIFY(m_board->timedOut && m_board->outOfLives && !m_board->quitRequested);
-    QCOMPARE(m_board->lives, 0);
+    const BoardOutcome outcome = m_board->Run(m_setup);
+    QVERIFY(outcome.timedOut && m_board->rules.outOfLives && !outcome.quitRequested);
+    QCOMPARE(outcome.lives, 0);
     std::string name, top;
     settings.ReadString("Software\\Brindle2", "Name1", name);
     settings.ReadString("Software\\Brindle2", "Highscore1", top);
@@ -368,10 +399,10 @@ class BoardDialogTest : public QObject {
 
   void quitOnTheLevelBannerEndsTheGame() {
     OpenBoard(4, 2, 2);
-    m_board->score = 0;
+    m_setup.score = 0;
     At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
-    m_board->DoModal();
-    QVERIFY(m_board->quitRequested);
+    const BoardOutcome outcome = m_board->Run(m_setup);
+    QVERIFY(outcome.quitRequested);
     QCOMPARE(m_board->levelStartDialog.startChosen, 0);
     std::string stored = "<missing>";
     common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString("Software\\Brindle2", "Highscore5", stored);
@@ -387,17 +418,17 @@ class BoardDialogTest : public QObject {
     blocker.write("this is not a database");
     blocker.close();
     OpenBoard(1, 1, 3);
-    m_board->score = 70;
+    m_setup.score = 70;
     At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
     At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
-    m_board->DoModal();
+    m_board->Run(m_setup);
     QCOMPARE(boxes.texts.size(), size_t(1));
     QVERIFY(QString::fromStdString(boxes.texts[0]).contains("could not be saved"));
   }
 
   void statusBoxesShowTheCarriedValuesInGreen() {
     OpenBoard(1, 1, 3);
-    m_board->score = 120;
+    m_setup.score = 120;
     std::string score, lives, high;
     QColor text, base;
     At(10, [&] {
@@ -410,7 +441,7 @@ class BoardDialogTest : public QObject {
       Click(m_board->levelStartDialog, IDC_LEVEL_QUIT);
     });
     At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });  // 120 earns a place
-    m_board->DoModal();
+    m_board->Run(m_setup);
     QCOMPARE(score, std::string("120"));
     QCOMPARE(lives, std::string("3"));
     QCOMPARE(high, std::string("25"));
@@ -447,11 +478,11 @@ class BoardDialogTest : public QObject {
       }
       described = platform::WindowHandle(*m_board)->Control(IDC_CARD_FACE0 + 3)->accessibleName().toStdString();
     });
-    m_board->DoModal();
+    const BoardOutcome outcome = m_board->Run(m_setup);
     QCOMPARE(blank, std::vector<bool>(12, true));
     QCOMPARE(described, std::string("Card 4, blank"));
-    QVERIFY(m_board->boardCleared);
-    QCOMPARE(m_board->score, 60 + 160 - m_board->ticks);
+    QVERIFY(outcome.boardCleared);
+    QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks);
   }
 
   // Started from another folder than its own, the game reads every picture
@@ -486,11 +517,11 @@ class BoardDialogTest : public QObject {
         Click(*m_board, IDC_CARD_BACK0 + pair + 6);
       }
     });
-    m_board->DoModal();
+    const BoardOutcome outcome = m_board->Run(m_setup);
     std::vector<unsigned> expected;
     for (int card = 0; card < 12; ++card) expected.push_back(colours[card % 6].rgb() & 0xFFFFFF);
     QCOMPARE(faces, expected);
-    QVERIFY(m_board->boardCleared);
+    QVERIFY(outcome.boardCleared);
     // The turn, the wrong pair and the cleared banner, each from the data folder.
     const std::string sounds = data.path().toStdString() + "/Sounds/";
     for (const char* sound : {"click.wav", "woo.wav", "clap.wav"}) {

@@ -2,33 +2,15 @@
 
 #include <string_view>
 
+#include "game/board/rules/board_contract.h"
+
 namespace game {
 
 inline constexpr std::string_view kNextLevelSound = "Sounds/next.wav";
 inline constexpr std::string_view kCompletedSound = "Sounds/ding.wav";
 
-// The board's inputs, written before each run of the board.
-struct BoardSetup {
-  int level = 0;
-  int stage = 0;
-  int previewMs = 0;
-  int timeFactor = 0;
-  int score = 0;
-  int lives = 0;
-  int highScore = 0;
-  bool quitRequested = false;
-  friend bool operator==(const BoardSetup&, const BoardSetup&) = default;
-};
-
-// The board's outcome, read after it has closed.
-struct BoardOutcome {
-  bool quitRequested = false;
-  bool timedOut = false;
-  bool boardCleared = false;
-  int score = 0;
-  int lives = 0;
-  int highScore = 0;
-};
+using board::BoardOutcome;
+using board::BoardSetup;
 
 enum class State { Idle, Board, GameOverBanner, Completed, Ending };
 

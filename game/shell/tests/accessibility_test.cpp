@@ -195,13 +195,6 @@ class AccessibilityTest : public QObject {
     QDir::setCurrent(installation.path());
 
     board::BoardDialog dialog;
-    dialog.level = 2;
-    dialog.stage = 3;
-    dialog.previewMs = 4000;
-    dialog.timeFactor = 3;
-    dialog.score = 120;
-    dialog.lives = 2;
-    dialog.highScore = 500;
     QString banner, start, quit, boardName;
     QAccessible::Role startRole = QAccessible::NoRole;
     QStringList unnamedBanner;
@@ -227,7 +220,8 @@ class AccessibilityTest : public QObject {
       unnamedBoard = UnnamedControls(dialog);
       QTest::keyClick(platform::WindowOf(dialog), Qt::Key_Return);
     });
-    dialog.DoModal();
+    dialog.Run(
+        {.level = 2, .stage = 3, .previewMs = 4000, .timeFactor = 3, .score = 120, .lives = 2, .highScore = 500});
     QDir::setCurrent(previous);
 
     QCOMPARE(banner, QString("Level 2.3: click or press Space to start, Q to quit"));
@@ -258,11 +252,6 @@ class AccessibilityTest : public QObject {
 
     CountingRandom random;
     board::BoardDialog dialog(random);
-    dialog.level = 1;
-    dialog.stage = 1;
-    dialog.previewMs = 4000;
-    dialog.timeFactor = 3;
-    dialog.lives = 3;
     QStringList preview, play, afterPair;
     QString focused;
     PeekingClock clock;
@@ -282,7 +271,7 @@ class AccessibilityTest : public QObject {
       focused = Told(window->focusWidget());
       QTest::keyClick(window, Qt::Key_Return);
     });
-    dialog.DoModal();
+    dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .lives = 3});
     QDir::setCurrent(previous);
 
     // The first board deals the first six pictures of level 1, in order.

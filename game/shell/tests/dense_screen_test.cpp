@@ -129,11 +129,6 @@ class DenseScreenTest : public QObject {
 
   void boardCardsAndFrameStaySharp() {
     board::BoardDialog dialog;
-    dialog.level = 1;
-    dialog.stage = 1;
-    dialog.previewMs = 4000;
-    dialog.timeFactor = 3;
-    dialog.lives = 3;
     QImage shown;
     QRect back;
     platform::RunAfter(10, [&] {
@@ -149,7 +144,7 @@ class DenseScreenTest : public QObject {
       shown = Grab(window->Client());
       QTest::keyClick(window, Qt::Key_Return);
     });
-    dialog.DoModal();
+    dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .lives = 3});
 
     QCOMPARE(back.size(), QSize(125, 125));
     // A card back is a picture control of its own; the side bar is painted.

@@ -457,7 +457,7 @@ class MainDialogTest : public QObject {
     WithMainWindow(dialog, [&] {
       platform::RunAfter(10, [&] {
         QCOMPARE(dialog.boardDialog.GetControlText(IDC_HIGH_SCORE), std::string("2147483647"));
-        dialog.boardDialog.score = 40;
+        dialog.boardDialog.rules.score = 40;
         if (QWidget* quit = platform::WindowHandle(dialog.boardDialog.levelStartDialog)->Control(IDC_LEVEL_QUIT)) {
           QTest::mouseClick(quit, Qt::LeftButton);
         }
@@ -519,7 +519,7 @@ class MainDialogTest : public QObject {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("0"));
       dialog.SendCommand(ID_HARD);  // not saved, and nothing says so
       platform::RunAfter(10, [&] {
-        dialog.boardDialog.score = 60;
+        dialog.boardDialog.rules.score = 60;
         if (QWidget* quit = platform::WindowHandle(dialog.boardDialog.levelStartDialog)->Control(IDC_LEVEL_QUIT)) {
           QTest::mouseClick(quit, Qt::LeftButton);
         }

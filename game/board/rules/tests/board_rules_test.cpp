@@ -12,7 +12,9 @@
 namespace {
 
 using board::Action;
+using board::BoardOutcome;
 using board::BoardRules;
+using board::BoardSetup;
 using board::Effect;
 using board::Effects;
 using board::Point;
@@ -103,6 +105,17 @@ TEST(BoardOpenTest, ResetsDealAndOutcomeKeepsCarriedValuesAndSeedsWithTheTime) {
   EXPECT_EQ(rules.lives, 2);
   EXPECT_EQ(rules.highScore, 50);
   EXPECT_EQ(random.used, 0u) << "a fixed picture set draws nothing";
+}
+
+TEST(BoardContractTest, PrepareTakesEachInputUnderItsOwnName) {
+  ScriptedRandom random;
+  BoardRules rules(random);
+  rules.quitRequested = true;
+  rules.Prepare(BoardSetup{2, 3, 3000, 4, 30, 2, 70, false});
+  EXPECT_EQ((std::array{rules.level, rules.stage, rules.previewMs, rules.timeFactor, rules.score, rules.lives,
+                        rules.highScore}),
+            (std::array{2, 3, 3000, 4, 30, 2, 70}));
+  EXPECT_FALSE(rules.quitRequested);
 }
 
 struct FixedSetCase {
@@ -395,14 +408,19 @@ TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutP
   rules.Open();
   rules.Shuffle();
 
+  EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
   std::vector<int> repaints;
   while (!rules.timedOut && rules.ticks < 1000) {
     const Effects effects = rules.Tick();
+    ASSERT_EQ(rules.clockFaces, board::ClockFaces(rules.ticks, rules.timeFactor)) << "tick " << rules.ticks;
     for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i)
       repaints.push_back(rules.ticks);
   }
   EXPECT_EQ(repaints, GetParam().repaintTicks);
   EXPECT_EQ(rules.ticks, GetParam().timeOutTick);
+
+  rules.Open();  // the next board's clock starts full, without the last board's warning
+  EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -424,6 +442,7 @@ TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame)
   EXPECT_FALSE(rules.outOfLives);
   EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
   EXPECT_EQ(board::ClockFaces(rules.ticks, rules.timeFactor), std::vector<int>{156});
+  EXPECT_EQ(rules.clockFaces, std::vector<int>{156});
 }
 
 TEST_F(BoardPlayTest, TimeOutTakingTheLastLifeGoesStraightToTheLeaderBoard) {
@@ -480,6 +499,8 @@ struct OutcomeCase {
   bool outOfLives;
   bool quitRequested;
   int livesAfter;
+  int scoreAfter;
+  int highScoreAfter;
 };
 
 class OutcomeTest : public testing::TestWithParam<OutcomeCase> {};
@@ -488,10 +509,7 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
   const OutcomeCase& c = GetParam();
   SequenceRandom random;
   BoardRules rules(random);
-  rules.level = c.level;
-  rules.stage = c.stage;
-  rules.timeFactor = 1;
-  rules.lives = c.lives;
+  rules.Prepare(BoardSetup{c.level, c.stage, 4000, 1, 30, c.lives, 70, false});
   rules.Open();
 
   int closes = 0;
@@ -524,15 +542,18 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
   EXPECT_EQ(rules.outOfLives, c.outOfLives);
   EXPECT_EQ(rules.quitRequested, c.quitRequested);
   EXPECT_EQ(rules.lives, c.livesAfter);
+  EXPECT_EQ(rules.Outcome(), (BoardOutcome{c.quitRequested, c.timedOut, c.boardCleared, c.scoreAfter, c.livesAfter,
+                                           c.highScoreAfter}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutcomeTest,
-    testing::Values(OutcomeCase{"ClearedBoard", 2, 3, 2, Ending::Cleared, true, false, false, false, 2},
-                    OutcomeCase{"ClearedFinalBoard", 4, 5, 2, Ending::Cleared, true, false, false, true, 2},
-                    OutcomeCase{"TimeOutLivesLeft", 1, 1, 2, Ending::TimeOut, false, true, false, false, 1},
-                    OutcomeCase{"TimeOutLastLife", 3, 4, 1, Ending::TimeOut, false, true, true, false, 0},
-                    OutcomeCase{"QuitOnLevelBanner", 2, 1, 3, Ending::Quit, false, false, false, true, 3}),
+    // Carried in: score 30, high score 70. Clearing at the first tick adds 60 and 160 - 1.
+    testing::Values(OutcomeCase{"ClearedBoard", 2, 3, 2, Ending::Cleared, true, false, false, false, 2, 249, 249},
+                    OutcomeCase{"ClearedFinalBoard", 4, 5, 2, Ending::Cleared, true, false, false, true, 2, 249, 249},
+                    OutcomeCase{"TimeOutLivesLeft", 1, 1, 2, Ending::TimeOut, false, true, false, false, 1, 30, 70},
+                    OutcomeCase{"TimeOutLastLife", 3, 4, 1, Ending::TimeOut, false, true, true, false, 0, 30, 70},
+                    OutcomeCase{"QuitOnLevelBanner", 2, 1, 3, Ending::Quit, false, false, false, true, 3, 30, 70}),
     [](const testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace board {
+
+// What a board is given: written before each run of the board.
+struct BoardSetup {
+  int level = 0;
+  int stage = 0;
+  int previewMs = 0;
+  int timeFactor = 0;
+  int score = 0;
+  int lives = 0;
+  int highScore = 0;
+  bool quitRequested = false;
+  friend bool operator==(const BoardSetup&, const BoardSetup&) = default;
+};
+
+// What a board hands back: read after it has closed.
+struct BoardOutcome {
+  bool quitRequested = false;
+  bool timedOut = false;
+  bool boardCleared = false;
+  int score = 0;
+  int lives = 0;
+  int highScore = 0;
+  friend bool operator==(const BoardOutcome&, const BoardOutcome&) = default;
+};
+
+}  // namespace board
