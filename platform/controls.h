@@ -82,6 +82,7 @@ class StaticControl final : public QWidget {
   }
   // A ring inside the edge that shows where the keyboard is; none hides it.
   void SetRing(std::optional<Color> ring) {
+    if (ring == m_ring) return;
     m_ring = ring;
     update();
   }
@@ -92,6 +93,10 @@ class StaticControl final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The keyboard's place is shown by the ring the dialog sets, so taking or
+  // losing the focus changes nothing on screen: no repaint.
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
 
  private:
   Bitmap m_bitmap;

@@ -118,11 +118,13 @@ bool BoardDialog::OnCommand(int id) {
   return true;
 }
 
-void BoardDialog::OnCardClicked(int card) {
-  // The ring goes where the player turns a card, by mouse or by key.
+void BoardDialog::OnCardClicked(int card, bool byKey) {
+  // The ring goes where the player turns a card, by mouse or by key; the
+  // keyboard's focus follows a key onto the face it turned, so a screen
+  // reader says what the card shows.
   if (m_ringSlot >= 0 && !rules.inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
   Apply(rules.CardClicked(card));
-  if (IsOpen()) FocusRingCard();
+  if (byKey && IsOpen()) FocusRingCard();
 }
 
 void BoardDialog::OnTimer(int id) {
@@ -141,11 +143,12 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   if (m_ringSlot < 0) return platform::FilterResult::Translate;
   if (const std::optional<Step> step = StepOf(message.key)) {
     MoveRing(StepFrom(m_ringSlot, *step));
+    FocusRingCard();
     return platform::FilterResult::Discard;
   }
   if (message.key == platform::InputMessage::kSpace) {
     // Dropped while the board is locked, as a click is.
-    if (!rules.inputLocked) OnCardClicked(m_cardAt[m_ringSlot]);
+    if (!rules.inputLocked) OnCardClicked(m_cardAt[m_ringSlot], true);
     return platform::FilterResult::Discard;
   }
   return platform::FilterResult::Translate;
@@ -168,6 +171,7 @@ void BoardDialog::ShuffleAndPreview() {
   for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
   MoveRing(0);
+  FocusRingCard();
   if (!SetTimer(kClockTimer, 100)) {
     platform::MessageBox(nullptr, "Timer Error !!", "Brindle", platform::MB_OK | platform::MB_SYSTEMMODAL);
   }
@@ -212,7 +216,6 @@ void BoardDialog::MoveRing(int slot) {
   m_ringSlot = slot;
   SetControlRing(BackOf(m_cardAt[slot]), kRingColour);
   SetControlRing(FaceOf(m_cardAt[slot]), kRingColour);
-  FocusRingCard();
 }
 
 void BoardDialog::FocusRingCard() {

@@ -44,11 +44,11 @@ class BoardDialog : public platform::Dialog {
   void UpdateLeaderBoard();
 
  private:
-  void OnCardClicked(int card);
+  void OnCardClicked(int card, bool byKey = false);
   void Apply(const Effects& effects);
   void DescribeCards();
   void CloseBoard();
-  // The focus ring and the keyboard's focus onto the card at place `slot`.
+  // The focus ring onto the card at place `slot`.
   void MoveRing(int slot);
   // The keyboard's focus follows the ring onto whichever side of the card shows.
   void FocusRingCard();
