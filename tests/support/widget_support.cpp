@@ -1,6 +1,5 @@
 #include "tests/support/widget_support.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include <QApplication>
@@ -11,33 +10,11 @@
 
 #include "platform/controls.h"
 #include "platform/dialog_window.h"
+#include "platform/files/tests/temp_folder.h"
 
 namespace testsupport {
-namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (m_old) {
-      ::setenv(m_name.c_str(), m_old->c_str(), 1);
-    } else {
-      ::unsetenv(m_name.c_str());
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
-};
-
-}  // namespace
+using platform::testing::ScopedEnv;
 
 void RecordingSounds::Play(const std::string& path, unsigned flags) {
   played.push_back(path + (markNoDefault && (flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
