@@ -1,41 +1,20 @@
 #include "tests/support/widget_support.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/controls.h"
 #include "platform/dialog_window.h"
+#include "platform/files/tests/temp_folder.h"
 
 namespace testsupport {
-namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (m_old) {
-      ::setenv(m_name.c_str(), m_old->c_str(), 1);
-    } else {
-      ::unsetenv(m_name.c_str());
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
-};
-
-}  // namespace
+using platform::testing::ScopedEnv;
 
 void RecordingSounds::Play(const std::string& path, unsigned flags) {
   played.push_back(path + (markNoDefault && (flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
@@ -64,6 +43,11 @@ bool FakeShell::OpenDocument(const std::string& path, bool maximized) {
 bool FakeShell::OpenUrl(const std::string& url) {
   opened.push_back(url);
   return false;
+}
+
+void TestClock::SleepMs(int ms) {
+  if (duringSleep) duringSleep(ms);
+  m_time.SleepMs(ms);
 }
 
 struct TestEnvironment::Scopes {
@@ -101,6 +85,35 @@ QLineEdit* Edit(platform::Dialog& dialog, int id) { return qobject_cast<QLineEdi
 
 QWidget* Window(platform::Dialog& dialog) { return platform::WindowOf(dialog); }
 
+QWidget* Client(platform::Dialog& dialog) {
+  platform::DialogWindow* window = platform::WindowHandle(dialog);
+  return window != nullptr ? window->Client() : nullptr;
+}
+
+std::vector<QWidget*> Controls(platform::Dialog& dialog) {
+  QWidget* client = Client(dialog);
+  if (client == nullptr) return {};
+  const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  return {controls.begin(), controls.end()};
+}
+
+bool IsPicture(const QWidget* control) { return dynamic_cast<const platform::StaticControl*>(control) != nullptr; }
+
+const platform::Bitmap* PictureShown(platform::Dialog& dialog, int id) {
+  const auto* picture = dynamic_cast<const platform::StaticControl*>(Control(dialog, id));
+  return picture != nullptr ? &picture->Image() : nullptr;
+}
+
+bool ShowsRing(platform::Dialog& dialog, int id) {
+  const auto* picture = dynamic_cast<const platform::StaticControl*>(Control(dialog, id));
+  return picture != nullptr && picture->Ring().has_value();
+}
+
+QAction* MenuAction(platform::Dialog& dialog, int command) {
+  platform::DialogWindow* window = platform::WindowHandle(dialog);
+  return window != nullptr ? window->MenuAction(command) : nullptr;
+}
+
 platform::Dialog* ActiveDialog() {
   auto* window = dynamic_cast<platform::DialogWindow*>(QApplication::activeModalWidget());
   return window != nullptr ? &window->Owner() : nullptr;
@@ -130,9 +143,19 @@ void Key(platform::Dialog& dialog, Qt::Key key) {
   if (QWidget* window = Window(dialog)) QTest::keyClick(window, key);
 }
 
+void Key(platform::Dialog& dialog, int id, Qt::Key key) {
+  if (QWidget* control = Control(dialog, id)) QTest::keyClick(control, key);
+}
+
 void Type(platform::Dialog& dialog, int id, const std::string& text) {
   if (QWidget* control = Control(dialog, id)) QTest::keyClicks(control, QString::fromStdString(text));
 }
+
+ScopedCurrentFolder::ScopedCurrentFolder(const std::string& folder) : m_previous(QDir::currentPath().toStdString()) {
+  QDir::setCurrent(QString::fromStdString(folder));
+}
+
+ScopedCurrentFolder::~ScopedCurrentFolder() { QDir::setCurrent(QString::fromStdString(m_previous)); }
 
 int WithWindow(platform::Dialog& dialog, std::function<void()> body) {
   auto running = std::make_shared<bool>(true);

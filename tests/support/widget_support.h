@@ -14,10 +14,12 @@
 
 #include <Qt>
 
+#include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
 
+class QAction;
 class QLineEdit;
 class QWidget;
 
@@ -61,6 +63,22 @@ class FakeShell final : public platform::DesktopShell {
   std::vector<std::string> opened;
 };
 
+// Virtual time, kept as platform::VirtualClock keeps it, that lets a test
+// look at the windows while the program sleeps (as during the board's
+// preview): `duringSleep`, when set, runs as each sleep begins, given its length.
+class TestClock final : public platform::Clock {
+ public:
+  std::int64_t NowMs() override { return m_time.NowMs(); }
+  void SleepMs(int ms) override;
+  int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
+  void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
+
+  std::function<void(int ms)> duringSleep;
+
+ private:
+  platform::VirtualClock m_time;
+};
+
 // One test's world: a temporary folder holding its store ($BRINDLE_REGISTRY),
 // home ($HOME) and menu folder ($XDG_DATA_HOME, "share"), a virtual clock, and
 // the fakes above in place of the real services, for the object's life.
@@ -73,8 +91,10 @@ class TestEnvironment {
 
   // A path below the temporary folder.
   std::string Path(const std::string& relative = {}) const;
+  // The store's file ($BRINDLE_REGISTRY); it is made on the first write.
+  std::string StorePath() const { return Path("registry.db"); }
 
-  platform::VirtualClock clock;
+  TestClock clock;
   RecordingSounds sounds;
   ScriptedBoxes boxes;
   FakeShell shell;
@@ -90,6 +110,19 @@ QWidget* Control(platform::Dialog& dialog, int id);
 QLineEdit* Edit(platform::Dialog& dialog, int id);
 // The window of a running dialog; null when it is not running.
 QWidget* Window(platform::Dialog& dialog);
+// The client area of a running window, where its controls lie; null when it is not running.
+QWidget* Client(platform::Dialog& dialog);
+// Every control of a running window, those without an id included; none when it is not running.
+std::vector<QWidget*> Controls(platform::Dialog& dialog);
+// Whether the control is a picture or a frame, as a banner's picture and the card sides are.
+bool IsPicture(const QWidget* control);
+// The picture that picture control `id` shows (a null bitmap when it shows
+// none); null when the window is not running or `id` is no picture control.
+const platform::Bitmap* PictureShown(platform::Dialog& dialog, int id);
+// Whether picture control `id` shows the ring that marks where the keyboard is.
+bool ShowsRing(platform::Dialog& dialog, int id);
+// The menu item that sends `command` in a running window; null when there is none.
+QAction* MenuAction(platform::Dialog& dialog, int command);
 // The dialog whose window runs innermost (the active modal one); null when none runs.
 platform::Dialog* ActiveDialog();
 // The control of a running window that has the keyboard focus, by id (0: the window or none).
@@ -102,8 +135,23 @@ void ShowNow(platform::Dialog& dialog);
 void Click(platform::Dialog& dialog, int id);
 // A key pressed and released in the window.
 void Key(platform::Dialog& dialog, Qt::Key key);
+// A key pressed and released in the control, as when it has the focus.
+void Key(platform::Dialog& dialog, int id, Qt::Key key);
 // Text typed into the control, key by key.
 void Type(platform::Dialog& dialog, int id, const std::string& text);
+
+// Makes `folder` the current one for the object's life, as the game runs
+// inside its installation.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::string& folder);
+  ~ScopedCurrentFolder();
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  std::string m_previous;
+};
 
 // Runs `body` once the window is open, then closes it should it still be
 // open; returns what DoModal returned.

@@ -19,12 +19,17 @@
 #include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dialog_window.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 using namespace board;
 using namespace game;
+using testsupport::Click;
+using testsupport::Control;
+using testsupport::FocusedControl;
+using testsupport::Key;
+using testsupport::PictureShown;
+using testsupport::ScopedCurrentFolder;
 
 namespace {
 
@@ -38,37 +43,11 @@ class CountingRandom final : public RandomSource {
   int m_next = 0;
 };
 
-class RecordingSounds final : public platform::SoundPlayer {
- public:
-  void Play(const std::string& path, unsigned) override { played.push_back(path); }
-  void Stop() override { played.push_back("(stopped)"); }
-  std::vector<std::string> played;
-};
-
-class RecordingBoxes final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    texts.push_back(request.text);
-    return platform::IDOK;
-  }
-  std::vector<std::string> texts;
-};
-
-void Click(platform::Dialog& dialog, int id) {
-  if (QWidget* control = platform::WindowHandle(dialog)->Control(id)) QTest::mouseClick(control, Qt::LeftButton);
-}
-
-void Key(platform::Dialog& dialog, Qt::Key key) { QTest::keyClick(platform::WindowOf(dialog), key); }
-
-platform::StaticControl* CardSide(platform::Dialog& dialog, int id) {
-  return dynamic_cast<platform::StaticControl*>(platform::WindowHandle(dialog)->Control(id));
-}
-
 // The card sides that show the focus ring.
 std::vector<int> Ringed(platform::Dialog& dialog) {
   std::vector<int> ringed;
   for (int id = IDC_CARD_BACK0; id < IDC_CARD_FACE0 + 12; ++id) {
-    if (platform::StaticControl* side = CardSide(dialog, id); side != nullptr && side->Ring()) ringed.push_back(id);
+    if (testsupport::ShowsRing(dialog, id)) ringed.push_back(id);
   }
   return ringed;
 }
@@ -82,8 +61,8 @@ void Walk(platform::Dialog& dialog, int from, int to) {
 }
 
 bool FaceIsBlank(platform::Dialog& dialog, int card) {
-  auto* face = dynamic_cast<platform::StaticControl*>(platform::WindowHandle(dialog)->Control(IDC_CARD_FACE0 + card));
-  return face != nullptr && face->Image().IsNull();
+  const platform::Bitmap* face = PictureShown(dialog, IDC_CARD_FACE0 + card);
+  return face != nullptr && face->IsNull();
 }
 
 // The clock bitmap the board shows in the clock's place; -1 for none.
@@ -116,29 +95,13 @@ QByteArray HugeClaim() {
   return bytes + QByteArray(1000, '\x7F');
 }
 
-// Runs the test inside another folder, as the game runs inside its installation.
-class ScopedCurrentFolder {
- public:
-  explicit ScopedCurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-  ~ScopedCurrentFolder() { QDir::setCurrent(m_previous); }
-  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
-  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
-
- private:
-  QString m_previous;
-};
-
 }  // namespace
 
 class BoardDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> m_home;
-  platform::VirtualClock m_clock;
-  std::unique_ptr<platform::ScopedClock> m_scopedClock;
-  RecordingSounds m_sounds;
-  std::unique_ptr<platform::ScopedSoundPlayer> m_scopedSounds;
+  std::unique_ptr<testsupport::TestEnvironment> m_world;
   CountingRandom m_random;
   std::unique_ptr<BoardDialog> m_board;
   BoardSetup m_setup;  // a test changes what it needs before the run
@@ -146,13 +109,13 @@ class BoardDialogTest : public QObject {
 
   // Runs `action` at `ms` after the board was opened.
   void At(int ms, std::function<void()> action) {
-    platform::RunAfter(static_cast<int>(m_start + ms - m_clock.NowMs()), std::move(action));
+    platform::RunAfter(static_cast<int>(m_start + ms - m_world->clock.NowMs()), std::move(action));
   }
 
   void OpenBoard(int level, int stage, int timeFactor, int lives = 3) {
     m_setup = BoardSetup{.level = level, .stage = stage, .previewMs = 4000, .timeFactor = timeFactor,
                          .score = 0, .lives = lives, .highScore = 25};
-    m_start = m_clock.NowMs();
+    m_start = m_world->clock.NowMs();
   }
 
   // The level banner opens with the first paint; start is chosen at 10 ms,
@@ -163,20 +126,13 @@ class BoardDialogTest : public QObject {
 
  private slots:
   void init() {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
-    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
-    m_sounds.played.clear();
-    m_scopedSounds = std::make_unique<platform::ScopedSoundPlayer>(m_sounds);
+    m_world = std::make_unique<testsupport::TestEnvironment>();
     m_board = std::make_unique<BoardDialog>(m_random);
   }
   void cleanup() {
-    platform::SetSoundOn(true);
     game::SetDataFolder("");
     m_board.reset();
-    m_scopedSounds.reset();
-    m_scopedClock.reset();
-    m_home.reset();
+    m_world.reset();
   }
 
   void aWholeBoardPlayedByClicks() {
@@ -224,10 +180,10 @@ class BoardDialogTest : public QObject {
     // Ticks at 4110, one late tick when the pause ends at 4660, then 4760:
     // the pause swallowed the ticks it covered.
     QCOMPARE(m_board->rules.ticks, 3);
-    QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
-    QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
+    QCOMPARE(m_world->sounds.played.front(), std::string("Sounds/woo.wav"));
+    QCOMPARE(m_world->sounds.played.back(), std::string("Sounds/clap.wav"));
     // The cleared banner closed itself four seconds after the last pair.
-    QCOMPARE(m_clock.NowMs() - m_start, 4800 + 4000);
+    QCOMPARE(m_world->clock.NowMs() - m_start, 4800 + 4000);
   }
 
   // Cards lie at their own places (card i at place i): pair i is places i and i + 6.
@@ -237,7 +193,7 @@ class BoardDialogTest : public QObject {
     At(4050, [this] {
       // The ring starts on the top-left card when the cards turn down.
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
-      QCOMPARE(platform::WindowOf(*m_board)->focusWidget(), platform::WindowHandle(*m_board)->Control(IDC_CARD_BACK0));
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0);
       Key(*m_board, Qt::Key_Space);  // before the first tick the board is locked: dropped
       QVERIFY(!m_board->rules.faceUp[0]);
       Key(*m_board, Qt::Key_Up);     // edges stop the ring
@@ -248,7 +204,7 @@ class BoardDialogTest : public QObject {
       Key(*m_board, Qt::Key_Space);
       QVERIFY(m_board->rules.faceUp[0]);
       // The keyboard follows the card over: its face now has the focus.
-      QCOMPARE(platform::WindowOf(*m_board)->focusWidget(), platform::WindowHandle(*m_board)->Control(IDC_CARD_FACE0));
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0);
       Key(*m_board, Qt::Key_Right);
       Key(*m_board, Qt::Key_Space);  // a wrong pair: 500 ms with both up, then both down
     });
@@ -278,8 +234,8 @@ class BoardDialogTest : public QObject {
     QCOMPARE(m_board->levelStartDialog.startChosen, 1);
     QCOMPARE(outcome.boardCleared, true);
     QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks);
-    QCOMPARE(m_sounds.played.front(), std::string("Sounds/woo.wav"));
-    QCOMPARE(m_sounds.played.back(), std::string("Sounds/clap.wav"));
+    QCOMPARE(m_world->sounds.played.front(), std::string("Sounds/woo.wav"));
+    QCOMPARE(m_world->sounds.played.back(), std::string("Sounds/clap.wav"));
   }
 
   // Tick n comes at 4010 + 100 n: the dial loses an eighth at each 5 T and
@@ -319,7 +275,7 @@ class BoardDialogTest : public QObject {
       Key(*m_board, Qt::Key_Return);
     });
     m_board->Run(m_setup);
-    QCOMPARE(m_sounds.played, std::vector<std::string>{"(stopped)"});
+    QCOMPARE(m_world->sounds.played, std::vector<std::string>{"(stopped)"});
   }
 
   void levelBannerKeys_data() {
@@ -345,10 +301,9 @@ class BoardDialogTest : public QObject {
     NameEntryDialog entry;
     entry.enteredName = "Ada";
     platform::RunAfter(1, [&] {
-      QWidget* box = platform::WindowHandle(entry)->Control(IDC_NAME);
-      QCOMPARE(platform::WindowOf(entry)->focusWidget(), box);
-      QTest::keyClicks(box, "bo");  // typing replaces the offered name
-      QTest::keyClick(box, Qt::Key_Return);
+      QCOMPARE(FocusedControl(entry), IDC_NAME);
+      testsupport::Type(entry, IDC_NAME, "bo");  // typing replaces the offered name
+      Key(entry, IDC_NAME, Qt::Key_Return);
       if (entry.IsOpen()) entry.EndDialog(platform::IDCANCEL);  // Enter did nothing
     });
     QCOMPARE(entry.DoModal(), platform::IDOK);
@@ -372,8 +327,8 @@ class BoardDialogTest : public QObject {
     QVERIFY(!m_board->rules.outOfLives);
     QCOMPARE(outcome.lives, 1);
     QCOMPARE(m_board->rules.ticks, 46);
-    QCOMPARE(m_sounds.played, std::vector<std::string>{"Sounds/lose.wav"});
-    QCOMPARE(m_clock.NowMs() - m_start, 4010 + 4600 + 7000);
+    QCOMPARE(m_world->sounds.played, std::vector<std::string>{"Sounds/lose.wav"});
+    QCOMPARE(m_world->clock.NowMs() - m_start, 4010 + 4600 + 7000);
   }
 
   void timeOutTakingTheLastLifeOffersTheScore() {
@@ -410,10 +365,7 @@ class BoardDialogTest : public QObject {
   }
 
   void aScoreThatCannotBeSavedIsReported() {
-    RecordingBoxes boxes;
-    platform::ScopedMessageBoxes scoped(boxes);
-    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/missing-folder-is-a-file").toUtf8());
-    QFile blocker(m_home->path() + "/missing-folder-is-a-file");
+    QFile blocker(QString::fromStdString(m_world->StorePath()));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.write("this is not a database");
     blocker.close();
@@ -422,8 +374,9 @@ class BoardDialogTest : public QObject {
     At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
     At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
     m_board->Run(m_setup);
-    QCOMPARE(boxes.texts.size(), size_t(1));
-    QVERIFY(QString::fromStdString(boxes.texts[0]).contains("could not be saved"));
+    const std::vector<std::string> texts = m_world->boxes.Texts();
+    QCOMPARE(texts.size(), size_t(1));
+    QVERIFY(QString::fromStdString(texts[0]).contains("could not be saved"));
   }
 
   void statusBoxesShowTheCarriedValuesInGreen() {
@@ -435,7 +388,7 @@ class BoardDialogTest : public QObject {
       score = m_board->GetControlText(IDC_SCORE);
       lives = m_board->GetControlText(IDC_LIVES);
       high = m_board->GetControlText(IDC_HIGH_SCORE);
-      auto* box = platform::WindowHandle(*m_board)->Control(IDC_LIVES);
+      QWidget* box = Control(*m_board, IDC_LIVES);
       text = box->palette().color(QPalette::Text);
       base = box->palette().color(QPalette::Base);
       Click(m_board->levelStartDialog, IDC_LEVEL_QUIT);
@@ -464,7 +417,7 @@ class BoardDialogTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(damaged[picture]);
     }  // Pic6 is missing
-    ScopedCurrentFolder inside(installation.path());
+    ScopedCurrentFolder inside(installation.path().toStdString());
 
     OpenBoard(1, 1, 3);
     StartAtTen();
@@ -476,7 +429,7 @@ class BoardDialogTest : public QObject {
         Click(*m_board, IDC_CARD_BACK0 + pair);
         Click(*m_board, IDC_CARD_BACK0 + pair + 6);
       }
-      described = platform::WindowHandle(*m_board)->Control(IDC_CARD_FACE0 + 3)->accessibleName().toStdString();
+      described = Control(*m_board, IDC_CARD_FACE0 + 3)->accessibleName().toStdString();
     });
     const BoardOutcome outcome = m_board->Run(m_setup);
     QCOMPARE(blank, std::vector<bool>(12, true));
@@ -497,7 +450,7 @@ class BoardDialogTest : public QObject {
       image.fill(colours[picture]);
       QVERIFY(image.save(data.filePath(QString("images/Level1/Pic%1.bmp").arg(picture + 1)), "BMP"));
     }
-    ScopedCurrentFolder inside(elsewhere.path());
+    ScopedCurrentFolder inside(elsewhere.path().toStdString());
     game::SetDataFolder(data.path().toStdString());
 
     OpenBoard(1, 1, 3);
@@ -505,7 +458,7 @@ class BoardDialogTest : public QObject {
     std::vector<unsigned> faces;
     At(4150, [&] {
       for (int card = 0; card < 12; ++card) {
-        const platform::Bitmap& face = CardSide(*m_board, IDC_CARD_FACE0 + card)->Image();
+        const platform::Bitmap& face = *PictureShown(*m_board, IDC_CARD_FACE0 + card);
         faces.push_back(face.IsNull() ? 0u : face.PixelAt(60, 60));
       }
       Click(*m_board, IDC_CARD_BACK0 + 0);
@@ -525,7 +478,7 @@ class BoardDialogTest : public QObject {
     // The turn, the wrong pair and the cleared banner, each from the data folder.
     const std::string sounds = data.path().toStdString() + "/Sounds/";
     for (const char* sound : {"click.wav", "woo.wav", "clap.wav"}) {
-      QVERIFY2(std::find(m_sounds.played.begin(), m_sounds.played.end(), sounds + sound) != m_sounds.played.end(),
+      QVERIFY2(std::find(m_world->sounds.played.begin(), m_world->sounds.played.end(), sounds + sound) != m_world->sounds.played.end(),
                sound);
     }
   }

@@ -9,21 +9,13 @@
 #include "platform/files/directory.h"
 #include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 namespace game {
 namespace {
 
 using platform::testing::TempFolder;
 using platform::testing::WriteFile;
-
-class RecordingBoxes final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    shown.push_back(request);
-    return platform::IDOK;
-  }
-  std::vector<platform::MessageBoxRequest> shown;
-};
 
 // What a folder holds of the game's files.
 enum class Holds { Nothing, Both, ImagesOnly, SoundsAsFile };
@@ -62,8 +54,8 @@ TEST_P(DataLookupTest, FirstFolderHoldingImagesAndSoundsIsUsedElseOneBoxSaysWher
   Lay(machine.working, c.working);
   Lay(machine.program, c.program);
   Lay(machine.share, c.share);
-  RecordingBoxes boxes;
-  platform::ScopedMessageBoxes scoped(boxes);
+  testsupport::TestEnvironment world;
+  const testsupport::ScriptedBoxes& boxes = world.boxes;
 
   LocateGameData(machine.working, machine.program);
 

@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "common/registry_settings.h"
 #include "game/board/board_banners.h"
@@ -18,14 +18,17 @@
 #include "game/shell/end_banners.h"
 #include "game/shell/main_dialog.h"
 #include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/dialog_window.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 // What a screen reader is told about every window of the game, read the way
 // one reads it: through the accessibility interfaces Qt hands out.
 
 using namespace game;
+using testsupport::Control;
+using testsupport::Key;
+using testsupport::Window;
+using testsupport::WithWindow;
 
 namespace {
 
@@ -39,13 +42,10 @@ QAccessible::Role RoleOf(QWidget* widget) {
   return face != nullptr ? face->role() : QAccessible::NoRole;
 }
 
-QWidget* Control(platform::Dialog& dialog, int id) { return platform::WindowHandle(dialog)->Control(id); }
-
 // Every control of the window, those without an id included, must be named.
 QStringList UnnamedControls(platform::Dialog& dialog) {
   QStringList unnamed;
-  QWidget* client = platform::WindowHandle(dialog)->Client();
-  for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : testsupport::Controls(dialog)) {
     if (Told(control).trimmed().isEmpty()) {
       unnamed << QString("%1 at %2,%3").arg(control->metaObject()->className()).arg(control->x()).arg(control->y());
     }
@@ -55,8 +55,8 @@ QStringList UnnamedControls(platform::Dialog& dialog) {
 
 // The one picture of a banner, which has no id.
 QWidget* Picture(platform::Dialog& dialog) {
-  for (QWidget* control : platform::WindowHandle(dialog)->Client()->findChildren<QWidget*>()) {
-    if (dynamic_cast<platform::StaticControl*>(control) != nullptr) return control;
+  for (QWidget* control : testsupport::Controls(dialog)) {
+    if (testsupport::IsPicture(control)) return control;
   }
   return nullptr;
 }
@@ -71,7 +71,7 @@ void Press(QWidget* widget) {
 // What a screen reader reads in the window's client area, item by item, in order.
 QStringList ReadingOrder(platform::Dialog& dialog) {
   QStringList names;
-  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(platform::WindowHandle(dialog)->Client());
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(testsupport::Client(dialog));
   for (int i = 0; client != nullptr && i < client->childCount(); ++i) {
     QAccessibleInterface* item = client->child(i);
     names << (item != nullptr ? item->text(QAccessible::Name) : QString("<none>"));
@@ -90,38 +90,9 @@ class CountingRandom final : public board::RandomSource {
   int m_next = 0;
 };
 
-// Virtual time that lets a test look at the windows while the program sleeps,
-// as during the board's preview.
-class PeekingClock final : public platform::Clock {
- public:
-  std::int64_t NowMs() override { return m_time.NowMs(); }
-  void SleepMs(int ms) override {
-    if (duringSleep) duringSleep(ms);
-    m_time.SleepMs(ms);
-  }
-  int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
-  void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
-  std::function<void(int)> duringSleep;
-
- private:
-  platform::VirtualClock m_time;
-};
-
 void Store(const char* name, const char* text) {
   QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
 }
-
-class SilentSounds final : public platform::SoundPlayer {
- public:
-  void Play(const std::string&, unsigned) override {}
-  void Stop() override {}
-};
-
-class NoShell final : public platform::DesktopShell {
- public:
-  bool OpenDocument(const std::string&, bool) override { return false; }
-  bool OpenUrl(const std::string&) override { return false; }
-};
 
 }  // namespace
 
@@ -129,39 +100,19 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> m_home;
-  platform::VirtualClock m_clock;
-  std::unique_ptr<platform::ScopedClock> m_scopedClock;
-  SilentSounds m_sounds;
-  std::unique_ptr<platform::ScopedSoundPlayer> m_scopedSounds;
-
-  // Runs `body` in the open window, then closes it.
-  static void Inside(platform::Dialog& dialog, std::function<void()> body) {
-    platform::RunAfter(1, std::move(body));
-    platform::RunAfter(2, [&dialog] { dialog.EndDialog(platform::IDCANCEL); });
-    dialog.DoModal();
-  }
+  std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
-  void init() {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
-    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
-    m_scopedSounds = std::make_unique<platform::ScopedSoundPlayer>(m_sounds);
-  }
-  void cleanup() {
-    m_scopedSounds.reset();
-    m_scopedClock.reset();
-    m_home.reset();
-  }
+  void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
+  void cleanup() { m_world.reset(); }
 
   void mainWindowReadsTheLeaderBoardAsEntries() {
     Store("Highscore1", "1240");
     Store("Name1", "Ada");
     Store("Highscore2", "980");
     MainDialog dialog;
-    Inside(dialog, [&] {
-      QCOMPARE(Told(platform::WindowOf(dialog)), QString("Brindle - The memory game"));
+    WithWindow(dialog, [&] {
+      QCOMPARE(Told(Window(dialog)), QString("Brindle - The memory game"));
       QCOMPARE(Told(Control(dialog, IDC_NAME1)), QString("Place 1: Ada, 1240"));
       QCOMPARE(Told(Control(dialog, IDC_NAME1 + 1)), QString("Place 2: no name, 980"));
       QCOMPARE(Told(Control(dialog, IDC_SCORE1)), QString("Place 1 score"));
@@ -191,8 +142,7 @@ class AccessibilityTest : public QObject {
       face.fill(Qt::blue);
       QVERIFY(face.save(installation.filePath(QString("images/Level2/Pic%1.bmp").arg(picture)), "BMP"));
     }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(installation.path());
+    testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
 
     board::BoardDialog dialog;
     QString banner, start, quit, boardName;
@@ -200,7 +150,7 @@ class AccessibilityTest : public QObject {
     QStringList unnamedBanner;
     platform::RunAfter(10, [&] {
       board::LevelStartDialog& level = dialog.levelStartDialog;
-      banner = Told(platform::WindowOf(level));
+      banner = Told(Window(level));
       start = Told(Control(level, IDC_LEVEL_START));
       quit = Told(Control(level, IDC_LEVEL_QUIT));
       startRole = RoleOf(Control(level, IDC_LEVEL_START));
@@ -210,7 +160,7 @@ class AccessibilityTest : public QObject {
     QStringList unnamedBoard;
     QString score, scoreValue, lives, livesValue, high, highValue;
     platform::RunAfter(4200, [&] {
-      boardName = Told(platform::WindowOf(dialog));
+      boardName = Told(Window(dialog));
       score = Told(Control(dialog, IDC_SCORE));
       scoreValue = Told(Control(dialog, IDC_SCORE), QAccessible::Value);
       lives = Told(Control(dialog, IDC_LIVES));
@@ -218,11 +168,10 @@ class AccessibilityTest : public QObject {
       high = Told(Control(dialog, IDC_HIGH_SCORE));
       highValue = Told(Control(dialog, IDC_HIGH_SCORE), QAccessible::Value);
       unnamedBoard = UnnamedControls(dialog);
-      QTest::keyClick(platform::WindowOf(dialog), Qt::Key_Return);
+      Key(dialog, Qt::Key_Return);
     });
     dialog.Run(
         {.level = 2, .stage = 3, .previewMs = 4000, .timeFactor = 3, .score = 120, .lives = 2, .highScore = 500});
-    QDir::setCurrent(previous);
 
     QCOMPARE(banner, QString("Level 2.3: click or press Space to start, Q to quit"));
     QCOMPARE(start, QString("Click here to Start!"));
@@ -247,32 +196,27 @@ class AccessibilityTest : public QObject {
       face.fill(Qt::blue);
       QVERIFY(face.save(installation.filePath(QString("images/Level1/Pic%1.bmp").arg(picture)), "BMP"));
     }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(installation.path());
+    testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
 
     CountingRandom random;
     board::BoardDialog dialog(random);
     QStringList preview, play, afterPair;
     QString focused;
-    PeekingClock clock;
-    platform::ScopedClock scopedClock(clock);
-    clock.duringSleep = [&](int ms) {
+    m_world->clock.duringSleep = [&](int ms) {
       if (ms == 4000) preview = ReadingOrder(dialog);
     };
-    platform::RunAfter(10, [&] { QTest::keyClick(platform::WindowOf(dialog.levelStartDialog), Qt::Key_Space); });
+    platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
     platform::RunAfter(4200, [&] {
       play = ReadingOrder(dialog);
-      QWidget* window = platform::WindowOf(dialog);
       // Card 1 and its partner, card 7, two places along the second row.
       for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}) {
-        QTest::keyClick(window, key);
+        Key(dialog, key);
       }
       afterPair = ReadingOrder(dialog);
-      focused = Told(window->focusWidget());
-      QTest::keyClick(window, Qt::Key_Return);
+      focused = Told(Window(dialog)->focusWidget());
+      Key(dialog, Qt::Key_Return);
     });
     dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .lives = 3});
-    QDir::setCurrent(previous);
 
     // The first board deals the first six pictures of level 1, in order.
     const QStringList subjects = {"balloon", "whale", "sunflower", "rocket", "cactus", "doughnut"};
@@ -328,7 +272,7 @@ class AccessibilityTest : public QObject {
     QString window, picture;
     QAccessible::Role role = QAccessible::NoRole;
     platform::RunAfter(1, [&] {
-      window = Told(platform::WindowOf(*dialog));
+      window = Told(Window(*dialog));
       picture = Told(Picture(*dialog));
       role = RoleOf(Picture(*dialog));
     });
@@ -339,10 +283,8 @@ class AccessibilityTest : public QObject {
   }
 
   void aboutBoxNamesItsPictureAndLinks() {
-    NoShell shell;
-    platform::ScopedDesktopShell scoped(shell);
     AboutDialog about(AuthorContact{"ada@example.org", "https://example.org/ada"});
-    Inside(about, [&] {
+    WithWindow(about, [&] {
       QCOMPARE(Told(Control(about, IDC_ABOUT_PICTURE)), QString("Brindle 2, the memory game. Thanks for playing!"));
       QCOMPARE(Told(Control(about, IDC_ABOUT_EMAIL)), QString("E-mail the author: ada@example.org"));
       QCOMPARE(Told(Control(about, IDC_ABOUT_WEB)), QString("The author's web page: https://example.org/ada"));
@@ -354,7 +296,7 @@ class AccessibilityTest : public QObject {
   void nameEntryNamesItsBox() {
     board::NameEntryDialog entry;
     entry.enteredName = "Ada";
-    Inside(entry, [&] {
+    WithWindow(entry, [&] {
       QCOMPARE(Told(Control(entry, IDC_NAME)), QString("Your name"));
       QCOMPARE(Told(Control(entry, IDC_NAME), QAccessible::Value), QString("Ada"));
       QCOMPARE(UnnamedControls(entry), QStringList());

@@ -1,11 +1,10 @@
 #include <functional>
 #include <memory>
-#include <string>
 
 #include <QImage>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "game/board/board_dialog.h"
 #include "game/resources/game_resources.h"
@@ -14,24 +13,20 @@
 #include "game/shell/main_dialog.h"
 #include "platform/clock.h"
 #include "platform/dialog_template.h"
-#include "platform/dialog_window.h"
 #include "platform/geometry.h"
 #include "platform/qt_bridge.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 // Run with QT_SCALE_FACTOR=2 (set by CTest): two device pixels to each of the
 // windows' pixels. The windows keep their layout, and every pixel of the art
 // becomes a clean 2 x 2 block of its own colour, never a blend of neighbours.
 
 using namespace game;
+using testsupport::Client;
+using testsupport::Control;
 
 namespace {
-
-class SilentSounds final : public platform::SoundPlayer {
- public:
-  void Play(const std::string&, unsigned) override {}
-  void Stop() override {}
-};
 
 // What the window shows, in device pixels.
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -69,26 +64,13 @@ class DenseScreenTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> m_home;
-  platform::VirtualClock m_clock;
-  std::unique_ptr<platform::ScopedClock> m_scopedClock;
-  SilentSounds m_sounds;
-  std::unique_ptr<platform::ScopedSoundPlayer> m_scopedSounds;
+  std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
   void initTestCase() { QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run through CTest, which sets QT_SCALE_FACTOR=2"); }
 
-  void init() {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
-    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
-    m_scopedSounds = std::make_unique<platform::ScopedSoundPlayer>(m_sounds);
-  }
-  void cleanup() {
-    m_scopedSounds.reset();
-    m_scopedClock.reset();
-    m_home.reset();
-  }
+  void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
+  void cleanup() { m_world.reset(); }
 
   void mainWindowKeepsItsLayoutAndItsTitleStaysSharp() {
     MainDialog dialog;
@@ -98,18 +80,17 @@ class DenseScreenTest : public QObject {
     QRect start;
     qreal ratio = 0;
     platform::RunAfter(1, [&] {
-      platform::DialogWindow* window = platform::WindowHandle(dialog);
-      ratio = window->devicePixelRatioF();
-      client = window->Client()->size();
+      ratio = testsupport::Window(dialog)->devicePixelRatioF();
+      client = Client(dialog)->size();
       // Every control where its dialog units put it, as on any screen.
       for (const platform::ControlTemplate& control : MainDialogTemplate().controls) {
         const platform::Rect r = platform::DialogUnitsToPixels(control.units);
-        if (window->Control(control.id)->geometry() != QRect(r.x, r.y, r.width, r.height)) {
+        if (Control(dialog, control.id)->geometry() != QRect(r.x, r.y, r.width, r.height)) {
           misplaced << QString::number(control.id);
         }
       }
-      start = window->Control(IDC_START)->geometry();
-      shown = Grab(window->Client());
+      start = Control(dialog, IDC_START)->geometry();
+      shown = Grab(Client(dialog));
       dialog.EndDialog(platform::IDCANCEL);
     });
     dialog.DoModal();
@@ -131,18 +112,15 @@ class DenseScreenTest : public QObject {
     board::BoardDialog dialog;
     QImage shown;
     QRect back;
-    platform::RunAfter(10, [&] {
-      QTest::mouseClick(platform::WindowHandle(dialog.levelStartDialog)->Control(IDC_LEVEL_START), Qt::LeftButton);
-    });
+    platform::RunAfter(10, [&] { testsupport::Click(dialog.levelStartDialog, IDC_LEVEL_START); });
     platform::RunAfter(4200, [&] {
-      platform::DialogWindow* window = platform::WindowHandle(dialog);
       // A back away from the top-left place, where the focus ring lies.
       for (int card = 0; card < 12; ++card) {
-        back = window->Control(IDC_CARD_BACK0 + card)->geometry();
+        back = Control(dialog, IDC_CARD_BACK0 + card)->geometry();
         if (back.topLeft() != QPoint(60, 0)) break;
       }
-      shown = Grab(window->Client());
-      QTest::keyClick(window, Qt::Key_Return);
+      shown = Grab(Client(dialog));
+      testsupport::Key(dialog, Qt::Key_Return);
     });
     dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .lives = 3});
 
@@ -166,8 +144,8 @@ class DenseScreenTest : public QObject {
     QImage shown;
     QSize client;
     platform::RunAfter(1, [&] {
-      client = platform::WindowHandle(*banner)->Client()->size();
-      shown = Grab(platform::WindowHandle(*banner)->Client());
+      client = Client(*banner)->size();
+      shown = Grab(Client(*banner));
     });
     banner->DoModal();
     QCOMPARE(client * 2, shown.size());

@@ -15,7 +15,6 @@
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/registry_settings.h"
@@ -24,37 +23,17 @@
 #include "game/shell/end_banners.h"
 #include "game/shell/rules/game_flow.h"
 #include "platform/clock.h"
-#include "platform/dialog_window.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 using namespace game;
-using platform::IDNO;
 using platform::IDYES;
+using testsupport::Click;
+using testsupport::Edit;
+using testsupport::Key;
+using testsupport::WithWindow;
 
 namespace {
-
-class FakeShell final : public platform::DesktopShell {
- public:
-  bool OpenDocument(const std::string& path, bool maximized) override {
-    opened.push_back(path + (maximized ? " [maximized]" : ""));
-    return false;
-  }
-  bool OpenUrl(const std::string& url) override {
-    opened.push_back(url);
-    return false;
-  }
-  std::vector<std::string> opened;
-};
-
-class ScriptedBoxes final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    asked.push_back(request.caption + ": " + request.text);
-    return answer;
-  }
-  std::vector<std::string> asked;
-  int answer = IDNO;
-};
 
 std::string Stored(const char* name) {
   std::string text = "<missing>";
@@ -66,18 +45,6 @@ void Store(const char* name, const char* text) {
   QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
 }
 
-// Opens the main window, runs `body` inside it, then closes it.
-void WithMainWindow(MainDialog& dialog, std::function<void()> body) {
-  platform::RunAfter(1, body);
-  // Scheduled apart, so a failed check inside the body cannot leave the window open.
-  platform::RunAfter(2, [&dialog] { dialog.EndDialog(platform::IDCANCEL); });
-  dialog.DoModal();
-}
-
-QLineEdit* Edit(platform::Dialog& dialog, int id) {
-  return qobject_cast<QLineEdit*>(platform::WindowHandle(dialog)->Control(id));
-}
-
 std::vector<int> CheckedDifficulties(const MainDialog& dialog) {
   std::vector<int> checked;
   for (int command : {ID_EASIEST, ID_EASY, ID_INTERMEDIATE, ID_HARD, ID_HARDEST}) {
@@ -85,15 +52,6 @@ std::vector<int> CheckedDifficulties(const MainDialog& dialog) {
   }
   return checked;
 }
-
-class RecordingSounds final : public platform::SoundPlayer {
- public:
-  void Play(const std::string& path, unsigned flags) override {
-    played.push_back(path + ((flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
-  }
-  void Stop() override { played.push_back("(stopped)"); }
-  std::vector<std::string> played;
-};
 
 // The main window with the board replaced by chosen outcomes.
 class ScriptedGame final : public MainDialog {
@@ -118,15 +76,6 @@ class OpenMainDialog final : public MainDialog {
   using MainDialog::boardDialog;
 };
 
-class RecordingBoxes final : public platform::MessageBoxes {
- public:
-  int Show(const platform::MessageBoxRequest& request) override {
-    texts.push_back(request.text);
-    return platform::IDOK;
-  }
-  std::vector<std::string> texts;
-};
-
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -138,26 +87,21 @@ class MainDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> m_home;
-  platform::VirtualClock m_clock;
-  std::unique_ptr<platform::ScopedClock> m_scopedClock;
+  std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
   void init() {
-    m_home = std::make_unique<QTemporaryDir>();
-    qputenv("BRINDLE_REGISTRY", (m_home->path() + "/registry.db").toUtf8());
-    m_scopedClock = std::make_unique<platform::ScopedClock>(m_clock);
+    m_world = std::make_unique<testsupport::TestEnvironment>();
+    m_world->sounds.markNoDefault = true;
   }
   void cleanup() {
-    platform::SetSoundOn(true);
     SetDataFolder("");
-    m_scopedClock.reset();
-    m_home.reset();
+    m_world.reset();
   }
 
   void emptyStoreShowsZeroScoresAndChecksIntermediate() {
     MainDialog dialog;
-    WithMainWindow(dialog, [&] {
+    WithWindow(dialog, [&] {
       for (int id : {IDC_SCORE1, IDC_SCORE2, IDC_SCORE3, IDC_SCORE4, IDC_SCORE5}) {
         QCOMPARE(Edit(dialog, id)->text(), QString("0"));
       }
@@ -188,7 +132,7 @@ class MainDialogTest : public QObject {
     QFETCH(int, difficulty);
     Store("Difficulty", stored.toUtf8().constData());
     MainDialog dialog;
-    WithMainWindow(dialog, [] {});
+    WithWindow(dialog, [] {});
     QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{command});
     QCOMPARE(dialog.difficulty, difficulty);
     QCOMPARE(dialog.difficultyText, stored.toStdString());
@@ -202,7 +146,7 @@ class MainDialogTest : public QObject {
     Store("Name1", "Ada");
     Store("Name2", "<b>not bold</b>");
     MainDialog dialog;
-    WithMainWindow(dialog, [&] {
+    WithWindow(dialog, [&] {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("500"));
       QCOMPARE(Edit(dialog, IDC_SCORE2)->text(), QString("42"));
       QCOMPARE(Edit(dialog, IDC_SCORE3)->text(), QString("-7"));
@@ -217,7 +161,7 @@ class MainDialogTest : public QObject {
 
   void choosingADifficultyMovesTheCheckAndStoresIt() {
     MainDialog dialog;
-    WithMainWindow(dialog, [&] {
+    WithWindow(dialog, [&] {
       dialog.SendCommand(ID_HARD);
       QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_HARD});
       QCOMPARE(Stored("Difficulty"), std::string("2"));
@@ -228,14 +172,14 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog.difficulty, 5);
     MainDialog again;  // remembered at the next start, shown as one group of choices with one mark
     QList<QAction*> group;
-    WithMainWindow(again, [&] {
-      QAction* easiest = platform::WindowHandle(again)->MenuAction(ID_EASIEST);
+    WithWindow(again, [&] {
+      QAction* easiest = testsupport::MenuAction(again, ID_EASIEST);
       QVERIFY(easiest->actionGroup() != nullptr && easiest->actionGroup()->isExclusive());
       group = easiest->actionGroup()->actions();
       QCOMPARE(group.size(), 5);
       QCOMPARE(easiest->actionGroup()->checkedAction(), easiest);
     });
-    WithMainWindow(again, [] {});
+    WithWindow(again, [] {});
     QCOMPARE(CheckedDifficulties(again), std::vector<int>{ID_EASIEST});
   }
 
@@ -253,25 +197,24 @@ class MainDialogTest : public QObject {
     if (!stored.isNull()) Store("Sound", stored.toUtf8().constData());
     platform::SetSoundOn(!on);  // whatever a previous window left
     MainDialog dialog;
-    WithMainWindow(dialog, [] {});
+    WithWindow(dialog, [] {});
     QCOMPARE(platform::IsSoundOn(), on);
     QCOMPARE(dialog.IsMenuItemChecked(ID_SOUND), on);
     QCOMPARE(Stored("Sound"), stored.isNull() ? std::string("<missing>") : stored.toStdString());
   }
 
   void soundMenuAndMKeySilenceEverySoundAndStoreTheChoice() {
-    RecordingSounds sounds;
-    platform::ScopedSoundPlayer scoped(sounds);
+    const testsupport::RecordingSounds& sounds = m_world->sounds;
     MainDialog dialog;
     QStringList menus;
-    WithMainWindow(dialog, [&] {
-      for (QAction* menu : platform::WindowOf(dialog)->findChild<QMenuBar*>()->actions()) menus << menu->text();
+    WithWindow(dialog, [&] {
+      for (QAction* menu : testsupport::Window(dialog)->findChild<QMenuBar*>()->actions()) menus << menu->text();
       platform::PlaySound("Sounds/next.wav", platform::SND_ASYNC);
       dialog.SendCommand(ID_SOUND);  // off: the sound playing stops
       QVERIFY(!dialog.IsMenuItemChecked(ID_SOUND));
       QCOMPARE(Stored("Sound"), std::string("0"));
       platform::PlaySound("Sounds/ding.wav", platform::SND_ASYNC);  // not heard
-      QTest::keyClick(platform::WindowOf(dialog), Qt::Key_M);     // on again
+      Key(dialog, Qt::Key_M);                                      // on again
       QVERIFY(dialog.IsMenuItemChecked(ID_SOUND));
       QCOMPARE(Stored("Sound"), std::string("1"));
       platform::PlaySound("Sounds/clap.wav", platform::SND_ASYNC);
@@ -285,24 +228,23 @@ class MainDialogTest : public QObject {
     game.board = [](const BoardSetup& setup) {
       return BoardOutcome{true, false, false, setup.score, setup.lives, setup.highScore};
     };
-    WithMainWindow(game, [&] { QTest::keyClick(platform::WindowOf(game), Qt::Key_Space); });
+    WithWindow(game, [&] { Key(game, Qt::Key_Space); });
     QCOMPARE(game.setups.size(), size_t(1));  // QUIT on the first board ends the game
   }
 
   void exitAsksAndOnlyYesCloses() {
-    ScriptedBoxes boxes;
-    platform::ScopedMessageBoxes scoped(boxes);
+    testsupport::ScriptedBoxes& boxes = m_world->boxes;
     MainDialog dialog;
     bool openAfterNo = false;
     platform::RunAfter(1, [&] {
-      dialog.SendCommand(ID_EXIT);
+      dialog.SendCommand(ID_EXIT);  // no answer scripted: No
       openAfterNo = dialog.IsOpen();
-      boxes.answer = IDYES;
+      boxes.answers = {IDYES};
       dialog.SendCommand(ID_EXIT);
     });
     QCOMPARE(dialog.DoModal(), platform::IDOK);
     QVERIFY(openAfterNo);
-    QCOMPARE(boxes.asked.front(), std::string("Exit: Do you want to quit ?"));
+    QCOMPARE(boxes.shown.front().caption + ": " + boxes.shown.front().text, std::string("Exit: Do you want to quit ?"));
   }
 
   // Without a stored "Path" (not installed by the installer) the help is the
@@ -324,18 +266,16 @@ class MainDialogTest : public QObject {
     QFETCH(QString, expected);
     if (!path.isEmpty()) Store("Path", path.toUtf8().constData());
     SetDataFolder(dataFolder.toStdString());
-    FakeShell shell;
-    platform::ScopedDesktopShell scoped(shell);
     MainDialog dialog;
-    WithMainWindow(dialog, [&] { dialog.SendCommand(ID_HOW_TO_PLAY); });
-    QCOMPARE(shell.opened, std::vector<std::string>{expected.toStdString()});
+    WithWindow(dialog, [&] { dialog.SendCommand(ID_HOW_TO_PLAY); });
+    QCOMPARE(m_world->shell.opened, std::vector<std::string>{expected.toStdString()});
   }
 
   void reloadRestoresAndKeepsShownNamesWhenMissing() {
     Store("Highscore1", "10");
     Store("Name1", "Ada");
     MainDialog dialog;
-    WithMainWindow(dialog, [&] {
+    WithWindow(dialog, [&] {
       dialog.Minimize();
       Store("Highscore1", "90");
       common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, "Name2", "Bo");
@@ -349,27 +289,26 @@ class MainDialogTest : public QObject {
 
   void endBannersCloseThemselvesAfterSixSeconds() {
     GameOverDialog over;
-    const auto start = m_clock.NowMs();
-    platform::RunAfter(100, [&] { QTest::keyClick(platform::WindowOf(over), Qt::Key_Escape); });
+    const auto start = m_world->clock.NowMs();
+    platform::RunAfter(100, [&] { Key(over, Qt::Key_Escape); });
     over.DoModal();
-    QCOMPARE(m_clock.NowMs() - start, 6000);  // Escape changed nothing
+    QCOMPARE(m_world->clock.NowMs() - start, 6000);  // Escape changed nothing
 
     GameCompletedDialog completed;
-    const auto second = m_clock.NowMs();
+    const auto second = m_world->clock.NowMs();
     completed.DoModal();
-    QCOMPARE(m_clock.NowMs() - second, 6000);
+    QCOMPARE(m_world->clock.NowMs() - second, 6000);
 
-    const auto third = m_clock.NowMs();
-    platform::RunAfter(100, [&] { QTest::keyClick(platform::WindowOf(completed), Qt::Key_Escape); });
+    const auto third = m_world->clock.NowMs();
+    platform::RunAfter(100, [&] { Key(completed, Qt::Key_Escape); });
     completed.DoModal();
-    QCOMPARE(m_clock.NowMs() - third, 100);
+    QCOMPARE(m_world->clock.NowMs() - third, 100);
   }
 
   void aWholeGameRunsFromAClickAndRestoresTheWindow() {
     Store("Highscore1", "300");
     SetDataFolder("/opt/brindle");
-    RecordingSounds sounds;
-    platform::ScopedSoundPlayer scopedSounds(sounds);
+    const testsupport::RecordingSounds& sounds = m_world->sounds;
     ScriptedGame game;
     game.board = [](const BoardSetup& setup) {
       BoardOutcome outcome{false, false, true, setup.score + 50, setup.lives, std::max(setup.highScore, setup.score + 50)};
@@ -377,10 +316,10 @@ class MainDialogTest : public QObject {
       return outcome;
     };
     std::int64_t gameTime = 0;
-    WithMainWindow(game, [&] {
-      const auto start = m_clock.NowMs();
+    WithWindow(game, [&] {
+      const auto start = m_world->clock.NowMs();
       game.Start();
-      gameTime = m_clock.NowMs() - start;
+      gameTime = m_world->clock.NowMs() - start;
       QVERIFY(!game.IsIconic());
     });
     QVERIFY(game.minimizedDuringGame);
@@ -395,17 +334,16 @@ class MainDialogTest : public QObject {
   }
 
   void losingTheLastLifeShowsGameOver() {
-    RecordingSounds sounds;
-    platform::ScopedSoundPlayer scopedSounds(sounds);
+    const testsupport::RecordingSounds& sounds = m_world->sounds;
     ScriptedGame game;
     game.board = [](const BoardSetup& setup) {
       return BoardOutcome{false, true, false, setup.score, setup.lives - 1, setup.highScore};
     };
     std::int64_t gameTime = 0;
-    WithMainWindow(game, [&] {
-      const auto start = m_clock.NowMs();
+    WithWindow(game, [&] {
+      const auto start = m_world->clock.NowMs();
       game.Start();
-      gameTime = m_clock.NowMs() - start;
+      gameTime = m_world->clock.NowMs() - start;
     });
     QCOMPARE(game.setups.size(), size_t(3));  // 1.1 dealt again after each time-out
     QCOMPARE(game.setups.back().level * 10 + game.setups.back().stage, 11);
@@ -432,7 +370,7 @@ class MainDialogTest : public QObject {
     QVERIFY(platform::RegistryStore::Shared().WriteValue(platform::HKEY_LOCAL_MACHINE, kSettingsKey, "Name3",
                                                           platform::REG_SZ, bytes));
     OpenMainDialog dialog;
-    WithMainWindow(dialog, [&] {
+    WithWindow(dialog, [&] {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("2147483647"));
       QCOMPARE(Edit(dialog, IDC_SCORE2)->text(), QString("-2147483648"));
       QCOMPARE(Edit(dialog, IDC_SCORE3)->text(), QString("0"));
@@ -450,26 +388,21 @@ class MainDialogTest : public QObject {
 
     // A game on the real board, quit at once with 40 points: the table goes
     // back with the numbers normalised and the names byte for byte.
-    RecordingBoxes boxes;
-    platform::ScopedMessageBoxes scopedBoxes(boxes);
-    RecordingSounds sounds;
-    platform::ScopedSoundPlayer scopedSounds(sounds);
-    WithMainWindow(dialog, [&] {
+    const testsupport::ScriptedBoxes& boxes = m_world->boxes;
+    WithWindow(dialog, [&] {
       platform::RunAfter(10, [&] {
         QCOMPARE(dialog.boardDialog.GetControlText(IDC_HIGH_SCORE), std::string("2147483647"));
         dialog.boardDialog.rules.score = 40;
-        if (QWidget* quit = platform::WindowHandle(dialog.boardDialog.levelStartDialog)->Control(IDC_LEVEL_QUIT)) {
-          QTest::mouseClick(quit, Qt::LeftButton);
-        }
+        Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
       });
       platform::RunAfter(20, [&] {
         QVERIFY(dialog.boardDialog.nameEntryDialog.IsOpen());
-        QTest::keyClick(platform::WindowOf(dialog.boardDialog.nameEntryDialog), Qt::Key_Return);
+        Key(dialog.boardDialog.nameEntryDialog, Qt::Key_Return);
       });
       dialog.SendCommand(IDC_START);
       QVERIFY(!dialog.IsIconic());
     });
-    QVERIFY(boxes.texts.empty());
+    QVERIFY(boxes.shown.empty());
     QCOMPARE(Stored("Highscore1"), std::string("2147483647"));
     QCOMPARE(Stored("Highscore2"), std::string("40"));  // -2147483648 and below move down
     QCOMPARE(Stored("Highscore3"), std::string("-2147483648"));
@@ -495,7 +428,7 @@ class MainDialogTest : public QObject {
   void damagedOrUnreadableStoreIsNeverTouched() {
     QFETCH(QByteArray, content);
     QFETCH(QString, kind);
-    const QString path = m_home->filePath("registry.db");
+    const QString path = QString::fromStdString(m_world->StorePath());
     if (kind == "unreadable") {
       if (geteuid() == 0) QSKIP("file permissions do not bind the superuser");
       Store("Highscore1", "777");  // a real store, made unreadable
@@ -508,34 +441,28 @@ class MainDialogTest : public QObject {
     }
     const QByteArray before = FileBytes(path);
     if (kind == "unreadable") QFile::setPermissions(path, QFileDevice::Permissions());
-    const QStringList filesBefore = QDir(m_home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QString home = QString::fromStdString(m_world->Path());
+    const QStringList filesBefore = QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 
-    RecordingBoxes boxes;
-    platform::ScopedMessageBoxes scopedBoxes(boxes);
-    RecordingSounds sounds;
-    platform::ScopedSoundPlayer scopedSounds(sounds);
     OpenMainDialog dialog;
-    WithMainWindow(dialog, [&] {
+    WithWindow(dialog, [&] {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("0"));
       dialog.SendCommand(ID_HARD);  // not saved, and nothing says so
       platform::RunAfter(10, [&] {
         dialog.boardDialog.rules.score = 60;
-        if (QWidget* quit = platform::WindowHandle(dialog.boardDialog.levelStartDialog)->Control(IDC_LEVEL_QUIT)) {
-          QTest::mouseClick(quit, Qt::LeftButton);
-        }
+        Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
       });
       platform::RunAfter(20, [&] {
-        if (dialog.boardDialog.nameEntryDialog.IsOpen()) {
-          QTest::keyClick(platform::WindowOf(dialog.boardDialog.nameEntryDialog), Qt::Key_Return);
-        }
+        if (dialog.boardDialog.nameEntryDialog.IsOpen()) Key(dialog.boardDialog.nameEntryDialog, Qt::Key_Return);
       });
       dialog.SendCommand(IDC_START);
     });
     QCOMPARE(dialog.difficulty, 2);
-    QCOMPARE(boxes.texts.size(), size_t(1));
-    QVERIFY(QString::fromStdString(boxes.texts[0]).contains("could not be saved"));
+    const std::vector<std::string> texts = m_world->boxes.Texts();
+    QCOMPARE(texts.size(), size_t(1));
+    QVERIFY(QString::fromStdString(texts[0]).contains("could not be saved"));
 
-    QCOMPARE(QDir(m_home->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), filesBefore);
+    QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), filesBefore);
     if (kind == "link loop") QVERIFY(QFileInfo(path).isSymLink());
     if (kind == "unreadable") QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(FileBytes(path), before);
@@ -543,8 +470,7 @@ class MainDialogTest : public QObject {
   }
 
   void aboutLinksOpenTheAuthorsAddressesAndStayOpen() {
-    FakeShell shell;
-    platform::ScopedDesktopShell scoped(shell);
+    const testsupport::FakeShell& shell = m_world->shell;
     AboutDialog about;
     platform::RunAfter(1, [&] {
       about.SendCommand(IDC_ABOUT_EMAIL);
