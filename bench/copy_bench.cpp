@@ -102,11 +102,14 @@ int main(int argc, char** argv) {
   const std::string madeUp = MadeUpTree();
   for (const auto& [name, source] : {std::pair<std::string, std::string>{"medium", medium}, {"made-up", madeUp}}) {
     benchmark::RegisterBenchmark(("CopyFolder/" + name).c_str(), Copy, source, Way::CopyFolder)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(("CheckThenCopy/" + name).c_str(), Copy, source, Way::CheckThenCopy)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(("cp -r/" + name).c_str(), Copy, source, Way::CpR)
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -2,7 +2,6 @@
 // closed as soon as its first paint has reached the screen. Timed as a whole
 // process beside bare_dialog_startup, e.g. with /usr/bin/time -v or hyperfine.
 
-
 #include "game/shell/main_dialog.h"
 #include "platform/application.h"
 #include "platform/clock.h"

@@ -15,9 +15,7 @@ namespace {
 
 // A null key path is the root itself and a null value name the key's unnamed
 // value, as the platform's own calls take them.
-std::string_view OrEmpty(const char* text) {
-  return text == nullptr ? std::string_view() : std::string_view(text);
-}
+std::string_view OrEmpty(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
 
 // The stored bytes and type in a buffer of their own.
 bool Fill(RegistryValueBuffer& buffer, const platform::StoredValue& value) {
@@ -109,8 +107,7 @@ int RegistrySettings::ReadValue(const char* keyPath, const char* valueName, Regi
 
 int RegistrySettings::WriteValue(const char* keyPath, const char* valueName, const RegistryValueBuffer& buffer) {
   const std::span<const std::uint8_t> bytes(buffer.data, buffer.data == nullptr ? 0 : buffer.size);
-  return platform::RegistryStore::Shared().WriteValue(m_root, OrEmpty(keyPath), OrEmpty(valueName), buffer.type,
-                                                      bytes)
+  return platform::RegistryStore::Shared().WriteValue(m_root, OrEmpty(keyPath), OrEmpty(valueName), buffer.type, bytes)
              ? 1
              : 0;
 }

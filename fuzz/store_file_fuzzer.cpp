@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool failed = false;
   for (const char* name : {"Highscore1", "Name1", "Difficulty"}) {
     platform::StoredValue value;
-    const platform::ReadResult result = store.ReadValue(platform::HKEY_LOCAL_MACHINE, "Software\\Brindle2", name, value);
+    const platform::ReadResult result =
+        store.ReadValue(platform::HKEY_LOCAL_MACHINE, "Software\\Brindle2", name, value);
     failed |= result == platform::ReadResult::StoreFailed;
     if (result == platform::ReadResult::Found && value.data.size() > (std::size_t{1} << 30)) __builtin_trap();
   }

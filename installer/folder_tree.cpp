@@ -114,8 +114,7 @@ void FolderTree::ExpandItem(TreeItem item) {
       return;
     }
     for (const platform::Drive& drive : driveStrings) {
-      AddFolderItem(drive.displayName, drive.displayName == kHomeDriveName ? Icon::Home : Icon::Drive, rootItem,
-                    true);
+      AddFolderItem(drive.displayName, drive.displayName == kHomeDriveName ? Icon::Home : Icon::Drive, rootItem, true);
     }
     return;
   }

@@ -45,8 +45,7 @@ class FolderTree {
  private:
   enum class Icon { Drive, Home, Folder };
 
-  platform::TreeItem AddFolderItem(const std::string& name, Icon icon, platform::TreeItem parent,
-                                   bool withPlaceholder);
+  platform::TreeItem AddFolderItem(const std::string& name, Icon icon, platform::TreeItem parent, bool withPlaceholder);
   std::string ItemName(platform::TreeItem item) const;
   void ExpandItem(platform::TreeItem item);
   void DeleteChildItems(platform::TreeItem item, bool withPlaceholder);

@@ -140,8 +140,8 @@ std::string Installation::Check(const std::string& folder) {
   }
   if (!check.writable) return "Nothing can be written in the folder " + Quoted(check.measuredFolder) + ".";
   if (!check.enoughSpace()) {
-    return "There is not enough free space in " + Quoted(check.measuredFolder) + ": " +
-           Megabytes(check.requiredBytes) + " are needed and " + Megabytes(check.freeBytes) + " are free.";
+    return "There is not enough free space in " + Quoted(check.measuredFolder) + ": " + Megabytes(check.requiredBytes) +
+           " are needed and " + Megabytes(check.freeBytes) + " are free.";
   }
   return {};
 }

@@ -19,9 +19,9 @@ namespace installer {
 
 // What the installer works on; tests hand it fakes and temporary folders.
 struct InstallerServices {
-  platform::FolderBrowser* browser = nullptr;   // null: the machine's drives and folders
-  platform::FileOperations* files = nullptr;    // null: the machine's file system
-  common::SettingsValues* settings = nullptr;   // null: the settings store
+  platform::FolderBrowser* browser = nullptr;  // null: the machine's drives and folders
+  platform::FileOperations* files = nullptr;   // null: the machine's file system
+  common::SettingsValues* settings = nullptr;  // null: the settings store
   // The game's files, relative to the current directory as on the medium.
   std::string dataFolder = "Data";
 };

@@ -11,11 +11,11 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QProxyStyle>
-#include <QWidget>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace platform {
 
@@ -30,8 +30,9 @@ class OverflowArrowEngine final : public QIconEngine {
     painter->setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
     const qreal unit = rect.height() / 16.0;
     for (const qreal x : {4.0, 9.0}) {
-      painter->drawPolyline(QPolygonF({rect.topLeft() + QPointF(x, 4) * unit, rect.topLeft() + QPointF(x + 3.5, 8) * unit,
-                                       rect.topLeft() + QPointF(x, 12) * unit}));
+      painter->drawPolyline(
+          QPolygonF({rect.topLeft() + QPointF(x, 4) * unit, rect.topLeft() + QPointF(x + 3.5, 8) * unit,
+                     rect.topLeft() + QPointF(x, 12) * unit}));
     }
     painter->restore();
   }

@@ -93,8 +93,7 @@ bool BitmapDataComplete(QFile& file) {
       if (stream != nullptr) file.unmap(const_cast<uchar*>(stream));
       return complete;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -10,8 +10,7 @@ class DialogWindow;
 // validation. After the first failure the remaining exchanges are skipped.
 class DataExchange {
  public:
-  DataExchange(DialogWindow& window, bool saveAndValidate)
-      : m_window(window), saveAndValidate(saveAndValidate) {}
+  DataExchange(DialogWindow& window, bool saveAndValidate) : m_window(window), saveAndValidate(saveAndValidate) {}
 
   void Text(int controlId, int& value);
   void Text(int controlId, std::string& value);

@@ -19,9 +19,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QValidator>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -296,9 +296,8 @@ void DialogWindow::RunModal() {
   const DialogTemplate& t = m_owner.Template();
   adjustSize();
   if (t.style & kCentered) {
-    const QWidget* over = parentWidget() && parentWidget()->isVisible() && !parentWidget()->isMinimized()
-                              ? parentWidget()
-                              : nullptr;
+    const QWidget* over =
+        parentWidget() && parentWidget()->isVisible() && !parentWidget()->isMinimized() ? parentWidget() : nullptr;
     const QRect area = over ? over->frameGeometry()
                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                                 : QRect(0, 0, 1024, 768));
@@ -392,8 +391,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
       // While the window holds the mouse, clicks are its own and no control sees them.
       return m_captured && watched != this;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -689,8 +687,10 @@ void DataExchange::Text(int controlId, int& value) {
   m_lastControl = controlId;
   auto* edit = qobject_cast<QLineEdit*>(m_window.Control(controlId));
   if (!saveAndValidate) {
-    if (edit) edit->setText(QString::number(value));
-    else if (auto* label = qobject_cast<QLabel*>(m_window.Control(controlId))) label->setText(QString::number(value));
+    if (edit)
+      edit->setText(QString::number(value));
+    else if (auto* label = qobject_cast<QLabel*>(m_window.Control(controlId)))
+      label->setText(QString::number(value));
     return;
   }
   if (!edit) return;
@@ -719,8 +719,10 @@ void DataExchange::Text(int controlId, std::string& value) {
     }
     return;
   }
-  if (edit) value = edit->text().toStdString();
-  else if (label) value = label->text().toStdString();
+  if (edit)
+    value = edit->text().toStdString();
+  else if (label)
+    value = label->text().toStdString();
 }
 
 void DataExchange::MinMaxInt(int value, int minimum, int maximum) {

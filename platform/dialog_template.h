@@ -17,9 +17,9 @@ inline constexpr int IDC_STATIC = -1;
 
 enum class ControlKind {
   Edit,
-  Text,          // static text
-  Frame,         // static frame; with Notify it is a click area
-  Picture,       // static showing a bitmap at its own size
+  Text,     // static text
+  Frame,    // static frame; with Notify it is a click area
+  Picture,  // static showing a bitmap at its own size
   PushButton,
   DefPushButton,
   TreeView,
@@ -29,9 +29,9 @@ enum class ControlKind {
 enum ControlStyle : std::uint32_t {
   kNone = 0,
   kHidden = 1u << 0,
-  kNotify = 1u << 1,       // clicks are reported as the control's command
+  kNotify = 1u << 1,  // clicks are reported as the control's command
   kReadOnly = 1u << 2,
-  kNumber = 1u << 3,       // digits only
+  kNumber = 1u << 3,  // digits only
   kCenter = 1u << 4,
   kRight = 1u << 5,
   kBorder = 1u << 6,
@@ -48,10 +48,10 @@ enum ControlStyle : std::uint32_t {
 struct ControlTemplate {
   int id = IDC_STATIC;
   ControlKind kind = ControlKind::Text;
-  Rect units;            // position and size in dialog units
+  Rect units;  // position and size in dialog units
   std::string text;
   std::uint32_t style = kNone;
-  int bitmapId = 0;      // pictures: the bitmap resource shown at creation (0: none)
+  int bitmapId = 0;              // pictures: the bitmap resource shown at creation (0: none)
   std::string accessibleName{};  // what a screen reader says for it; pictures say what they show
 };
 
@@ -60,8 +60,8 @@ enum DialogStyle : std::uint32_t {
   kCaption = 1u << 0,
   kSystemMenu = 1u << 1,
   kMinimizeBox = 1u << 2,
-  kSystemModal = 1u << 3,   // kept above other windows
-  kToolWindow = 1u << 4,    // no task bar button
+  kSystemModal = 1u << 3,  // kept above other windows
+  kToolWindow = 1u << 4,   // no task bar button
   kCentered = 1u << 5,
   kThinBorder = 1u << 6,
   kModalFrame = 1u << 7,
@@ -84,10 +84,10 @@ struct MenuTemplate {
 
 struct DialogTemplate {
   int id = 0;
-  Size units;            // client size in dialog units
+  Size units;  // client size in dialog units
   std::string caption;
   std::uint32_t style = kDialogNone;
-  MenuTemplate menu;     // id 0: no menu bar
+  MenuTemplate menu;  // id 0: no menu bar
   std::vector<ControlTemplate> controls;
   std::string accessibleName{};  // what a screen reader says when it opens; empty: the caption
 };

@@ -12,8 +12,7 @@ struct Color {
 };
 
 constexpr Color RGB(int red, int green, int blue) {
-  return Color{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-               static_cast<std::uint8_t>(blue)};
+  return Color{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
 }
 
 struct Point {

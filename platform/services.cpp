@@ -53,8 +53,9 @@ class ModuleSoundPlayer final : public SoundPlayer {
     // folder, found from the program's, in a system-wide install.
     const QDir program(QString::fromStdString(ProgramFolder()));
     QString reasons;
-    for (const QString& path : {program.filePath(kSoundModuleFile),
-                                program.filePath(QStringLiteral(BRINDLE_MODULES_FROM_PROGRAM "/") + kSoundModuleFile)}) {
+    for (const QString& path :
+         {program.filePath(kSoundModuleFile),
+          program.filePath(QStringLiteral(BRINDLE_MODULES_FROM_PROGRAM "/") + kSoundModuleFile)}) {
       QLibrary module(path);
       if (const auto create = reinterpret_cast<CreateSoundPlayer>(module.resolve(kSoundBackendEntry))) {
         m_backend.reset(create());

@@ -36,8 +36,7 @@ void TimerScheduler::StopAll(TimerTarget* target) {
 }
 
 void TimerScheduler::RunAfter(int ms, std::function<void()> action) {
-  m_entries.push_back(
-      Entry{nullptr, 0, 0, CurrentClock().NowMs() + std::max(ms, 0), m_nextOrder++, std::move(action)});
+  m_entries.push_back(Entry{nullptr, 0, 0, CurrentClock().NowMs() + std::max(ms, 0), m_nextOrder++, std::move(action)});
   Rearm();
 }
 

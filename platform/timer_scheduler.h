@@ -45,7 +45,7 @@ class TimerScheduler final : public QObject {
     int id = 0;
     int periodMs = 0;
     std::int64_t due = 0;
-    std::uint64_t order = 0;        // equal due times fire in the order they were set
+    std::uint64_t order = 0;  // equal due times fire in the order they were set
     std::function<void()> action;
   };
 

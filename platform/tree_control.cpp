@@ -60,10 +60,14 @@ int ImageList::AddThemeIcon(const std::string& name) {
   }
   QStyle* style = QApplication::style();
   QStyle::StandardPixmap fallback = QStyle::SP_DirIcon;
-  if (themeName == QLatin1String("computer")) fallback = QStyle::SP_ComputerIcon;
-  else if (themeName.startsWith(QLatin1String("drive"))) fallback = QStyle::SP_DriveHDIcon;
-  else if (themeName == QLatin1String("folder-open")) fallback = QStyle::SP_DirOpenIcon;
-  else if (themeName == QLatin1String("user-home")) fallback = QStyle::SP_DirHomeIcon;
+  if (themeName == QLatin1String("computer"))
+    fallback = QStyle::SP_ComputerIcon;
+  else if (themeName.startsWith(QLatin1String("drive")))
+    fallback = QStyle::SP_DriveHDIcon;
+  else if (themeName == QLatin1String("folder-open"))
+    fallback = QStyle::SP_DirOpenIcon;
+  else if (themeName == QLatin1String("user-home"))
+    fallback = QStyle::SP_DirHomeIcon;
   const QIcon icon = QIcon::fromTheme(themeName, style ? style->standardIcon(fallback) : QIcon());
   QPixmap pixmap = icon.pixmap(m_data->size);
   if (pixmap.isNull()) {

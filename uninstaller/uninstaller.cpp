@@ -115,8 +115,8 @@ void Uninstaller::RemoveFiles(const Plan& plan, Outcome& outcome) {
   platform::RemovalReport files = m_files.RemoveListed(plan.folder, entries);
   // The list stays while anything on it is left, so another run can finish the work.
   if (files.failures.empty()) {
-    platform::RemovalReport last = m_files.RemoveListed(
-        plan.folder, {{ManifestKind::File, install::kManifestFile}, {ManifestKind::Folder, "."}});
+    platform::RemovalReport last =
+        m_files.RemoveListed(plan.folder, {{ManifestKind::File, install::kManifestFile}, {ManifestKind::Folder, "."}});
     files.failures.insert(files.failures.end(), last.failures.begin(), last.failures.end());
     files.keptFolders.insert(files.keptFolders.end(), last.keptFolders.begin(), last.keptFolders.end());
   }
@@ -150,9 +150,9 @@ void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
 }
 
 int Uninstaller::Report(const Outcome& outcome) {
-  std::string text = outcome.failures.empty() ? "'Brindle 2' has been removed."
-                                               : "'Brindle 2' has been removed, except for what follows:\n" +
-                                                     Lines(outcome.failures);
+  std::string text = outcome.failures.empty()
+                         ? "'Brindle 2' has been removed."
+                         : "'Brindle 2' has been removed, except for what follows:\n" + Lines(outcome.failures);
   if (!outcome.kept.empty()) {
     text += "\n\nThese folders hold files that were not installed, and were kept:" + Lines(outcome.kept);
   }
@@ -160,9 +160,9 @@ int Uninstaller::Report(const Outcome& outcome) {
     text += "\n\nThese were changed after the installation, and were kept:" + Lines(outcome.changed);
   }
   if (!outcome.note.empty()) text += "\n\n" + outcome.note;
-  platform::MessageBox(nullptr, text, kCaption,
-                       platform::MB_OK | (outcome.failures.empty() ? platform::MB_ICONINFORMATION
-                                                                   : platform::MB_ICONWARNING));
+  platform::MessageBox(
+      nullptr, text, kCaption,
+      platform::MB_OK | (outcome.failures.empty() ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING));
   return outcome.failures.empty() ? 0 : 1;
 }
 

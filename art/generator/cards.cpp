@@ -16,8 +16,8 @@ namespace artgen {
 namespace {
 
 struct Theme {
-    const char* name;
-    QColor frame;
+  const char* name;
+  QColor frame;
 };
 
 // Level 1: unrelated things in distinct colours. Level 2: fruit and
@@ -33,90 +33,86 @@ const std::array<Theme, art::kPictureLevels> themes = {{
 
 // Colour glyphs come as fixed-size bitmaps: draw at the font's own size,
 // crop to the ink and scale down smoothly.
-QImage renderEmoji(const Fonts& fonts, const QString& text, int target)
-{
-    QImage big = newCanvas(220, 220);
-    {
-        QPainter p(&big);
-        p.setFont(fonts.emoji(109));
-        p.setPen(Qt::black);
-        p.drawText(big.rect(), Qt::AlignCenter, text);
+QImage renderEmoji(const Fonts& fonts, const QString& text, int target) {
+  QImage big = newCanvas(220, 220);
+  {
+    QPainter p(&big);
+    p.setFont(fonts.emoji(109));
+    p.setPen(Qt::black);
+    p.drawText(big.rect(), Qt::AlignCenter, text);
+  }
+  int left = big.width(), top = big.height(), right = -1, bottom = -1;
+  for (int y = 0; y < big.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(big.constScanLine(y));
+    for (int x = 0; x < big.width(); ++x) {
+      if (qAlpha(line[x]) > 8) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
     }
-    int left = big.width(), top = big.height(), right = -1, bottom = -1;
-    for (int y = 0; y < big.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(big.constScanLine(y));
-        for (int x = 0; x < big.width(); ++x) {
-            if (qAlpha(line[x]) > 8) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        throw std::runtime_error("the emoji font drew nothing for a card picture");
-    const QImage ink = big.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
-    return ink.scaled(target, target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  if (right < 0) throw std::runtime_error("the emoji font drew nothing for a card picture");
+  const QImage ink = big.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+  return ink.scaled(target, target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage drawFace(const Fonts& fonts, const Theme& theme, const QString& emoji)
-{
-    QImage image = newCanvas(125, 125, QColor(30, 34, 51));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body(3, 3, 119, 119);
-    QPainterPath card;
-    card.addRoundedRect(body, 10, 10);
-    QLinearGradient frame(body.topLeft(), body.bottomRight());
-    frame.setColorAt(0, theme.frame.lighter(125));
-    frame.setColorAt(1, theme.frame.darker(120));
-    p.fillPath(card, frame);
+QImage drawFace(const Fonts& fonts, const Theme& theme, const QString& emoji) {
+  QImage image = newCanvas(125, 125, QColor(30, 34, 51));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF body(3, 3, 119, 119);
+  QPainterPath card;
+  card.addRoundedRect(body, 10, 10);
+  QLinearGradient frame(body.topLeft(), body.bottomRight());
+  frame.setColorAt(0, theme.frame.lighter(125));
+  frame.setColorAt(1, theme.frame.darker(120));
+  p.fillPath(card, frame);
 
-    const QRectF inner = body.adjusted(5, 5, -5, -5);
-    QPainterPath panel;
-    panel.addRoundedRect(inner, 7, 7);
-    QRadialGradient light(inner.center() - QPointF(10, 14), 90);
-    light.setColorAt(0, Qt::white);
-    light.setColorAt(1, mix(QColor(255, 250, 238), theme.frame, 0.16));
-    p.fillPath(panel, light);
+  const QRectF inner = body.adjusted(5, 5, -5, -5);
+  QPainterPath panel;
+  panel.addRoundedRect(inner, 7, 7);
+  QRadialGradient light(inner.center() - QPointF(10, 14), 90);
+  light.setColorAt(0, Qt::white);
+  light.setColorAt(1, mix(QColor(255, 250, 238), theme.frame, 0.16));
+  p.fillPath(panel, light);
 
-    for (const QPointF& c : {inner.topLeft() + QPointF(7, 7), inner.topRight() + QPointF(-7, 7),
-                             inner.bottomLeft() + QPointF(7, -7), inner.bottomRight() + QPointF(-7, -7)}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(mix(theme.frame, Qt::white, 0.35));
-        p.drawEllipse(c, 2.5, 2.5);
-    }
+  for (const QPointF& c : {inner.topLeft() + QPointF(7, 7), inner.topRight() + QPointF(-7, 7),
+                           inner.bottomLeft() + QPointF(7, -7), inner.bottomRight() + QPointF(-7, -7)}) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(mix(theme.frame, Qt::white, 0.35));
+    p.drawEllipse(c, 2.5, 2.5);
+  }
 
-    const QImage picture = renderEmoji(fonts, emoji, 84);
-    const QPointF at(62.5 - picture.width() / 2.0, 60.5 - picture.height() / 2.0);
-    QImage shadow = newCanvas(picture.width() + 16, picture.height() + 16);
-    {
-        QPainter sp(&shadow);
-        sp.drawImage(8, 8, picture);
-        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        sp.fillRect(shadow.rect(), QColor(40, 30, 60, 90));
-    }
-    blur(shadow, 5);
-    p.drawImage(at + QPointF(-8 + 2, -8 + 4), shadow);
-    p.drawImage(at, picture);
-    return image;
+  const QImage picture = renderEmoji(fonts, emoji, 84);
+  const QPointF at(62.5 - picture.width() / 2.0, 60.5 - picture.height() / 2.0);
+  QImage shadow = newCanvas(picture.width() + 16, picture.height() + 16);
+  {
+    QPainter sp(&shadow);
+    sp.drawImage(8, 8, picture);
+    sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    sp.fillRect(shadow.rect(), QColor(40, 30, 60, 90));
+  }
+  blur(shadow, 5);
+  p.drawImage(at + QPointF(-8 + 2, -8 + 4), shadow);
+  p.drawImage(at, picture);
+  return image;
 }
 
-} // namespace
+}  // namespace
 
-std::array<CardLevel, 4> drawCards(const Fonts& fonts)
-{
-    std::array<CardLevel, 4> levels;
-    for (std::size_t l = 0; l < themes.size(); ++l) {
-        levels[l].theme = QString::fromUtf8(themes[l].name);
-        for (std::size_t i = 0; i < art::kPicturesPerLevel; ++i) {
-            const std::string_view glyph = art::kCardSubjects[l][i].glyph;
-            levels[l].pictures[i] =
-                drawFace(fonts, themes[l], QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
-        }
+std::array<CardLevel, 4> drawCards(const Fonts& fonts) {
+  std::array<CardLevel, 4> levels;
+  for (std::size_t l = 0; l < themes.size(); ++l) {
+    levels[l].theme = QString::fromUtf8(themes[l].name);
+    for (std::size_t i = 0; i < art::kPicturesPerLevel; ++i) {
+      const std::string_view glyph = art::kCardSubjects[l][i].glyph;
+      levels[l].pictures[i] =
+          drawFace(fonts, themes[l], QString::fromUtf8(glyph.data(), static_cast<qsizetype>(glyph.size())));
     }
-    return levels;
+  }
+  return levels;
 }
 
-} // namespace artgen
+}  // namespace artgen

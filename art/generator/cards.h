@@ -15,10 +15,10 @@ namespace artgen {
 class Fonts;
 
 struct CardLevel {
-    QString theme;
-    std::array<QImage, 18> pictures; // Pic1 to Pic18, 125 x 125
+  QString theme;
+  std::array<QImage, 18> pictures;  // Pic1 to Pic18, 125 x 125
 };
 
 std::array<CardLevel, 4> drawCards(const Fonts& fonts);
 
-} // namespace artgen
+}  // namespace artgen

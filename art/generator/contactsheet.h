@@ -14,9 +14,9 @@ namespace artgen {
 
 class Fonts;
 
-using IconSet = std::map<int, QImage>; // by size in pixels
+using IconSet = std::map<int, QImage>;  // by size in pixels
 
 QImage drawContactSheet(const Fonts& fonts, const BitmapSet& art, const std::array<CardLevel, 4>& cards,
                         const IconSet& gameIcons, const IconSet& installerIcons);
 
-} // namespace artgen
+}  // namespace artgen

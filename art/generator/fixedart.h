@@ -16,8 +16,8 @@ class Fonts;
 using BitmapSet = std::map<int, QImage>;
 
 struct Contacts {
-    QString email;
-    QString web;
+  QString email;
+  QString web;
 };
 
 // Dialog units to client pixels, with the fixed factors the game lays out by.
@@ -38,4 +38,4 @@ QImage composeLevelBanner(const BitmapSet& art, int level, int stage);
 // (null images leave a card back) and the clock at the given stage.
 QImage composeBoard(const BitmapSet& art, const Fonts& fonts, const QImage (&faces)[12], int clockBitmap);
 
-} // namespace artgen
+}  // namespace artgen

@@ -22,4 +22,4 @@ void writeHelp(const QString& helpDir, const QString& sourceDir, const Fonts& fo
 // A row of cards, each scaled to size, with a small gap between them.
 QImage cardRow(const std::array<QImage, 18>& pictures, int first, int count, int size);
 
-} // namespace artgen
+}  // namespace artgen

@@ -22,4 +22,4 @@ QImage drawInstallerIcon(const Fonts& fonts, int size);
 // their AND masks, except 256-pixel images, which are stored as PNG.
 QByteArray encodeIco(const std::vector<QImage>& images);
 
-} // namespace artgen
+}  // namespace artgen

@@ -13,137 +13,129 @@
 
 namespace artgen {
 
-void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge)
-{
-    const QString word = QStringLiteral("Brindle");
-    const std::array<QColor, 7> colours = {QColor(255, 77, 77),  QColor(255, 159, 28), QColor(255, 217, 61),
-                                           QColor(107, 203, 119), QColor(77, 150, 255), QColor(155, 93, 229),
-                                           QColor(241, 91, 181)};
-    // Letters are laid out large and scaled down afterwards, so that the bounce
-    // and overlap look the same at every size.
-    const QFont font = fonts.display(200);
-    const QFontMetricsF metrics(font);
-    std::vector<QPainterPath> letters;
-    qreal x = 0;
-    for (int i = 0; i < word.size(); ++i) {
-        QPainterPath letter;
-        letter.addText(x, 0, font, word.mid(i, 1));
-        const QPointF c = letter.boundingRect().center();
-        QTransform tilt;
-        tilt.translate(c.x(), c.y() + (i % 2 ? 7 : -7));
-        tilt.rotate(i % 2 ? 5 : -5);
-        tilt.translate(-c.x(), -c.y());
-        letters.push_back(tilt.map(letter));
-        x += metrics.horizontalAdvance(word[i]) - 6;
-    }
-    QPainterPath wordShape;
-    for (const QPainterPath& letter : letters)
-        wordShape.addPath(letter);
-    const QRectF wordBox = wordShape.boundingRect();
-    QPainterPath badgeCircle;
-    if (badge) {
-        const qreal r = wordBox.height() * 0.3;
-        badgeCircle.addEllipse(QPointF(wordBox.right() + r * 0.55, wordBox.top() + r * 0.75), r, r);
-    }
-    const QRectF bounds = wordBox.united(badge ? badgeCircle.boundingRect() : wordBox);
+void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge) {
+  const QString word = QStringLiteral("Brindle");
+  const std::array<QColor, 7> colours = {QColor(255, 77, 77),   QColor(255, 159, 28), QColor(255, 217, 61),
+                                         QColor(107, 203, 119), QColor(77, 150, 255), QColor(155, 93, 229),
+                                         QColor(241, 91, 181)};
+  // Letters are laid out large and scaled down afterwards, so that the bounce
+  // and overlap look the same at every size.
+  const QFont font = fonts.display(200);
+  const QFontMetricsF metrics(font);
+  std::vector<QPainterPath> letters;
+  qreal x = 0;
+  for (int i = 0; i < word.size(); ++i) {
+    QPainterPath letter;
+    letter.addText(x, 0, font, word.mid(i, 1));
+    const QPointF c = letter.boundingRect().center();
+    QTransform tilt;
+    tilt.translate(c.x(), c.y() + (i % 2 ? 7 : -7));
+    tilt.rotate(i % 2 ? 5 : -5);
+    tilt.translate(-c.x(), -c.y());
+    letters.push_back(tilt.map(letter));
+    x += metrics.horizontalAdvance(word[i]) - 6;
+  }
+  QPainterPath wordShape;
+  for (const QPainterPath& letter : letters) wordShape.addPath(letter);
+  const QRectF wordBox = wordShape.boundingRect();
+  QPainterPath badgeCircle;
+  if (badge) {
+    const qreal r = wordBox.height() * 0.3;
+    badgeCircle.addEllipse(QPointF(wordBox.right() + r * 0.55, wordBox.top() + r * 0.75), r, r);
+  }
+  const QRectF bounds = wordBox.united(badge ? badgeCircle.boundingRect() : wordBox);
 
-    const qreal rim = std::max(1.2, std::min(box.width(), box.height()) * 0.055);
-    const QRectF inner = box.adjusted(rim, rim, -rim, -rim);
-    const qreal scale = std::min(inner.width() / bounds.width(), inner.height() / bounds.height());
-    QTransform fit;
-    fit.translate(inner.center().x(), inner.center().y());
-    fit.scale(scale, scale);
-    fit.translate(-bounds.center().x(), -bounds.center().y());
+  const qreal rim = std::max(1.2, std::min(box.width(), box.height()) * 0.055);
+  const QRectF inner = box.adjusted(rim, rim, -rim, -rim);
+  const qreal scale = std::min(inner.width() / bounds.width(), inner.height() / bounds.height());
+  QTransform fit;
+  fit.translate(inner.center().x(), inner.center().y());
+  fit.scale(scale, scale);
+  fit.translate(-bounds.center().x(), -bounds.center().y());
 
-    QPainterPath shape;
-    for (QPainterPath& letter : letters) {
-        letter = fit.map(letter);
-        shape = shape.united(letter);
-    }
-    if (badge)
-        badgeCircle = fit.map(badgeCircle);
+  QPainterPath shape;
+  for (QPainterPath& letter : letters) {
+    letter = fit.map(letter);
+    shape = shape.united(letter);
+  }
+  if (badge) badgeCircle = fit.map(badgeCircle);
 
-    TextStyle rimStyle;
-    rimStyle.fill = Qt::white;
-    rimStyle.outline = Qt::white;
-    rimStyle.outlineWidth = rim * 0.55;
-    rimStyle.outerOutline = palette::navy;
-    rimStyle.outerOutlineWidth = rim;
-    rimStyle.shadow = QColor(0, 0, 0, 120);
-    rimStyle.shadowOffset = QPointF(rim * 0.5, rim * 0.9);
-    rimStyle.shadowBlur = std::max(1, qRound(rim));
-    drawStyledPath(p, shape.united(badgeCircle), rimStyle);
+  TextStyle rimStyle;
+  rimStyle.fill = Qt::white;
+  rimStyle.outline = Qt::white;
+  rimStyle.outlineWidth = rim * 0.55;
+  rimStyle.outerOutline = palette::navy;
+  rimStyle.outerOutlineWidth = rim;
+  rimStyle.shadow = QColor(0, 0, 0, 120);
+  rimStyle.shadowOffset = QPointF(rim * 0.5, rim * 0.9);
+  rimStyle.shadowBlur = std::max(1, qRound(rim));
+  drawStyledPath(p, shape.united(badgeCircle), rimStyle);
 
-    auto fillShape = [&](const QPainterPath& path, const QColor& colour) {
-        const QRectF b = path.boundingRect();
-        QLinearGradient g(b.topLeft(), b.bottomLeft());
-        g.setColorAt(0, colour.lighter(130));
-        g.setColorAt(1, colour.darker(118));
-        TextStyle s;
-        s.fill = g;
-        s.shadow = Qt::transparent;
-        s.gloss = 0.45;
-        drawStyledPath(p, path, s);
-    };
-    for (std::size_t i = 0; i < letters.size(); ++i)
-        fillShape(letters[i], colours[i % colours.size()]);
+  auto fillShape = [&](const QPainterPath& path, const QColor& colour) {
+    const QRectF b = path.boundingRect();
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, colour.lighter(130));
+    g.setColorAt(1, colour.darker(118));
+    TextStyle s;
+    s.fill = g;
+    s.shadow = Qt::transparent;
+    s.gloss = 0.45;
+    drawStyledPath(p, path, s);
+  };
+  for (std::size_t i = 0; i < letters.size(); ++i) fillShape(letters[i], colours[i % colours.size()]);
 
-    if (badge) {
-        fillShape(badgeCircle, palette::tomato);
-        const QRectF b = badgeCircle.boundingRect();
-        TextStyle two;
-        two.fill = Qt::white;
-        two.outline = palette::navy;
-        two.outlineWidth = std::max(0.8, rim * 0.35);
-        two.shadow = Qt::transparent;
-        drawStyledPath(p, textPath(fonts.display(b.height() * 0.8), "2", b.adjusted(0, b.height() * 0.04, 0, 0)),
-                       two);
-    }
+  if (badge) {
+    fillShape(badgeCircle, palette::tomato);
+    const QRectF b = badgeCircle.boundingRect();
+    TextStyle two;
+    two.fill = Qt::white;
+    two.outline = palette::navy;
+    two.outlineWidth = std::max(0.8, rim * 0.35);
+    two.shadow = Qt::transparent;
+    drawStyledPath(p, textPath(fonts.display(b.height() * 0.8), "2", b.adjusted(0, b.height() * 0.04, 0, 0)), two);
+  }
 }
 
-void drawTagLine(QPainter& p, const Fonts& fonts, const QRectF& rect)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal h = rect.height();
-    const QColor dark = palette::tomato.darker(150);
-    // Folded ribbon ends sit behind the label, a little lower.
-    for (int side : {-1, 1}) {
-        const qreal edge = side < 0 ? rect.left() : rect.right();
-        const qreal out = edge + side * h * 0.75;
-        const qreal in = edge - side * h * 0.4;
-        QPolygonF tail;
-        tail << QPointF(in, rect.top() + h * 0.25) << QPointF(out, rect.top() + h * 0.25)
-             << QPointF(out - side * h * 0.3, rect.top() + h * 0.75) << QPointF(out, rect.bottom() + h * 0.25)
-             << QPointF(in, rect.bottom() + h * 0.25);
-        QPainterPath tailPath;
-        tailPath.addPolygon(tail);
-        tailPath.closeSubpath();
-        drawSoftShadow(p, tailPath, QPointF(0, 2), 3, QColor(0, 0, 0, 90));
-        p.fillPath(tailPath, dark);
-    }
-    QPainterPath label;
-    label.addRoundedRect(rect, h * 0.2, h * 0.2);
-    drawSoftShadow(p, label, QPointF(0, 2), 3, QColor(0, 0, 0, 110));
-    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-    fill.setColorAt(0, palette::tomato.lighter(125));
-    fill.setColorAt(1, palette::tomato.darker(115));
-    p.fillPath(label, fill);
-    p.setPen(QPen(QColor(255, 255, 255, 150), std::max(1.0, h * 0.05), Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    const qreal inset = h * 0.14;
-    p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), h * 0.12, h * 0.12);
+void drawTagLine(QPainter& p, const Fonts& fonts, const QRectF& rect) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal h = rect.height();
+  const QColor dark = palette::tomato.darker(150);
+  // Folded ribbon ends sit behind the label, a little lower.
+  for (int side : {-1, 1}) {
+    const qreal edge = side < 0 ? rect.left() : rect.right();
+    const qreal out = edge + side * h * 0.75;
+    const qreal in = edge - side * h * 0.4;
+    QPolygonF tail;
+    tail << QPointF(in, rect.top() + h * 0.25) << QPointF(out, rect.top() + h * 0.25)
+         << QPointF(out - side * h * 0.3, rect.top() + h * 0.75) << QPointF(out, rect.bottom() + h * 0.25)
+         << QPointF(in, rect.bottom() + h * 0.25);
+    QPainterPath tailPath;
+    tailPath.addPolygon(tail);
+    tailPath.closeSubpath();
+    drawSoftShadow(p, tailPath, QPointF(0, 2), 3, QColor(0, 0, 0, 90));
+    p.fillPath(tailPath, dark);
+  }
+  QPainterPath label;
+  label.addRoundedRect(rect, h * 0.2, h * 0.2);
+  drawSoftShadow(p, label, QPointF(0, 2), 3, QColor(0, 0, 0, 110));
+  QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
+  fill.setColorAt(0, palette::tomato.lighter(125));
+  fill.setColorAt(1, palette::tomato.darker(115));
+  p.fillPath(label, fill);
+  p.setPen(QPen(QColor(255, 255, 255, 150), std::max(1.0, h * 0.05), Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  const qreal inset = h * 0.14;
+  p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), h * 0.12, h * 0.12);
 
-    TextStyle text;
-    text.fill = Qt::white;
-    text.shadow = QColor(80, 0, 0, 160);
-    text.shadowOffset = QPointF(0, std::max(1.0, h * 0.05));
-    text.shadowBlur = 1;
-    drawStyledPath(p,
-                   textPath(fonts.bold(h * 0.52), QStringLiteral("THE MEMORY GAME"), rect, Qt::AlignCenter,
-                            h * 0.07),
-                   text);
-    p.restore();
+  TextStyle text;
+  text.fill = Qt::white;
+  text.shadow = QColor(80, 0, 0, 160);
+  text.shadowOffset = QPointF(0, std::max(1.0, h * 0.05));
+  text.shadowBlur = 1;
+  drawStyledPath(p, textPath(fonts.bold(h * 0.52), QStringLiteral("THE MEMORY GAME"), rect, Qt::AlignCenter, h * 0.07),
+                 text);
+  p.restore();
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -7,8 +7,8 @@
 #include "helppage.h"
 #include "icons.h"
 
-#include "platform/resource_pixels.h"
 #include "paintkit.h"
+#include "platform/resource_pixels.h"
 #include "sounds.h"
 
 #include <QCommandLineParser>
@@ -24,130 +24,123 @@ namespace {
 const int iconSizes[] = {16, 32, 48, 64, 128, 256};
 
 struct Options {
-    QString artDir;
-    QString dataDir;
-    QString helpSource;
-    artgen::FontFiles fonts;
-    artgen::Contacts contacts;
+  QString artDir;
+  QString dataDir;
+  QString helpSource;
+  artgen::FontFiles fonts;
+  artgen::Contacts contacts;
 };
 
-Options parseOptions(const QGuiApplication& app)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Draws the art, card pictures, sounds and help page of Brindle 2.");
-    parser.addHelpOption();
-    const QList<QCommandLineOption> options = {
-        {"art-dir", "Folder for bitmaps/, icons/, the .qrc files and the contact sheet.", "dir"},
-        {"data-dir", "The medium's Data folder.", "dir"},
-        {"help-source", "Folder holding main.htm and style.css.", "dir"},
-        {"font-black", "League Spartan Black font file.", "file"},
-        {"font-bold", "League Spartan Bold font file.", "file"},
-        {"font-rounded", "Comfortaa Bold font file.", "file"},
-        {"font-emoji", "Noto Color Emoji font file.", "file"},
-        {"font-serif", "DejaVu Serif Bold font file.", "file"},
-        {"email", "The author's e-mail address shown in the About picture.", "address"},
-        {"web", "The author's web page shown in the About picture.", "url"},
-    };
-    parser.addOptions(options);
-    parser.process(app);
-    for (const QCommandLineOption& option : options) {
-        if (parser.value(option).isEmpty())
-            throw std::runtime_error("missing --" + option.names().first().toStdString());
-    }
-    auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
-    return {value("art-dir"),
-            value("data-dir"),
-            value("help-source"),
-            {value("font-black"), value("font-bold"), value("font-rounded"), value("font-emoji"), value("font-serif")},
-            {value("email"), value("web")}};
+Options parseOptions(const QGuiApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Draws the art, card pictures, sounds and help page of Brindle 2.");
+  parser.addHelpOption();
+  const QList<QCommandLineOption> options = {
+      {"art-dir", "Folder for bitmaps/, icons/, the .qrc files and the contact sheet.", "dir"},
+      {"data-dir", "The medium's Data folder.", "dir"},
+      {"help-source", "Folder holding main.htm and style.css.", "dir"},
+      {"font-black", "League Spartan Black font file.", "file"},
+      {"font-bold", "League Spartan Bold font file.", "file"},
+      {"font-rounded", "Comfortaa Bold font file.", "file"},
+      {"font-emoji", "Noto Color Emoji font file.", "file"},
+      {"font-serif", "DejaVu Serif Bold font file.", "file"},
+      {"email", "The author's e-mail address shown in the About picture.", "address"},
+      {"web", "The author's web page shown in the About picture.", "url"},
+  };
+  parser.addOptions(options);
+  parser.process(app);
+  for (const QCommandLineOption& option : options) {
+    if (parser.value(option).isEmpty()) throw std::runtime_error("missing --" + option.names().first().toStdString());
+  }
+  auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
+  return {value("art-dir"),
+          value("data-dir"),
+          value("help-source"),
+          {value("font-black"), value("font-bold"), value("font-rounded"), value("font-emoji"), value("font-serif")},
+          {value("email"), value("web")}};
 }
 
-QByteArray resourceFile(const QStringList& aliases)
-{
-    QByteArray out = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-    for (const QString& alias : aliases)
-        out += QString("    <file alias=\"%1\">%1</file>\n").arg(alias).toUtf8();
-    out += "  </qresource>\n</RCC>\n";
-    return out;
+QByteArray resourceFile(const QStringList& aliases) {
+  QByteArray out = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
+  for (const QString& alias : aliases) out += QString("    <file alias=\"%1\">%1</file>\n").arg(alias).toUtf8();
+  out += "  </qresource>\n</RCC>\n";
+  return out;
 }
 
 // Our own reader must see what we wrote, or the game would show no icon.
-void checkIcon(const QString& path)
-{
-    QImageReader reader(path, "ico");
-    if (!reader.canRead() || reader.imageCount() < 2)
-        throw std::runtime_error("Qt cannot read the icon file " + path.toStdString());
+void checkIcon(const QString& path) {
+  QImageReader reader(path, "ico");
+  if (!reader.canRead() || reader.imageCount() < 2)
+    throw std::runtime_error("Qt cannot read the icon file " + path.toStdString());
 }
 
-void run(const Options& options)
-{
-    using namespace artgen;
-    const Fonts fonts(options.fonts);
-    const QString& art = options.artDir;
-    const QString& data = options.dataDir;
+void run(const Options& options) {
+  using namespace artgen;
+  const Fonts fonts(options.fonts);
+  const QString& art = options.artDir;
+  const QString& data = options.dataDir;
 
-    const BitmapSet bitmaps = drawFixedArt(fonts, options.contacts);
-    QStringList gameAliases;
-    for (const auto& [id, image] : bitmaps) {
-        // The bitmap for people and tools; its pixels, ready to show, for the programs.
-        writeBmp(art + QString("/bitmaps/%1.bmp").arg(id), image);
-        const QString alias = QString("pixels/%1.rgb32").arg(id);
-        writeFile(art + "/" + alias, platform::EncodeResourcePixels(image));
-        gameAliases << alias;
-    }
+  const BitmapSet bitmaps = drawFixedArt(fonts, options.contacts);
+  QStringList gameAliases;
+  for (const auto& [id, image] : bitmaps) {
+    // The bitmap for people and tools; its pixels, ready to show, for the programs.
+    writeBmp(art + QString("/bitmaps/%1.bmp").arg(id), image);
+    const QString alias = QString("pixels/%1.rgb32").arg(id);
+    writeFile(art + "/" + alias, platform::EncodeResourcePixels(image));
+    gameAliases << alias;
+  }
 
-    IconSet gameIcons;
-    IconSet installerIcons;
-    QStringList installerAliases;
-    for (int size : iconSizes) {
-        gameIcons[size] = drawGameIcon(fonts, size);
-        installerIcons[size] = drawInstallerIcon(fonts, size);
-        writePng(art + QString("/icons/brindle-%1.png").arg(size), gameIcons[size]);
-        writePng(art + QString("/icons/install-%1.png").arg(size), installerIcons[size]);
-        gameAliases << QString("icons/brindle-%1.png").arg(size);
-        installerAliases << QString("icons/install-%1.png").arg(size);
-    }
-    auto icoImages = [](const IconSet& icons) {
-        return std::vector<QImage>{icons.at(16), icons.at(32), icons.at(48), icons.at(256)};
-    };
-    const QByteArray gameIco = encodeIco(icoImages(gameIcons));
-    writeFile(art + "/icons/brindle.ico", gameIco);
-    writeFile(data + "/Brindle.ico", gameIco);
-    // Not every desktop menu reads .ico: the menu entry's icon is this rendering.
-    writePng(data + "/Brindle.png", gameIcons[64]);
-    writeFile(art + "/icons/install.ico", encodeIco(icoImages(installerIcons)));
-    checkIcon(art + "/icons/brindle.ico");
-    checkIcon(art + "/icons/install.ico");
-    gameAliases << "icons/brindle.ico";
-    installerAliases << "icons/install.ico";
+  IconSet gameIcons;
+  IconSet installerIcons;
+  QStringList installerAliases;
+  for (int size : iconSizes) {
+    gameIcons[size] = drawGameIcon(fonts, size);
+    installerIcons[size] = drawInstallerIcon(fonts, size);
+    writePng(art + QString("/icons/brindle-%1.png").arg(size), gameIcons[size]);
+    writePng(art + QString("/icons/install-%1.png").arg(size), installerIcons[size]);
+    gameAliases << QString("icons/brindle-%1.png").arg(size);
+    installerAliases << QString("icons/install-%1.png").arg(size);
+  }
+  auto icoImages = [](const IconSet& icons) {
+    return std::vector<QImage>{icons.at(16), icons.at(32), icons.at(48), icons.at(256)};
+  };
+  const QByteArray gameIco = encodeIco(icoImages(gameIcons));
+  writeFile(art + "/icons/brindle.ico", gameIco);
+  writeFile(data + "/Brindle.ico", gameIco);
+  // Not every desktop menu reads .ico: the menu entry's icon is this rendering.
+  writePng(data + "/Brindle.png", gameIcons[64]);
+  writeFile(art + "/icons/install.ico", encodeIco(icoImages(installerIcons)));
+  checkIcon(art + "/icons/brindle.ico");
+  checkIcon(art + "/icons/install.ico");
+  gameAliases << "icons/brindle.ico";
+  installerAliases << "icons/install.ico";
 
-    const auto cards = drawCards(fonts);
-    for (std::size_t level = 0; level < cards.size(); ++level) {
-        for (std::size_t i = 0; i < 18; ++i)
-            writeBmp(data + QString("/images/Level%1/Pic%2.bmp").arg(level + 1).arg(i + 1), cards[level].pictures[i]);
-    }
+  const auto cards = drawCards(fonts);
+  for (std::size_t level = 0; level < cards.size(); ++level) {
+    for (std::size_t i = 0; i < 18; ++i)
+      writeBmp(data + QString("/images/Level%1/Pic%2.bmp").arg(level + 1).arg(i + 1), cards[level].pictures[i]);
+  }
 
-    for (const Sound& sound : synthesiseSounds())
-        writeFile(data + "/Sounds/" + sound.name, encodeWav(sound.samples, soundRate));
+  for (const Sound& sound : synthesiseSounds())
+    writeFile(data + "/Sounds/" + sound.name, encodeWav(sound.samples, soundRate));
 
-    writeHelp(data + "/help", options.helpSource, fonts, bitmaps, cards, gameIcons.at(64));
-    writePng(art + "/contact-sheet.png", drawContactSheet(fonts, bitmaps, cards, gameIcons, installerIcons));
+  writeHelp(data + "/help", options.helpSource, fonts, bitmaps, cards, gameIcons.at(64));
+  writePng(art + "/contact-sheet.png", drawContactSheet(fonts, bitmaps, cards, gameIcons, installerIcons));
 
-    writeFile(art + "/game_art.qrc", resourceFile(gameAliases));
-    writeFile(art + "/installer_art.qrc", resourceFile(installerAliases));
+  writeFile(art + "/game_art.qrc", resourceFile(gameAliases));
+  writeFile(art + "/installer_art.qrc", resourceFile(installerAliases));
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("brindle_artgen");
-    try {
-        run(parseOptions(app));
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "brindle_artgen: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName("brindle_artgen");
+  try {
+    run(parseOptions(app));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brindle_artgen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
 }

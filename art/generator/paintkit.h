@@ -21,43 +21,43 @@ namespace artgen {
 // The font files the art is drawn with. They are loaded from the files
 // themselves so the result never depends on what fontconfig would pick.
 struct FontFiles {
-    QString spartanBlack;
-    QString spartanBold;
-    QString comfortaaBold;
-    QString emoji;
-    QString serifBold;
+  QString spartanBlack;
+  QString spartanBold;
+  QString comfortaaBold;
+  QString emoji;
+  QString serifBold;
 };
 
 class Fonts {
-public:
-    // Throws std::runtime_error when a file cannot be loaded.
-    explicit Fonts(const FontFiles& files);
+ public:
+  // Throws std::runtime_error when a file cannot be loaded.
+  explicit Fonts(const FontFiles& files);
 
-    QFont display(qreal px) const; // heavy title lettering
-    QFont bold(qreal px) const;    // labels and plates
-    QFont rounded(qreal px) const; // friendly body text
-    QFont emoji(qreal px) const;
-    QFont serif(qreal px) const;
+  QFont display(qreal px) const;  // heavy title lettering
+  QFont bold(qreal px) const;     // labels and plates
+  QFont rounded(qreal px) const;  // friendly body text
+  QFont emoji(qreal px) const;
+  QFont serif(qreal px) const;
 
-private:
-    QString m_spartan;
-    QString m_comfortaa;
-    QString m_emoji;
-    QString m_serif;
+ private:
+  QString m_spartan;
+  QString m_comfortaa;
+  QString m_emoji;
+  QString m_serif;
 };
 
 // SplitMix64: tiny, fast and the same on every platform, unlike the
 // standard distributions.
 class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : m_state(seed) {}
-    std::uint64_t next();
-    double uniform();                     // [0, 1)
-    double uniform(double lo, double hi); // [lo, hi)
-    int below(int n);                     // [0, n)
+ public:
+  explicit Rng(std::uint64_t seed) : m_state(seed) {}
+  std::uint64_t next();
+  double uniform();                      // [0, 1)
+  double uniform(double lo, double hi);  // [lo, hi)
+  int below(int n);                      // [0, n)
 
-private:
-    std::uint64_t m_state;
+ private:
+  std::uint64_t m_state;
 };
 
 // Smooth gradient noise in [0, 1] and its fractal sum over several octaves.
@@ -73,35 +73,32 @@ QColor mix(const QColor& a, const QColor& b, double t);
 
 // Glyph outlines of a text, placed so that their ink box is aligned within box
 // (shrunk to fit when the text is too large for it).
-QPainterPath textPath(const QFont& font, const QString& text, const QRectF& box,
-                      Qt::Alignment align = Qt::AlignCenter, qreal letterSpacing = 0);
+QPainterPath textPath(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align = Qt::AlignCenter,
+                      qreal letterSpacing = 0);
 
 struct TextStyle {
-    QBrush fill = QBrush(Qt::white);
-    QColor outline = Qt::transparent; // drawn around the glyphs
-    qreal outlineWidth = 0;
-    QColor outerOutline = Qt::transparent; // a second, wider outline under the first
-    qreal outerOutlineWidth = 0;
-    QColor shadow = QColor(0, 0, 0, 110);
-    QPointF shadowOffset = QPointF(2, 3);
-    int shadowBlur = 3;
-    qreal gloss = 0; // strength of the white sheen over the upper half
+  QBrush fill = QBrush(Qt::white);
+  QColor outline = Qt::transparent;  // drawn around the glyphs
+  qreal outlineWidth = 0;
+  QColor outerOutline = Qt::transparent;  // a second, wider outline under the first
+  qreal outerOutlineWidth = 0;
+  QColor shadow = QColor(0, 0, 0, 110);
+  QPointF shadowOffset = QPointF(2, 3);
+  int shadowBlur = 3;
+  qreal gloss = 0;  // strength of the white sheen over the upper half
 };
 
 // Shadow, outlines, fill and sheen of a shape, in device coordinates.
 void drawStyledPath(QPainter& p, const QPainterPath& path, const TextStyle& style);
 
 // A blurred copy of path drawn offset beneath whatever comes next.
-void drawSoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blurRadius,
-                    const QColor& colour);
+void drawSoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blurRadius, const QColor& colour);
 
 // A raised, rounded, button-like plate with a glossy top.
-void drawPlate(QPainter& p, const QRectF& rect, qreal radius, const QColor& base,
-               bool shadow = true);
+void drawPlate(QPainter& p, const QRectF& rect, qreal radius, const QColor& base, bool shadow = true);
 
 // Radial sun rays around a centre, alternating a translucent colour.
-void drawRays(QPainter& p, const QPointF& centre, int count, qreal length, const QColor& colour,
-              qreal turn = 0);
+void drawRays(QPainter& p, const QPointF& centre, int count, qreal length, const QColor& colour, qreal turn = 0);
 
 // Windows bitmap, uncompressed, 24 bits per pixel, bottom-up rows.
 QByteArray encodeBmp24(const QImage& image);
@@ -111,4 +108,4 @@ void writeFile(const QString& path, const QByteArray& data);
 void writeBmp(const QString& path, const QImage& image);
 void writePng(const QString& path, const QImage& image);
 
-} // namespace artgen
+}  // namespace artgen

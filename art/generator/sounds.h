@@ -12,12 +12,12 @@ namespace artgen {
 inline constexpr int soundRate = 22050;
 
 struct Sound {
-    QString name;               // file name, "woo.wav" ...
-    std::vector<float> samples; // peak near -6 dBFS, faded in and out
+  QString name;                // file name, "woo.wav" ...
+  std::vector<float> samples;  // peak near -6 dBFS, faded in and out
 };
 
 std::vector<Sound> synthesiseSounds();
 
 QByteArray encodeWav(const std::vector<float>& samples, int rate);
 
-} // namespace artgen
+}  // namespace artgen

@@ -23,42 +23,35 @@ namespace {
 const QString artDir = QStringLiteral(BRINDLE_TEST_ART_DIR);
 const QString dataDir = QStringLiteral(BRINDLE_TEST_DATA_DIR);
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 template <typename T>
-T le(const QByteArray& bytes, qsizetype at)
-{
-    return qFromLittleEndian<T>(bytes.constData() + at);
+T le(const QByteArray& bytes, qsizetype at) {
+  return qFromLittleEndian<T>(bytes.constData() + at);
 }
 
-QImage bitmap(int id)
-{
-    return QImage(artDir + QString("/bitmaps/%1.bmp").arg(id)).convertToFormat(QImage::Format_RGB32);
+QImage bitmap(int id) {
+  return QImage(artDir + QString("/bitmaps/%1.bmp").arg(id)).convertToFormat(QImage::Format_RGB32);
 }
 
 // Whether every pixel of rect has exactly the colour.
-bool uniform(const QImage& image, const QRect& rect, QRgb colour)
-{
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
-                return false;
-    return true;
+bool uniform(const QImage& image, const QRect& rect, QRgb colour) {
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) return false;
+  return true;
 }
 
 // Dialog units to pixels, with the fixed factors the game uses; the inner
 // pixels of the area only, so antialiased edges do not count.
-QRect dluInside(double x, double y, double w, double h)
-{
-    return QRect(QPoint(static_cast<int>(std::ceil(x * 1.5)), static_cast<int>(std::ceil(y * 1.625))),
-                 QPoint(static_cast<int>(std::floor((x + w) * 1.5)) - 1,
-                        static_cast<int>(std::floor((y + h) * 1.625)) - 1));
+QRect dluInside(double x, double y, double w, double h) {
+  return QRect(
+      QPoint(static_cast<int>(std::ceil(x * 1.5)), static_cast<int>(std::ceil(y * 1.625))),
+      QPoint(static_cast<int>(std::floor((x + w) * 1.5)) - 1, static_cast<int>(std::floor((y + h) * 1.625)) - 1));
 }
 
 // By hue rather than exact colour, since the dials carry shading and a sheen.
@@ -66,368 +59,340 @@ bool isYellow(QRgb c) { return qRed(c) > qBlue(c) + 80 && qGreen(c) > qBlue(c) +
 bool isBlue(QRgb c) { return qBlue(c) > qRed(c) + 50 && qBlue(c) > qGreen(c) + 20; }
 
 // Share of pixels whose colour differs clearly between two images.
-double differingShare(const QImage& a, const QImage& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60)
-                ++differing;
-        }
-    return static_cast<double>(differing) / (a.width() * a.height());
+double differingShare(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60)
+        ++differing;
+    }
+  return static_cast<double>(differing) / (a.width() * a.height());
 }
 
 struct Wave {
-    quint16 format = 0;
-    quint16 channels = 0;
-    quint32 rate = 0;
-    quint32 byteRate = 0;
-    quint16 blockAlign = 0;
-    quint16 bits = 0;
-    QByteArray data;
+  quint16 format = 0;
+  quint16 channels = 0;
+  quint32 rate = 0;
+  quint32 byteRate = 0;
+  quint16 blockAlign = 0;
+  quint16 bits = 0;
+  QByteArray data;
 };
 
 // Walks the RIFF chunks; nullopt when the container is malformed.
-std::optional<Wave> parseWave(const QByteArray& file)
-{
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    if (le<quint32>(file, 4) != static_cast<quint32>(file.size() - 8))
-        return std::nullopt;
-    Wave wave;
-    bool haveFormat = false;
-    bool haveData = false;
-    qsizetype at = 12;
-    while (at + 8 <= file.size()) {
-        const QByteArray id = file.mid(at, 4);
-        const quint32 size = le<quint32>(file, at + 4);
-        if (at + 8 + static_cast<qsizetype>(size) > file.size())
-            return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            wave.format = le<quint16>(file, at + 8);
-            wave.channels = le<quint16>(file, at + 10);
-            wave.rate = le<quint32>(file, at + 12);
-            wave.byteRate = le<quint32>(file, at + 16);
-            wave.blockAlign = le<quint16>(file, at + 20);
-            wave.bits = le<quint16>(file, at + 22);
-            haveFormat = true;
-        } else if (id == "data") {
-            wave.data = file.mid(at + 8, size);
-            haveData = true;
-        }
-        at += 8 + size + (size & 1);
+std::optional<Wave> parseWave(const QByteArray& file) {
+  if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") return std::nullopt;
+  if (le<quint32>(file, 4) != static_cast<quint32>(file.size() - 8)) return std::nullopt;
+  Wave wave;
+  bool haveFormat = false;
+  bool haveData = false;
+  qsizetype at = 12;
+  while (at + 8 <= file.size()) {
+    const QByteArray id = file.mid(at, 4);
+    const quint32 size = le<quint32>(file, at + 4);
+    if (at + 8 + static_cast<qsizetype>(size) > file.size()) return std::nullopt;
+    if (id == "fmt " && size >= 16) {
+      wave.format = le<quint16>(file, at + 8);
+      wave.channels = le<quint16>(file, at + 10);
+      wave.rate = le<quint32>(file, at + 12);
+      wave.byteRate = le<quint32>(file, at + 16);
+      wave.blockAlign = le<quint16>(file, at + 20);
+      wave.bits = le<quint16>(file, at + 22);
+      haveFormat = true;
+    } else if (id == "data") {
+      wave.data = file.mid(at + 8, size);
+      haveData = true;
     }
-    if (!haveFormat || !haveData)
-        return std::nullopt;
-    return wave;
+    at += 8 + size + (size & 1);
+  }
+  if (!haveFormat || !haveData) return std::nullopt;
+  return wave;
 }
 
-} // namespace
+}  // namespace
 
 class ArtTest : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-private slots:
-    void bitmapIsUncompressed24BitAtItsSize_data();
-    void bitmapIsUncompressed24BitAtItsSize();
-    void leaderBoardControlsSitOnPlainControlGrey();
-    void levelDigitsBlendIntoTheBannerField();
-    void clockSquareFramesTheDial();
-    void clockTurnsYellowClockwiseEighthByEighth();
-    void iconFileHoldsBothSizesForQt_data();
-    void iconFileHoldsBothSizesForQt();
-    void iconPngsHaveTheirSizes();
-    void cardPicturesLoadAndDifferWithinTheirLevel_data();
-    void cardPicturesLoadAndDifferWithinTheirLevel();
-    void soundIsCleanPcmWave_data();
-    void soundIsCleanPcmWave();
-    void helpPageLinksResolve();
-    void resourceFilesEmbedEveryFile_data();
-    void resourceFilesEmbedEveryFile();
+ private slots:
+  void bitmapIsUncompressed24BitAtItsSize_data();
+  void bitmapIsUncompressed24BitAtItsSize();
+  void leaderBoardControlsSitOnPlainControlGrey();
+  void levelDigitsBlendIntoTheBannerField();
+  void clockSquareFramesTheDial();
+  void clockTurnsYellowClockwiseEighthByEighth();
+  void iconFileHoldsBothSizesForQt_data();
+  void iconFileHoldsBothSizesForQt();
+  void iconPngsHaveTheirSizes();
+  void cardPicturesLoadAndDifferWithinTheirLevel_data();
+  void cardPicturesLoadAndDifferWithinTheirLevel();
+  void soundIsCleanPcmWave_data();
+  void soundIsCleanPcmWave();
+  void helpPageLinksResolve();
+  void resourceFilesEmbedEveryFile_data();
+  void resourceFilesEmbedEveryFile();
 };
 
-void ArtTest::bitmapIsUncompressed24BitAtItsSize_data()
-{
-    QTest::addColumn<int>("id");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    auto row = [](int id, int w, int h) { QTest::addRow("%d", id) << id << w << h; };
-    row(129, 620, 440);
-    row(140, 125, 125);
-    row(142, 60, 375);
-    row(145, 620, 65);
-    for (int id = 148; id <= 156; ++id)
-        row(id, 39, 40);
-    for (int id = 157; id <= 161; ++id)
-        row(id, 13, 24);
-    row(176, 500, 375);
-    row(181, 265, 49);
-    row(182, 265, 49);
-    row(187, 323, 89);
-    row(310, 199, 100);
-    row(311, 5, 24);
-    row(321, 361, 205);
-    row(323, 500, 273);
+void ArtTest::bitmapIsUncompressed24BitAtItsSize_data() {
+  QTest::addColumn<int>("id");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  auto row = [](int id, int w, int h) { QTest::addRow("%d", id) << id << w << h; };
+  row(129, 620, 440);
+  row(140, 125, 125);
+  row(142, 60, 375);
+  row(145, 620, 65);
+  for (int id = 148; id <= 156; ++id) row(id, 39, 40);
+  for (int id = 157; id <= 161; ++id) row(id, 13, 24);
+  row(176, 500, 375);
+  row(181, 265, 49);
+  row(182, 265, 49);
+  row(187, 323, 89);
+  row(310, 199, 100);
+  row(311, 5, 24);
+  row(321, 361, 205);
+  row(323, 500, 273);
 }
 
-void ArtTest::bitmapIsUncompressed24BitAtItsSize()
-{
-    QFETCH(int, id);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    const QByteArray file = readAll(artDir + QString("/bitmaps/%1.bmp").arg(id));
-    QVERIFY2(file.size() > 54, "missing or truncated");
-    QVERIFY(file.startsWith("BM"));
-    QCOMPARE(le<quint32>(file, 2), static_cast<quint32>(file.size()));
-    QCOMPARE(le<qint32>(file, 18), width);
-    QCOMPARE(std::abs(le<qint32>(file, 22)), height);
-    QCOMPARE(le<quint16>(file, 28), quint16(24));
-    QCOMPARE(le<quint32>(file, 30), quint32(0)); // BI_RGB
-    const qsizetype stride = (width * 3 + 3) & ~3;
-    QVERIFY(le<quint32>(file, 10) + stride * height <= file.size());
-    const QImage image(artDir + QString("/bitmaps/%1.bmp").arg(id));
-    QCOMPARE(image.size(), QSize(width, height));
-    // The programs carry the same pixels, ready to show.
-    const QByteArray pixels = readAll(artDir + QString("/pixels/%1.rgb32").arg(id));
-    const QImage carried =
-        platform::DecodeResourcePixels(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
-    QCOMPARE(carried, image.convertToFormat(QImage::Format_RGB32));
+void ArtTest::bitmapIsUncompressed24BitAtItsSize() {
+  QFETCH(int, id);
+  QFETCH(int, width);
+  QFETCH(int, height);
+  const QByteArray file = readAll(artDir + QString("/bitmaps/%1.bmp").arg(id));
+  QVERIFY2(file.size() > 54, "missing or truncated");
+  QVERIFY(file.startsWith("BM"));
+  QCOMPARE(le<quint32>(file, 2), static_cast<quint32>(file.size()));
+  QCOMPARE(le<qint32>(file, 18), width);
+  QCOMPARE(std::abs(le<qint32>(file, 22)), height);
+  QCOMPARE(le<quint16>(file, 28), quint16(24));
+  QCOMPARE(le<quint32>(file, 30), quint32(0));  // BI_RGB
+  const qsizetype stride = (width * 3 + 3) & ~3;
+  QVERIFY(le<quint32>(file, 10) + stride * height <= file.size());
+  const QImage image(artDir + QString("/bitmaps/%1.bmp").arg(id));
+  QCOMPARE(image.size(), QSize(width, height));
+  // The programs carry the same pixels, ready to show.
+  const QByteArray pixels = readAll(artDir + QString("/pixels/%1.rgb32").arg(id));
+  const QImage carried =
+      platform::DecodeResourcePixels(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
+  QCOMPARE(carried, image.convertToFormat(QImage::Format_RGB32));
 }
 
-void ArtTest::leaderBoardControlsSitOnPlainControlGrey()
-{
-    const QImage main = bitmap(129);
-    const QRgb grey = qRgb(200, 200, 200);
-    for (double y : {155.0, 170.0, 185.0, 200.0, 215.0})
-        QVERIFY2(uniform(main, dluInside(250, y, 42, 14), grey), qPrintable(QString("score box at %1").arg(y)));
-    for (double y : {158.0, 173.0, 188.0, 203.0, 218.0})
-        QVERIFY2(uniform(main, dluInside(100, y, 145, 8), grey), qPrintable(QString("name at %1").arg(y)));
+void ArtTest::leaderBoardControlsSitOnPlainControlGrey() {
+  const QImage main = bitmap(129);
+  const QRgb grey = qRgb(200, 200, 200);
+  for (double y : {155.0, 170.0, 185.0, 200.0, 215.0})
+    QVERIFY2(uniform(main, dluInside(250, y, 42, 14), grey), qPrintable(QString("score box at %1").arg(y)));
+  for (double y : {158.0, 173.0, 188.0, 203.0, 218.0})
+    QVERIFY2(uniform(main, dluInside(100, y, 145, 8), grey), qPrintable(QString("name at %1").arg(y)));
 }
 
-void ArtTest::levelDigitsBlendIntoTheBannerField()
-{
-    const QImage banner = bitmap(310);
-    const QRgb field = bitmap(157).pixel(0, 0);
-    for (int id : {157, 158, 159, 160, 161, 311}) {
-        const QImage digit = bitmap(id);
-        QCOMPARE(digit.pixel(0, 0), field);
-        QCOMPARE(digit.pixel(digit.width() - 1, digit.height() - 1), field);
+void ArtTest::levelDigitsBlendIntoTheBannerField() {
+  const QImage banner = bitmap(310);
+  const QRgb field = bitmap(157).pixel(0, 0);
+  for (int id : {157, 158, 159, 160, 161, 311}) {
+    const QImage digit = bitmap(id);
+    QCOMPARE(digit.pixel(0, 0), field);
+    QCOMPARE(digit.pixel(digit.width() - 1, digit.height() - 1), field);
+  }
+  // Under the first digit, the full stop and the second digit.
+  QVERIFY(uniform(banner, QRect(115, 10, 31, 24), field));
+}
+
+void ArtTest::clockSquareFramesTheDial() {
+  // The clock (39 x 40) lands at (16, 12) of the status bar; a white frame
+  // must show around it.
+  const QImage bar = bitmap(145);
+  const QRect clock(16, 12, 39, 40);
+  const QRect ring = clock.adjusted(-2, -2, 2, 2);
+  for (int x = ring.left(); x <= ring.right(); x += 4) {
+    QCOMPARE(bar.pixel(x, ring.top()), qRgb(255, 255, 255));
+    QCOMPARE(bar.pixel(x, ring.bottom()), qRgb(255, 255, 255));
+  }
+  for (int y = ring.top(); y <= ring.bottom(); y += 4) {
+    QCOMPARE(bar.pixel(ring.left(), y), qRgb(255, 255, 255));
+    QCOMPARE(bar.pixel(ring.right(), y), qRgb(255, 255, 255));
+  }
+}
+
+void ArtTest::clockTurnsYellowClockwiseEighthByEighth() {
+  // Sample the middle of each eighth, clockwise from twelve o'clock, away
+  // from the hand and the tick marks.
+  auto eighthColour = [](const QImage& clock, int eighth) {
+    const double a = -std::numbers::pi / 2 + (eighth + 0.5) * std::numbers::pi / 4;
+    return clock.pixel(qRound(19.5 + 14 * std::cos(a)), qRound(20 + 14 * std::sin(a)));
+  };
+  int previousYellow = -1;
+  for (int stage = 0; stage <= 7; ++stage) {
+    const QImage clock = bitmap(148 + stage);
+    int yellow = 0;
+    for (int y = 0; y < clock.height(); ++y)
+      for (int x = 0; x < clock.width(); ++x) yellow += isYellow(clock.pixel(x, y));
+    QVERIFY2(yellow > previousYellow, qPrintable(QString("stage %1 is not more yellow").arg(stage)));
+    previousYellow = yellow;
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      if (eighth < stage)
+        QVERIFY2(isYellow(eighthColour(clock, eighth)),
+                 qPrintable(QString("stage %1, eighth %2 not yellow").arg(stage).arg(eighth)));
+      else
+        QVERIFY2(isBlue(eighthColour(clock, eighth)),
+                 qPrintable(QString("stage %1, eighth %2 not blue").arg(stage).arg(eighth)));
     }
-    // Under the first digit, the full stop and the second digit.
-    QVERIFY(uniform(banner, QRect(115, 10, 31, 24), field));
+  }
+  // Time up: all yellow, with a mark in the middle.
+  const QImage warning = bitmap(156);
+  for (int eighth = 0; eighth < 8; ++eighth)
+    QVERIFY2(isYellow(eighthColour(warning, eighth)), qPrintable(QString("eighth %1 not yellow").arg(eighth)));
+  int marked = 0;
+  for (int y = 12; y <= 28; ++y) marked += !isYellow(warning.pixel(19, y));
+  QVERIFY2(marked > 8, "no exclamation mark");
 }
 
-void ArtTest::clockSquareFramesTheDial()
-{
-    // The clock (39 x 40) lands at (16, 12) of the status bar; a white frame
-    // must show around it.
-    const QImage bar = bitmap(145);
-    const QRect clock(16, 12, 39, 40);
-    const QRect ring = clock.adjusted(-2, -2, 2, 2);
-    for (int x = ring.left(); x <= ring.right(); x += 4) {
-        QCOMPARE(bar.pixel(x, ring.top()), qRgb(255, 255, 255));
-        QCOMPARE(bar.pixel(x, ring.bottom()), qRgb(255, 255, 255));
-    }
-    for (int y = ring.top(); y <= ring.bottom(); y += 4) {
-        QCOMPARE(bar.pixel(ring.left(), y), qRgb(255, 255, 255));
-        QCOMPARE(bar.pixel(ring.right(), y), qRgb(255, 255, 255));
-    }
+void ArtTest::iconFileHoldsBothSizesForQt_data() {
+  QTest::addColumn<QString>("path");
+  QTest::newRow("game, on the medium") << dataDir + "/Brindle.ico";
+  QTest::newRow("game, embedded") << artDir + "/icons/brindle.ico";
+  QTest::newRow("installer") << artDir + "/icons/install.ico";
 }
 
-void ArtTest::clockTurnsYellowClockwiseEighthByEighth()
-{
-    // Sample the middle of each eighth, clockwise from twelve o'clock, away
-    // from the hand and the tick marks.
-    auto eighthColour = [](const QImage& clock, int eighth) {
-        const double a = -std::numbers::pi / 2 + (eighth + 0.5) * std::numbers::pi / 4;
-        return clock.pixel(qRound(19.5 + 14 * std::cos(a)), qRound(20 + 14 * std::sin(a)));
-    };
-    int previousYellow = -1;
-    for (int stage = 0; stage <= 7; ++stage) {
-        const QImage clock = bitmap(148 + stage);
-        int yellow = 0;
-        for (int y = 0; y < clock.height(); ++y)
-            for (int x = 0; x < clock.width(); ++x)
-                yellow += isYellow(clock.pixel(x, y));
-        QVERIFY2(yellow > previousYellow, qPrintable(QString("stage %1 is not more yellow").arg(stage)));
-        previousYellow = yellow;
-        for (int eighth = 0; eighth < 8; ++eighth) {
-            if (eighth < stage)
-                QVERIFY2(isYellow(eighthColour(clock, eighth)),
-                         qPrintable(QString("stage %1, eighth %2 not yellow").arg(stage).arg(eighth)));
-            else
-                QVERIFY2(isBlue(eighthColour(clock, eighth)),
-                         qPrintable(QString("stage %1, eighth %2 not blue").arg(stage).arg(eighth)));
-        }
-    }
-    // Time up: all yellow, with a mark in the middle.
-    const QImage warning = bitmap(156);
-    for (int eighth = 0; eighth < 8; ++eighth)
-        QVERIFY2(isYellow(eighthColour(warning, eighth)), qPrintable(QString("eighth %1 not yellow").arg(eighth)));
-    int marked = 0;
-    for (int y = 12; y <= 28; ++y)
-        marked += !isYellow(warning.pixel(19, y));
-    QVERIFY2(marked > 8, "no exclamation mark");
+void ArtTest::iconFileHoldsBothSizesForQt() {
+  QFETCH(QString, path);
+  QImageReader reader(path, "ico");
+  QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+  QSet<int> sizes;
+  for (int i = 0; i < reader.imageCount(); ++i) {
+    QVERIFY(reader.jumpToImage(i));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.width(), image.height());
+    sizes.insert(image.width());
+  }
+  QVERIFY(sizes.contains(16));
+  QVERIFY(sizes.contains(32));
 }
 
-void ArtTest::iconFileHoldsBothSizesForQt_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("game, on the medium") << dataDir + "/Brindle.ico";
-    QTest::newRow("game, embedded") << artDir + "/icons/brindle.ico";
-    QTest::newRow("installer") << artDir + "/icons/install.ico";
-}
-
-void ArtTest::iconFileHoldsBothSizesForQt()
-{
-    QFETCH(QString, path);
-    QImageReader reader(path, "ico");
-    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
-    QSet<int> sizes;
-    for (int i = 0; i < reader.imageCount(); ++i) {
-        QVERIFY(reader.jumpToImage(i));
-        const QImage image = reader.read();
-        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(image.width(), image.height());
-        sizes.insert(image.width());
-    }
-    QVERIFY(sizes.contains(16));
-    QVERIFY(sizes.contains(32));
-}
-
-void ArtTest::iconPngsHaveTheirSizes()
-{
-    for (const char* name : {"brindle", "install"}) {
-        for (int size : {16, 32, 48, 64, 128, 256}) {
-            const QImage icon(artDir + QString("/icons/%1-%2.png").arg(name).arg(size));
-            QCOMPARE(icon.size(), QSize(size, size));
-            QVERIFY(icon.hasAlphaChannel());
-        }
-    }
-    // The installer's letter stands on a transparent background.
-    QCOMPARE(qAlpha(QImage(artDir + "/icons/install-64.png").pixel(0, 0)), 0);
-}
-
-void ArtTest::cardPicturesLoadAndDifferWithinTheirLevel_data()
-{
-    QTest::addColumn<int>("level");
-    for (int level = 1; level <= 4; ++level)
-        QTest::addRow("level %d", level) << level;
-}
-
-void ArtTest::cardPicturesLoadAndDifferWithinTheirLevel()
-{
-    QFETCH(int, level);
-    QList<QImage> pictures;
-    for (int pic = 1; pic <= 18; ++pic) {
-        const QString path = dataDir + QString("/images/Level%1/Pic%2.bmp").arg(level).arg(pic);
-        const QByteArray file = readAll(path);
-        QVERIFY2(file.startsWith("BM") && file.size() > 54, qPrintable(path));
-        QCOMPARE(le<quint16>(file, 28), quint16(24));
-        const QImage image(path);
-        QCOMPARE(image.size(), QSize(125, 125));
-        pictures << image.convertToFormat(QImage::Format_RGB32);
-    }
-    // Every two pictures of a level must be told apart by more than a detail:
-    // at least 3% of the card clearly different.
-    for (int i = 0; i < pictures.size(); ++i)
-        for (int j = i + 1; j < pictures.size(); ++j)
-            QVERIFY2(differingShare(pictures[i], pictures[j]) > 0.03,
-                     qPrintable(QString("Pic%1 and Pic%2 look the same").arg(i + 1).arg(j + 1)));
-}
-
-void ArtTest::soundIsCleanPcmWave_data()
-{
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"woo", "click", "lose", "clap", "next", "ding"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-void ArtTest::soundIsCleanPcmWave()
-{
-    QFETCH(QString, name);
-    const std::optional<Wave> wave = parseWave(readAll(dataDir + "/Sounds/" + name + ".wav"));
-    QVERIFY2(wave, "not a well-formed RIFF WAVE file");
-    QCOMPARE(wave->format, quint16(1));
-    QCOMPARE(wave->channels, quint16(1));
-    QCOMPARE(wave->bits, quint16(16));
-    QVERIFY(wave->rate == 22050 || wave->rate == 44100);
-    QCOMPARE(wave->blockAlign, quint16(2));
-    QCOMPARE(wave->byteRate, wave->rate * 2);
-    QCOMPARE(wave->data.size() % 2, 0);
-
-    const qsizetype count = wave->data.size() / 2;
-    const double seconds = static_cast<double>(count) / wave->rate;
-    QVERIFY2(seconds >= 0.1 && seconds <= 4.0, qPrintable(QString("%1 s").arg(seconds)));
-    int peak = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        peak = std::max(peak, std::abs(static_cast<int>(le<qint16>(wave->data, 2 * i))));
-    QVERIFY2(peak > 32768 / 10, "nearly silent");
-    QVERIFY2(peak < 32000, "clipped");
-    // Faded in and out: no click at either end.
-    QVERIFY(std::abs(le<qint16>(wave->data, 0)) < 300);
-    QVERIFY(std::abs(le<qint16>(wave->data, 2 * (count - 1))) < 300);
-}
-
-void ArtTest::helpPageLinksResolve()
-{
-    const QString helpDir = dataDir + "/help";
-    const QByteArray bytes = readAll(helpDir + "/main.htm");
-    QVERIFY2(!bytes.isEmpty(), "main.htm missing");
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString page = utf8(bytes);
-    QVERIFY2(!utf8.hasError(), "main.htm is not UTF-8");
-    QVERIFY(page.startsWith("<!DOCTYPE html>", Qt::CaseInsensitive));
-    QVERIFY(page.contains("<meta charset=\"utf-8\">"));
-
-    QSet<QString> ids;
-    const QRegularExpression idPattern(QStringLiteral("\\sid=\"([^\"]+)\""));
-    for (const QRegularExpressionMatch& m : idPattern.globalMatch(page))
-        QVERIFY2(!ids.contains(m.captured(1)), qPrintable("duplicate id " + m.captured(1)));
-    for (const QRegularExpressionMatch& m : idPattern.globalMatch(page))
-        ids.insert(m.captured(1));
-
-    const QRegularExpression linkPattern(QStringLiteral("\\s(?:href|src)=\"([^\"]*)\""));
-    int links = 0;
-    for (const QRegularExpressionMatch& m : linkPattern.globalMatch(page)) {
-        const QString link = m.captured(1);
-        ++links;
-        QVERIFY2(!link.contains(':') && !link.startsWith('/'), qPrintable("not a relative link: " + link));
-        if (link.startsWith('#')) {
-            QVERIFY2(ids.contains(link.mid(1)), qPrintable("no such anchor: " + link));
-            continue;
-        }
-        QVERIFY2(QFileInfo(QDir(helpDir).filePath(link)).isFile(), qPrintable("missing: " + link));
-        if (link.endsWith(".png"))
-            QVERIFY2(!QImage(QDir(helpDir).filePath(link)).isNull(), qPrintable("unreadable: " + link));
-    }
-    QVERIFY(links > 10);
-}
-
-void ArtTest::resourceFilesEmbedEveryFile_data()
-{
-    QTest::addColumn<QString>("alias");
-    for (int id : {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 176, 181,
-                   182, 187, 310, 311, 321, 323})
-        QTest::newRow(qPrintable(QString::number(id))) << QString("pixels/%1.rgb32").arg(id);
-    QTest::newRow("game icon") << QStringLiteral("icons/brindle.ico");
-    QTest::newRow("installer icon") << QStringLiteral("icons/install.ico");
+void ArtTest::iconPngsHaveTheirSizes() {
+  for (const char* name : {"brindle", "install"}) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        QTest::newRow(qPrintable(QString("game %1").arg(size))) << QString("icons/brindle-%1.png").arg(size);
-        QTest::newRow(qPrintable(QString("installer %1").arg(size))) << QString("icons/install-%1.png").arg(size);
+      const QImage icon(artDir + QString("/icons/%1-%2.png").arg(name).arg(size));
+      QCOMPARE(icon.size(), QSize(size, size));
+      QVERIFY(icon.hasAlphaChannel());
     }
+  }
+  // The installer's letter stands on a transparent background.
+  QCOMPARE(qAlpha(QImage(artDir + "/icons/install-64.png").pixel(0, 0)), 0);
 }
 
-void ArtTest::resourceFilesEmbedEveryFile()
-{
-    // The test embeds both .qrc files as the programs do, so this proves that
-    // they name every file under the aliases the programs look up.
-    QFETCH(QString, alias);
-    const QByteArray embedded = readAll(":/" + alias);
-    QVERIFY2(!embedded.isEmpty(), qPrintable(alias));
-    QCOMPARE(embedded, readAll(artDir + "/" + alias));
+void ArtTest::cardPicturesLoadAndDifferWithinTheirLevel_data() {
+  QTest::addColumn<int>("level");
+  for (int level = 1; level <= 4; ++level) QTest::addRow("level %d", level) << level;
+}
+
+void ArtTest::cardPicturesLoadAndDifferWithinTheirLevel() {
+  QFETCH(int, level);
+  QList<QImage> pictures;
+  for (int pic = 1; pic <= 18; ++pic) {
+    const QString path = dataDir + QString("/images/Level%1/Pic%2.bmp").arg(level).arg(pic);
+    const QByteArray file = readAll(path);
+    QVERIFY2(file.startsWith("BM") && file.size() > 54, qPrintable(path));
+    QCOMPARE(le<quint16>(file, 28), quint16(24));
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(125, 125));
+    pictures << image.convertToFormat(QImage::Format_RGB32);
+  }
+  // Every two pictures of a level must be told apart by more than a detail:
+  // at least 3% of the card clearly different.
+  for (int i = 0; i < pictures.size(); ++i)
+    for (int j = i + 1; j < pictures.size(); ++j)
+      QVERIFY2(differingShare(pictures[i], pictures[j]) > 0.03,
+               qPrintable(QString("Pic%1 and Pic%2 look the same").arg(i + 1).arg(j + 1)));
+}
+
+void ArtTest::soundIsCleanPcmWave_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name : {"woo", "click", "lose", "clap", "next", "ding"})
+    QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void ArtTest::soundIsCleanPcmWave() {
+  QFETCH(QString, name);
+  const std::optional<Wave> wave = parseWave(readAll(dataDir + "/Sounds/" + name + ".wav"));
+  QVERIFY2(wave, "not a well-formed RIFF WAVE file");
+  QCOMPARE(wave->format, quint16(1));
+  QCOMPARE(wave->channels, quint16(1));
+  QCOMPARE(wave->bits, quint16(16));
+  QVERIFY(wave->rate == 22050 || wave->rate == 44100);
+  QCOMPARE(wave->blockAlign, quint16(2));
+  QCOMPARE(wave->byteRate, wave->rate * 2);
+  QCOMPARE(wave->data.size() % 2, 0);
+
+  const qsizetype count = wave->data.size() / 2;
+  const double seconds = static_cast<double>(count) / wave->rate;
+  QVERIFY2(seconds >= 0.1 && seconds <= 4.0, qPrintable(QString("%1 s").arg(seconds)));
+  int peak = 0;
+  for (qsizetype i = 0; i < count; ++i)
+    peak = std::max(peak, std::abs(static_cast<int>(le<qint16>(wave->data, 2 * i))));
+  QVERIFY2(peak > 32768 / 10, "nearly silent");
+  QVERIFY2(peak < 32000, "clipped");
+  // Faded in and out: no click at either end.
+  QVERIFY(std::abs(le<qint16>(wave->data, 0)) < 300);
+  QVERIFY(std::abs(le<qint16>(wave->data, 2 * (count - 1))) < 300);
+}
+
+void ArtTest::helpPageLinksResolve() {
+  const QString helpDir = dataDir + "/help";
+  const QByteArray bytes = readAll(helpDir + "/main.htm");
+  QVERIFY2(!bytes.isEmpty(), "main.htm missing");
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString page = utf8(bytes);
+  QVERIFY2(!utf8.hasError(), "main.htm is not UTF-8");
+  QVERIFY(page.startsWith("<!DOCTYPE html>", Qt::CaseInsensitive));
+  QVERIFY(page.contains("<meta charset=\"utf-8\">"));
+
+  QSet<QString> ids;
+  const QRegularExpression idPattern(QStringLiteral("\\sid=\"([^\"]+)\""));
+  for (const QRegularExpressionMatch& m : idPattern.globalMatch(page))
+    QVERIFY2(!ids.contains(m.captured(1)), qPrintable("duplicate id " + m.captured(1)));
+  for (const QRegularExpressionMatch& m : idPattern.globalMatch(page)) ids.insert(m.captured(1));
+
+  const QRegularExpression linkPattern(QStringLiteral("\\s(?:href|src)=\"([^\"]*)\""));
+  int links = 0;
+  for (const QRegularExpressionMatch& m : linkPattern.globalMatch(page)) {
+    const QString link = m.captured(1);
+    ++links;
+    QVERIFY2(!link.contains(':') && !link.startsWith('/'), qPrintable("not a relative link: " + link));
+    if (link.startsWith('#')) {
+      QVERIFY2(ids.contains(link.mid(1)), qPrintable("no such anchor: " + link));
+      continue;
+    }
+    QVERIFY2(QFileInfo(QDir(helpDir).filePath(link)).isFile(), qPrintable("missing: " + link));
+    if (link.endsWith(".png"))
+      QVERIFY2(!QImage(QDir(helpDir).filePath(link)).isNull(), qPrintable("unreadable: " + link));
+  }
+  QVERIFY(links > 10);
+}
+
+void ArtTest::resourceFilesEmbedEveryFile_data() {
+  QTest::addColumn<QString>("alias");
+  for (int id : {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 155, 156,
+                 157, 158, 159, 160, 161, 176, 181, 182, 187, 310, 311, 321, 323})
+    QTest::newRow(qPrintable(QString::number(id))) << QString("pixels/%1.rgb32").arg(id);
+  QTest::newRow("game icon") << QStringLiteral("icons/brindle.ico");
+  QTest::newRow("installer icon") << QStringLiteral("icons/install.ico");
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    QTest::newRow(qPrintable(QString("game %1").arg(size))) << QString("icons/brindle-%1.png").arg(size);
+    QTest::newRow(qPrintable(QString("installer %1").arg(size))) << QString("icons/install-%1.png").arg(size);
+  }
+}
+
+void ArtTest::resourceFilesEmbedEveryFile() {
+  // The test embeds both .qrc files as the programs do, so this proves that
+  // they name every file under the aliases the programs look up.
+  QFETCH(QString, alias);
+  const QByteArray embedded = readAll(":/" + alias);
+  QVERIFY2(!embedded.isEmpty(), qPrintable(alias));
+  QCOMPARE(embedded, readAll(artDir + "/" + alias));
 }
 
 QTEST_GUILESS_MAIN(ArtTest)

@@ -7,8 +7,7 @@
 namespace install {
 namespace {
 
-constexpr std::string_view kHeader =
-    "# Brindle 2: what the installation placed. UninstallBR2 removes exactly these.\n";
+constexpr std::string_view kHeader = "# Brindle 2: what the installation placed. UninstallBR2 removes exactly these.\n";
 constexpr std::string_view kVersionLine = "version 1";
 
 struct Keyword {
@@ -108,8 +107,8 @@ ManifestParse ParseManifest(std::string_view text) {
       result.manifest.menuFolders.push_back(std::move(path));
       continue;
     }
-    const auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
-                                      [&](const Keyword& k) { return k.word == word; });
+    const auto keyword =
+        std::find_if(std::begin(kKeywords), std::end(kKeywords), [&](const Keyword& k) { return k.word == word; });
     if (keyword == std::end(kKeywords)) return fail(lineNumber, "an unknown entry \"" + std::string(word) + "\"");
     if (!platform::IsSafeRelativePath(path) || (path == "." && keyword->kind != ManifestKind::Folder)) {
       return fail(lineNumber, "a path that leaves the installation folder");

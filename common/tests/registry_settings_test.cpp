@@ -89,20 +89,20 @@ TEST_P(ReadStringTest, ReadsTextTypesAsStoredAndLeavesTheStringAloneOtherwise) {
 
 using namespace std::string_view_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ReadStringTest,
-    testing::Values(StoredText{"Text", platform::REG_SZ, "42\0"sv, 1, "42"},
-                    StoredText{"ExpandableUnexpanded", platform::REG_EXPAND_SZ, "$HOME/%USERPROFILE%\0"sv, 1,
-                               "$HOME/%USERPROFILE%"},
-                    StoredText{"LinkAsText", platform::REG_LINK, "target\0"sv, 1, "target"},
-                    StoredText{"ZeroBytesReadEmpty", platform::REG_SZ, ""sv, 1, ""},
-                    StoredText{"UnterminatedReadsToTheEnd", platform::REG_SZ, "Ann"sv, 1, "Ann"},
-                    StoredText{"StopsAtFirstZero", platform::REG_SZ, "ab\0cd\0"sv, 1, "ab"},
-                    StoredText{"Utf8KeptAsBytes", platform::REG_SZ, "Zo\xc3\xab\0"sv, 1, "Zo\xc3\xab"},
-                    StoredText{"DwordRefused", platform::REG_DWORD, "\3\0\0\0"sv, 0, "default"},
-                    StoredText{"BinaryRefused", platform::REG_BINARY, "3\0"sv, 0, "default"},
-                    StoredText{"NoneRefused", platform::REG_NONE, "3\0"sv, 0, "default"}),
-    [](const testing::TestParamInfo<StoredText>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, ReadStringTest,
+                         testing::Values(StoredText{"Text", platform::REG_SZ, "42\0"sv, 1, "42"},
+                                         StoredText{"ExpandableUnexpanded", platform::REG_EXPAND_SZ,
+                                                    "$HOME/%USERPROFILE%\0"sv, 1, "$HOME/%USERPROFILE%"},
+                                         StoredText{"LinkAsText", platform::REG_LINK, "target\0"sv, 1, "target"},
+                                         StoredText{"ZeroBytesReadEmpty", platform::REG_SZ, ""sv, 1, ""},
+                                         StoredText{"UnterminatedReadsToTheEnd", platform::REG_SZ, "Ann"sv, 1, "Ann"},
+                                         StoredText{"StopsAtFirstZero", platform::REG_SZ, "ab\0cd\0"sv, 1, "ab"},
+                                         StoredText{"Utf8KeptAsBytes", platform::REG_SZ, "Zo\xc3\xab\0"sv, 1,
+                                                    "Zo\xc3\xab"},
+                                         StoredText{"DwordRefused", platform::REG_DWORD, "\3\0\0\0"sv, 0, "default"},
+                                         StoredText{"BinaryRefused", platform::REG_BINARY, "3\0"sv, 0, "default"},
+                                         StoredText{"NoneRefused", platform::REG_NONE, "3\0"sv, 0, "default"}),
+                         [](const testing::TestParamInfo<StoredText>& info) { return std::string(info.param.name); });
 
 TEST_F(RegistrySettingsTest, MissingKeyOrValueLeavesTheStringAndCreatesNothing) {
   std::string text = "shown so far";
@@ -134,13 +134,13 @@ TEST_F(RegistrySettingsTest, WriteStringStoresTextAndOneZeroByteAsRegSz) {
 }
 
 TEST_F(RegistrySettingsTest, WriteCreatesEveryKeyAlongThePath) {
-  ASSERT_EQ(settings.WriteString("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2",
-                                 "DisplayName", "Brindle 2"),
+  ASSERT_EQ(settings.WriteString("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2", "DisplayName",
+                                 "Brindle 2"),
             1);
-  for (const char* keyPath : {"", "Software", "Software\\Microsoft", "Software\\Microsoft\\Windows",
-                              "Software\\Microsoft\\Windows\\CurrentVersion",
-                              "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
-                              "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2"}) {
+  for (const char* keyPath :
+       {"", "Software", "Software\\Microsoft", "Software\\Microsoft\\Windows",
+        "Software\\Microsoft\\Windows\\CurrentVersion", "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2"}) {
     EXPECT_TRUE(RegistryStore::Shared().KeyExists(HKEY_LOCAL_MACHINE, keyPath)) << keyPath;
   }
 }
@@ -236,8 +236,7 @@ TEST_P(RefusedWriteTest, WriteGivesZeroAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, RefusedWriteTest,
     testing::Values(Refusal{"FolderAtStorePath",
-                            [](RegistrySettingsTest& test) { fs::create_directories(test.storePath); }, false,
-                            nullptr},
+                            [](RegistrySettingsTest& test) { fs::create_directories(test.storePath); }, false, nullptr},
                     Refusal{"FileWhereFolderBelongs",
                             [](RegistrySettingsTest& test) { Spit(test.storePath.parent_path(), "x"); }, false,
                             nullptr},

@@ -7,11 +7,11 @@
 #include "common/settings_values.h"
 #include "game/data/data_folder.h"
 #include "game/leaderboard/rules/leader_board_rules.h"
-#include "game/settings/sound_choice.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
-#include "platform/data_exchange.h"
+#include "game/settings/sound_choice.h"
 #include "platform/clock.h"
+#include "platform/data_exchange.h"
 #include "platform/paint_context.h"
 #include "platform/services.h"
 

@@ -54,9 +54,9 @@ class BoardDialog : public platform::Dialog {
   void FocusRingCard();
 
   std::array<bool, kPairs> m_blankPicture{};
-  std::array<int, kCards> m_cardAt{};    // the card lying at each place
-  std::array<int, kCards> m_placeOf{};   // each card's place
-  int m_ringSlot = -1;                   // none until the cards turn face down
+  std::array<int, kCards> m_cardAt{};   // the card lying at each place
+  std::array<int, kCards> m_placeOf{};  // each card's place
+  int m_ringSlot = -1;                  // none until the cards turn face down
 };
 
 }  // namespace board

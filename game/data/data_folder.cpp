@@ -59,8 +59,9 @@ DataSearch FindDataFolder(const std::vector<std::string>& candidates) {
 }
 
 std::string MissingDataMessage(const std::vector<std::string>& lookedIn) {
-  std::string text = "The game's pictures and sounds were not found. It looked for the folders "
-                     "\"images\" and \"Sounds\" in:\n";
+  std::string text =
+      "The game's pictures and sounds were not found. It looked for the folders "
+      "\"images\" and \"Sounds\" in:\n";
   for (const std::string& folder : lookedIn) text += "\n" + folder;
   text += "\n\nThe cards will show blank faces and the game will be silent.";
   return text;

@@ -35,8 +35,9 @@ MenuTemplate GameMenu() {
 }
 
 DialogTemplate MakeMain() {
-  DialogTemplate t{IDD_MAIN, {414, 271}, "Brindle - The memory game", kCaption | kSystemMenu | kMinimizeBox | kCentered,
-                   GameMenu(), {}};
+  DialogTemplate t{
+      IDD_MAIN,   {414, 271}, "Brindle - The memory game", kCaption | kSystemMenu | kMinimizeBox | kCentered,
+      GameMenu(), {}};
   constexpr std::uint32_t scoreStyle = kReadOnly | kNumber | kCenter | kBorder;
   t.controls.push_back({IDC_SCORE1, ControlKind::Edit, {250, 155, 42, 14}, "", scoreStyle});
   const int scoreIds[] = {IDC_SCORE2, IDC_SCORE3, IDC_SCORE4, IDC_SCORE5};
@@ -46,8 +47,7 @@ DialogTemplate MakeMain() {
   for (int i = 0; i < 5; ++i) {
     t.controls.push_back({IDC_NAME1 + i, ControlKind::Text, {100, 158 + 15 * i, 145, 8}, "", kRight});
   }
-  t.controls.push_back(
-      {IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame, 0, "Start a game"});
+  t.controls.push_back({IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame, 0, "Start a game"});
   return t;
 }
 
@@ -69,7 +69,9 @@ DialogTemplate MakeBoard() {
 
 DialogTemplate MakeNameEntry() {
   DialogTemplate t{IDD_NAME_ENTRY, {218, 88}, "", kThinBorder | kSystemModal | kCentered, {}, {}};
-  t.controls.push_back({IDC_STATIC, ControlKind::Text, {15, 3, 188, 40},
+  t.controls.push_back({IDC_STATIC,
+                        ControlKind::Text,
+                        {15, 3, 188, 40},
                         "Weldone!\n\nYou have scored enough points to get on the leader board!\n\n"
                         "Please enter your name in the box below and click OK.",
                         kNone});
@@ -95,9 +97,14 @@ DialogTemplate MakeBanner(int id, Size units, Size pictureUnits, int bitmap, std
 }
 
 DialogTemplate MakeAbout() {
-  DialogTemplate t{IDD_ABOUT, {247, 196}, "About Brindle", kCaption | kSystemMenu | kModalFrame | kCentered | kToolWindow,
-                   {}, {}};
-  t.controls.push_back({IDC_ABOUT_PICTURE, ControlKind::Picture, {0, 0, 247, 132}, "", kNone, IDB_ABOUT,
+  DialogTemplate t{
+      IDD_ABOUT, {247, 196}, "About Brindle", kCaption | kSystemMenu | kModalFrame | kCentered | kToolWindow, {}, {}};
+  t.controls.push_back({IDC_ABOUT_PICTURE,
+                        ControlKind::Picture,
+                        {0, 0, 247, 132},
+                        "",
+                        kNone,
+                        IDB_ABOUT,
                         "Brindle 2, the memory game. Thanks for playing!"});
   // The addresses under the two click areas are settings of the build; the About box names them.
   t.controls.push_back({IDC_ABOUT_EMAIL, ControlKind::Frame, {37, 97, 173, 13}, "", kNotify | kBlackFrame});
@@ -137,9 +144,8 @@ const DialogTemplate& TimeUpDialogTemplate() {
   return t;
 }
 const DialogTemplate& GameOverDialogTemplate() {
-  static const DialogTemplate t =
-      MakeBanner(IDD_GAME_OVER, {215, 55}, {215, 55}, IDB_GAME_OVER, kModalFrame | kSystemModal | kToolWindow,
-                 "GAME OVER");
+  static const DialogTemplate t = MakeBanner(IDD_GAME_OVER, {215, 55}, {215, 55}, IDB_GAME_OVER,
+                                             kModalFrame | kSystemModal | kToolWindow, "GAME OVER");
   return t;
 }
 const DialogTemplate& GameCompletedDialogTemplate() {

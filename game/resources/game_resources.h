@@ -36,7 +36,7 @@ struct VersionInfo {
   const char* productName;
   const char* fileDescription;
 };
-inline constexpr VersionInfo kVersion{"2.0", "2.0", "Brindle", "Brindle2", "Brindle Application",
-                                      "Brindle - The memory game"};
+inline constexpr VersionInfo kVersion{
+    "2.0", "2.0", "Brindle", "Brindle2", "Brindle Application", "Brindle - The memory game"};
 
 }  // namespace game

@@ -25,9 +25,9 @@ inline constexpr int IDB_TITLE = 129;
 inline constexpr int IDB_CARD_BACK = 140;
 inline constexpr int IDB_SIDE_BAR = 142;
 inline constexpr int IDB_STATUS_BAR = 145;
-inline constexpr int IDB_CLOCK_FULL = 148;    // 148 to 155: the dial in eighths
+inline constexpr int IDB_CLOCK_FULL = 148;  // 148 to 155: the dial in eighths
 inline constexpr int IDB_CLOCK_WARNING = 156;
-inline constexpr int IDB_DIGIT_1 = 157;       // 157 to 161: digits 1 to 5
+inline constexpr int IDB_DIGIT_1 = 157;        // 157 to 161: digits 1 to 5
 inline constexpr int IDB_MISSING_LIVES = 169;  // named by the board's frame, never supplied
 inline constexpr int IDB_BACKGROUND = 176;
 inline constexpr int IDB_BAD_LUCK = 181;
@@ -44,12 +44,12 @@ inline constexpr int IDC_SCORE2 = 1032;
 inline constexpr int IDC_SCORE3 = 1033;
 inline constexpr int IDC_SCORE4 = 1034;
 inline constexpr int IDC_SCORE5 = 1035;
-inline constexpr int IDC_NAME1 = 1042;        // 1042 to 1046
+inline constexpr int IDC_NAME1 = 1042;  // 1042 to 1046
 inline constexpr int IDC_START = 1048;
 
 // Controls of the board.
-inline constexpr int IDC_CARD_BACK0 = 1002;   // 1002 to 1013
-inline constexpr int IDC_CARD_FACE0 = 1015;   // 1015 to 1026
+inline constexpr int IDC_CARD_BACK0 = 1002;  // 1002 to 1013
+inline constexpr int IDC_CARD_FACE0 = 1015;  // 1015 to 1026
 inline constexpr int IDC_SCORE = 1029;
 inline constexpr int IDC_LIVES = 1030;
 inline constexpr int IDC_HIGH_SCORE = 1031;

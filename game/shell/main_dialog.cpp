@@ -28,10 +28,9 @@ constexpr int kStoreWaitMs = 400;
 
 // The leader board's scores and names, then the difficulty and the sound: what the window shows.
 constexpr const char* kStoredValues[] = {
-    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2],
-    common::kHighScoreValues[3], common::kHighScoreValues[4], common::kNameValues[0],
-    common::kNameValues[1],      common::kNameValues[2],      common::kNameValues[3],
-    common::kNameValues[4],      common::kDifficultyValue,    common::kSoundValue};
+    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2], common::kHighScoreValues[3],
+    common::kHighScoreValues[4], common::kNameValues[0],      common::kNameValues[1],      common::kNameValues[2],
+    common::kNameValues[3],      common::kNameValues[4],      common::kDifficultyValue,    common::kSoundValue};
 constexpr std::size_t kLeaderBoardValues = 10;
 
 }  // namespace
@@ -70,8 +69,7 @@ bool MainDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {
   if (controlId == IDC_SCORE1) {
     colors.textColor = platform::RGB(0, 0, 0);
     colors.transparent = true;
-  } else if (controlId == IDC_SCORE2 || controlId == IDC_SCORE3 || controlId == IDC_SCORE4 ||
-             controlId == IDC_SCORE5) {
+  } else if (controlId == IDC_SCORE2 || controlId == IDC_SCORE3 || controlId == IDC_SCORE4 || controlId == IDC_SCORE5) {
     colors.textColor = kRunnerUpText;
     colors.transparent = true;
   }

@@ -18,9 +18,15 @@ DialogTemplate MakeInstaller() {
   t.controls.push_back({IDOK, ControlKind::DefPushButton, {48, 153, 175, 14}, "INSTALL", kTabStop});
   t.controls.push_back({IDCANCEL, ControlKind::PushButton, {7, 153, 24, 14}, "Exit", kTabStop});
   t.controls.push_back({IDC_STATUS, ControlKind::Text, {24, 102, 224, 31}, "Static", kNone});
-  t.controls.push_back({IDC_TREE, ControlKind::TreeView, {7, 7, 257, 93}, "",
+  t.controls.push_back({IDC_TREE,
+                        ControlKind::TreeView,
+                        {7, 7, 257, 93},
+                        "",
                         kHasButtons | kHasLines | kLinesAtRoot | kBorder | kTabStop});
-  t.controls.push_back({IDC_INSTALL_PATH, ControlKind::Edit, {258, 155, 6, 12}, "",
+  t.controls.push_back({IDC_INSTALL_PATH,
+                        ControlKind::Edit,
+                        {258, 155, 6, 12},
+                        "",
                         kHidden | kMultiline | kReadOnly | kBorder | kTabStop});
   t.controls.push_back(
       {IDC_CREATE_DIRECTORY, ControlKind::PushButton, {81, 136, 109, 14}, "Create Directory", kTabStop});
@@ -32,8 +38,11 @@ DialogTemplate MakeNewFolder() {
   t.controls.push_back({IDOK, ControlKind::DefPushButton, {27, 48, 50, 14}, "OK", kTabStop});
   t.controls.push_back({IDCANCEL, ControlKind::PushButton, {109, 48, 50, 14}, "Cancel", kTabStop});
   t.controls.push_back({IDC_FOLDER_NAME, ControlKind::Edit, {19, 28, 148, 15}, "", kBorder | kTabStop | kAutoHScroll});
-  t.controls.push_back({IDC_STATIC, ControlKind::Text, {10, 7, 165, 17},
-                        "Please enter a name for the directory you would like to create:", kNone});
+  t.controls.push_back({IDC_STATIC,
+                        ControlKind::Text,
+                        {10, 7, 165, 17},
+                        "Please enter a name for the directory you would like to create:",
+                        kNone});
   return t;
 }
 

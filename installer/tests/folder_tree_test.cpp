@@ -221,7 +221,8 @@ class FolderTreeTest : public QObject {
         {"collapsed folder", {Child(drive, "Music"), Drive() + "Music/"}},
         {"folder without subfolders", {cards, Drive() + "Games/Cards/"}},
         {"placeholder of an empty folder", {m_control->GetChildItem(cards), Drive() + "Games/Cards"}},
-        {"placeholder of a collapsed folder", {m_control->GetChildItem(Child(games, "Chess")), Drive() + "Games/Chess"}},
+        {"placeholder of a collapsed folder",
+         {m_control->GetChildItem(Child(games, "Chess")), Drive() + "Games/Chess"}},
         {"placeholder of an empty drive", {m_control->GetChildItem(empty), *m_temp / "empty-drive"}},
         {"no item", {kNoItem, ""}},
     };

@@ -47,7 +47,8 @@ class ScriptedFiles final : public platform::FileOperations {
     log.push_back("write " + path);
     return std::nullopt;
   }
-  std::optional<platform::FileError> WriteDesktopEntry(const std::string& path, const platform::DesktopEntry&) override {
+  std::optional<platform::FileError> WriteDesktopEntry(const std::string& path,
+                                                       const platform::DesktopEntry&) override {
     log.push_back("entry " + path);
     if (fail.contains("entry")) return platform::FileError{path, 28, "No space left on device"};
     return std::nullopt;
@@ -82,11 +83,12 @@ class InstallationTest : public ::testing::Test {
 
 TEST_F(InstallationTest, StepsRunInOrderAndTheManifestComesLast) {
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(files.log, (std::vector<std::string>{
-                           "list Data", "check /games/Brindle 2/", "make /games/Brindle 2/", "copy /games/Brindle 2/",
-                           "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png",
-                           "read /menu/Brindle 2/Brindle2.desktop", "entry /menu/Brindle 2/Brindle2.desktop",
-                           "read /games/Brindle 2/UninstallBR2.manifest", "write /games/Brindle 2/UninstallBR2.manifest"}));
+  EXPECT_EQ(files.log,
+            (std::vector<std::string>{
+                "list Data", "check /games/Brindle 2/", "make /games/Brindle 2/", "copy /games/Brindle 2/",
+                "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png", "read /menu/Brindle 2/Brindle2.desktop",
+                "entry /menu/Brindle 2/Brindle2.desktop", "read /games/Brindle 2/UninstallBR2.manifest",
+                "write /games/Brindle 2/UninstallBR2.manifest"}));
   EXPECT_EQ(settings.keys[common::kSettingsKey],
             (MemorySettings::Values{{"Difficulty", "3"}, {"Path", "/games/Brindle 2/"}}));
 }

@@ -17,12 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/install/install_layout.h"
+#include "common/install/install_manifest.h"
 #include "common/registry_settings.h"
 #include "common/settings_values.h"
 #include "common/store_names.h"
 #include "installer/installer_app.h"
-#include "common/install/install_layout.h"
-#include "common/install/install_manifest.h"
 #include "installer/resources/resource_ids.h"
 #include "installer/tests/test_browser.h"
 #include "platform/clock.h"
@@ -173,8 +173,16 @@ void AnswerNameDialog(NewFolderDialog& dialog, NameAnswer answer, const std::str
   });
 }
 
-enum class Failure { MissingData, EmptyData, FileWhereFolderBelongs, NoSpace, StoreFails, CopyFails, MenuEntryFails,
-                     InsideTheMedium };
+enum class Failure {
+  MissingData,
+  EmptyData,
+  FileWhereFolderBelongs,
+  NoSpace,
+  StoreFails,
+  CopyFails,
+  MenuEntryFails,
+  InsideTheMedium
+};
 
 class TestApp final : public InstallerApp {
  public:
@@ -233,8 +241,8 @@ class InstallerDialogTest : public QObject {
     m_world = std::make_unique<testsupport::TestEnvironment>();
     m_boxes = &m_world->boxes;
 
-    for (const char* folder : {"medium/Data/help/images", "medium/Data/images/Level1", "medium/Data/Sounds", "target",
-                               "home"}) {
+    for (const char* folder :
+         {"medium/Data/help/images", "medium/Data/images/Level1", "medium/Data/Sounds", "target", "home"}) {
       MakeFolder(Path(folder));
     }
     WriteFile(Path("medium/Data/Brindle2"), "#!/bin/sh\nexit 0\n", 0755);
@@ -267,8 +275,7 @@ class InstallerDialogTest : public QObject {
       QCOMPARE(tree->GetItemText(tree->GetRootItem()), std::string("My Computer"));
       QVERIFY(!tree->IsExpanded(tree->GetRootItem()));
       QCOMPARE(tree->GetChildCount(tree->GetRootItem()), 1);
-      QCOMPARE(Window(dialog)->windowTitle(),
-               QString("Brindle 2 (by the Brindle authors) - Installer"));
+      QCOMPARE(Window(dialog)->windowTitle(), QString("Brindle 2 (by the Brindle authors) - Installer"));
       testsupport::ShowNow(dialog);  // the icon comes once the window has shown
       QVERIFY(!Window(dialog)->windowIcon().isNull());
     });
@@ -427,8 +434,9 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(manifest.problem, std::string());
     QCOMPARE(manifest.manifest.menuFolders, std::vector<std::string>{MenuFolder()});
     QCOMPARE(manifest.manifest.entries.size(), ReadTree(Data()).size() + 1);
-    QVERIFY((std::find(manifest.manifest.entries.begin(), manifest.manifest.entries.end(),
-                       ManifestEntry{ManifestKind::File, "images/Level1/Pic1.bmp"}) != manifest.manifest.entries.end()));
+    QVERIFY(
+        (std::find(manifest.manifest.entries.begin(), manifest.manifest.entries.end(),
+                   ManifestEntry{ManifestKind::File, "images/Level1/Pic1.bmp"}) != manifest.manifest.entries.end()));
 
     QCOMPARE(m_boxes->shown.size(), std::size_t(1));
     QVERIFY(m_boxes->shown[0].owned);
@@ -472,7 +480,8 @@ class InstallerDialogTest : public QObject {
     QTest::addColumn<QString>("expected");
     QTest::newRow("missing Data") << Failure::MissingData << "cannot be read from the folder";
     QTest::newRow("empty Data") << Failure::EmptyData << "holds none of the game's files";
-    QTest::newRow("a file where a folder belongs") << Failure::FileWhereFolderBelongs << "cannot be made: Not a directory";
+    QTest::newRow("a file where a folder belongs")
+        << Failure::FileWhereFolderBelongs << "cannot be made: Not a directory";
     QTest::newRow("no space") << Failure::NoSpace << "There is not enough free space in";
     QTest::newRow("store fails") << Failure::StoreFails << "The settings could not be written to";
     QTest::newRow("a file cannot be copied") << Failure::CopyFails << "could not be copied: Is a directory";
@@ -533,7 +542,8 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(Stored(kUninstallKey, "UninstallString"), std::string("<missing>"));
     QVERIFY(!Exists(MenuFolder()));
     if (failure == Failure::CopyFails) {
-      QCOMPARE(ReadTree(InstalledAt(Target())), (std::map<std::string, std::string>{{"Brindle2", "dir"}, {"Brindle2/keep", ""}}));
+      QCOMPARE(ReadTree(InstalledAt(Target())),
+               (std::map<std::string, std::string>{{"Brindle2", "dir"}, {"Brindle2/keep", ""}}));
     } else if (failure != Failure::InsideTheMedium) {
       QVERIFY(!Exists(InstalledAt(drive)));
     }

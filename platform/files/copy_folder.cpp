@@ -51,8 +51,7 @@ std::vector<std::string> ReadNames(int folder, int& error) {
 }
 
 // A link's target of any length.
-bool ReadLink(int folder, const std::string& name, std::size_t sizeHint, std::string& target,
-              int& error) {
+bool ReadLink(int folder, const std::string& name, std::size_t sizeHint, std::string& target, int& error) {
   std::size_t size = std::max<std::size_t>(sizeHint + 1, 256);
   for (;;) {
     target.resize(size);
@@ -81,8 +80,7 @@ class Copier {
 
   void Fail(const std::string& path, int code) { m_result.failures.push_back(MakeFileError(path, code)); }
 
-  void CopyContents(int source, const std::string& sourcePath, int destination,
-                    const std::string& destinationPath) {
+  void CopyContents(int source, const std::string& sourcePath, int destination, const std::string& destinationPath) {
     int error = 0;
     const std::vector<std::string> names = ReadNames(source, error);
     if (error != 0) Fail(sourcePath, error);
@@ -105,8 +103,8 @@ class Copier {
   }
 
  private:
-  void CopySubfolder(int sourceDir, const std::string& name, const std::string& from,
-                     int destinationDir, const std::string& to, const struct stat& st) {
+  void CopySubfolder(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
+                     const std::string& to, const struct stat& st) {
     UniqueFd source(::openat(sourceDir, name.c_str(), kOpenFolder));
     if (!source.Valid()) {
       Fail(from, errno);
@@ -114,8 +112,7 @@ class Copier {
     }
     // A bind mount can bring the destination back inside the source.
     struct stat opened {};
-    if (::fstat(source.Get(), &opened) == 0 && opened.st_dev == m_root.st_dev &&
-        opened.st_ino == m_root.st_ino) {
+    if (::fstat(source.Get(), &opened) == 0 && opened.st_dev == m_root.st_dev && opened.st_ino == m_root.st_ino) {
       m_result.failures.push_back({from, ELOOP, "This folder is the destination folder itself"});
       return;
     }
@@ -160,9 +157,7 @@ class Copier {
 
   // A new, unique name beside the final one; renaming it over the final name
   // replaces an old copy atomically, even one that is read-only or running.
-  std::string NextTempName() {
-    return m_tempPrefix + std::to_string(++m_counter);
-  }
+  std::string NextTempName() { return m_tempPrefix + std::to_string(++m_counter); }
 
   void CopyFile(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
                 const std::string& to, const struct stat& st) {
@@ -232,8 +227,7 @@ class Copier {
   bool CopyData(int in, int out, off_t size, std::uint64_t& copied, int& readError, int& writeError) {
     bool useRange = true;
     while (useRange && copied < static_cast<std::uint64_t>(size)) {
-      const std::size_t chunk =
-          static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
+      const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
       const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
       if (n > 0) {
         copied += static_cast<std::uint64_t>(n);
@@ -241,8 +235,8 @@ class Copier {
         useRange = false;
       } else if (errno == EINTR) {
         continue;
-      } else if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP ||
-                 errno == EPERM || errno == ETXTBSY || errno == EBADF) {
+      } else if (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == EPERM ||
+                 errno == ETXTBSY || errno == EBADF) {
         useRange = false;
       } else {
         // The call does not say which side failed; the failures it can leave

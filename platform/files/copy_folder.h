@@ -14,7 +14,7 @@ namespace platform {
 
 // One entry the copy put at the destination.
 struct CopiedEntry {
-  std::string path;      // destination path
+  std::string path;  // destination path
   EntryKind kind = EntryKind::File;
   bool existed = false;  // something of that name was there before (a folder kept, or an entry replaced)
 };
@@ -43,18 +43,17 @@ using CopyReport = std::function<void(const CopiedEntry&)>;
 // followed (only source itself may be a link); existing files are replaced;
 // every copy is writable by its owner and keeps its execute bits. A failing
 // entry is reported and the rest goes on; the source is only read.
-CopyResult CopyFolder(const std::string& source, const std::string& destination,
-                      const CopyReport& report = {});
+CopyResult CopyFolder(const std::string& source, const std::string& destination, const CopyReport& report = {});
 
 struct CopyTargetCheck {
   // Set when the copy would be refused (the folders lie inside each other,
   // or the source cannot be opened).
   std::string refusal;
-  std::uint64_t sourceBytes = 0;    // the sizes of the source's files
-  std::uint64_t requiredBytes = 0;  // the same in whole blocks of the target, plus one block a folder
-  std::uint64_t freeBytes = 0;      // what this user may still use at the target
-  bool writable = false;            // a folder could be made there
-  std::string measuredFolder;       // the nearest existing folder of the destination
+  std::uint64_t sourceBytes = 0;         // the sizes of the source's files
+  std::uint64_t requiredBytes = 0;       // the same in whole blocks of the target, plus one block a folder
+  std::uint64_t freeBytes = 0;           // what this user may still use at the target
+  bool writable = false;                 // a folder could be made there
+  std::string measuredFolder;            // the nearest existing folder of the destination
   std::optional<FileError> targetError;  // why space or writability could not be had
   std::vector<FileError> unreadable;     // source entries that could not be measured
 

@@ -54,9 +54,9 @@ bool IsValidUtf8(std::string_view text) {
 bool NeedsQuoting(std::string_view argument) {
   if (argument.empty()) return true;
   for (const char c : argument) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '.' || c == '/' || c == '_' || c == '-' || c == '+' || c == ',' ||
-                       c == ':' || c == '@' || c == '%' || static_cast<unsigned char>(c) >= 0x80;
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                       c == '/' || c == '_' || c == '-' || c == '+' || c == ',' || c == ':' || c == '@' || c == '%' ||
+                       static_cast<unsigned char>(c) >= 0x80;
     if (!plain) return true;
   }
   return false;

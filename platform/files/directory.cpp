@@ -74,8 +74,7 @@ DirectoryListing ListFolders(const std::string& path) {
   folders.error = std::move(all.error);
   const std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
   for (auto& entry : all.entries) {
-    if (entry.kind == EntryKind::Folder ||
-        (entry.kind == EntryKind::Symlink && IsFolder(prefix + entry.name))) {
+    if (entry.kind == EntryKind::Folder || (entry.kind == EntryKind::Symlink && IsFolder(prefix + entry.name))) {
       folders.entries.push_back(std::move(entry));
     }
   }
@@ -110,7 +109,7 @@ std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
-  passwd record {};
+  passwd record{};
   passwd* found = nullptr;
   while (::getpwuid_r(::getuid(), &record, buffer.data(), buffer.size(), &found) == ERANGE) {
     buffer.resize(buffer.size() * 2);

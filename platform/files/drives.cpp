@@ -19,27 +19,23 @@ namespace {
 // scratch space, automount triggers, desktop helpers and packaged images.
 // An overlay is a container's root: it is "/" and nothing more.
 constexpr std::string_view kPseudoTypes[] = {
-    "proc",     "sysfs",       "tmpfs",      "devtmpfs",        "devpts",     "cgroup",
-    "cgroup2",  "mqueue",      "securityfs", "debugfs",         "tracefs",    "fusectl",
-    "configfs", "bpf",         "pstore",     "hugetlbfs",       "autofs",     "binfmt_misc",
-    "nsfs",     "ramfs",       "efivarfs",   "squashfs",        "overlay",    "rpc_pipefs",
-    "nfsd",     "selinuxfs",   "rootfs",     "fuse.portal",     "fuse.lxcfs", "fuse.gvfsd-fuse",
-    "devfs",    "sockfs",      "fuse.snapfuse"};
+    "proc",       "sysfs",           "tmpfs",      "devtmpfs",    "devpts",       "cgroup",   "cgroup2",
+    "mqueue",     "securityfs",      "debugfs",    "tracefs",     "fusectl",      "configfs", "bpf",
+    "pstore",     "hugetlbfs",       "autofs",     "binfmt_misc", "nsfs",         "ramfs",    "efivarfs",
+    "squashfs",   "overlay",         "rpc_pipefs", "nfsd",        "selinuxfs",    "rootfs",   "fuse.portal",
+    "fuse.lxcfs", "fuse.gvfsd-fuse", "devfs",      "sockfs",      "fuse.snapfuse"};
 
 // Places of the system itself; a mount there holds programs or state, not the
 // user's files. Removable media below /run/media are the exception.
-constexpr std::string_view kSystemAreas[] = {"/proc", "/sys",  "/dev", "/run",  "/boot", "/efi",
-                                             "/etc",  "/usr",  "/var", "/tmp",  "/snap", "/bin",
-                                             "/sbin", "/lib",  "/lib32", "/lib64", "/opt"};
+constexpr std::string_view kSystemAreas[] = {"/proc", "/sys", "/dev",   "/run",   "/boot", "/efi",
+                                             "/etc",  "/usr", "/var",   "/tmp",   "/snap", "/bin",
+                                             "/sbin", "/lib", "/lib32", "/lib64", "/opt"};
 
 bool IsBelow(std::string_view path, std::string_view area) {
-  return path.size() > area.size() && path.substr(0, area.size()) == area &&
-         path[area.size()] == '/';
+  return path.size() > area.size() && path.substr(0, area.size()) == area && path[area.size()] == '/';
 }
 
-bool IsSameOrBelow(std::string_view path, std::string_view area) {
-  return path == area || IsBelow(path, area);
-}
+bool IsSameOrBelow(std::string_view path, std::string_view area) { return path == area || IsBelow(path, area); }
 
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -100,8 +96,8 @@ std::string DecodeMountField(std::string_view field) {
   out.reserve(field.size());
   for (std::size_t i = 0; i < field.size(); ++i) {
     const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
-    if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) &&
-        isOctal(field[i + 2]) && isOctal(field[i + 3])) {
+    if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
+        isOctal(field[i + 3])) {
       const int value = (field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0');
       out.push_back(static_cast<char>(value));
       i += 3;
@@ -137,13 +133,11 @@ std::vector<Drive> DrivesFromMountInfo(std::string_view mountInfo, const std::st
     if (!HoldsUserData(mountPoint, type, homeFolder)) continue;
 
     const auto label = labels.find(source);
-    const std::string name = label != labels.end() && !label->second.empty()
-                                 ? label->second
-                                 : LastComponent(mountPoint);
+    const std::string name =
+        label != labels.end() && !label->second.empty() ? label->second : LastComponent(mountPoint);
     const std::string path = mountPoint + "/";
     // A file system mounted again on the same place hides the first one.
-    const auto same = std::find_if(drives.begin() + 1, drives.end(),
-                                   [&](const Drive& d) { return d.path == path; });
+    const auto same = std::find_if(drives.begin() + 1, drives.end(), [&](const Drive& d) { return d.path == path; });
     if (same != drives.end()) {
       same->displayName = name;
     } else {
@@ -161,8 +155,7 @@ VolumeLabels ReadVolumeLabels() {
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
-    std::unique_ptr<char, void (*)(void*)> device(::realpath((folder + "/" + name).c_str(), nullptr),
-                                                  ::free);
+    std::unique_ptr<char, void (*)(void*)> device(::realpath((folder + "/" + name).c_str(), nullptr), ::free);
     if (device) labels[device.get()] = DecodeLabel(name);
   }
   return labels;

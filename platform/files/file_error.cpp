@@ -11,8 +11,6 @@ std::string SystemReason(int code) {
   return text != nullptr ? std::string(text) : std::string("Unknown error ") + std::to_string(code);
 }
 
-FileError MakeFileError(std::string path, int code) {
-  return FileError{std::move(path), code, SystemReason(code)};
-}
+FileError MakeFileError(std::string path, int code) { return FileError{std::move(path), code, SystemReason(code)}; }
 
 }  // namespace platform

@@ -24,8 +24,7 @@ class SystemFiles final : public FileOperations {
   std::optional<FileError> WriteDesktopEntry(const std::string& filePath, const DesktopEntry& fields) override {
     return platform::WriteDesktopEntry(filePath, fields);
   }
-  CopyResult CopyFolder(const std::string& source, const std::string& destination,
-                        const CopyReport& report) override {
+  CopyResult CopyFolder(const std::string& source, const std::string& destination, const CopyReport& report) override {
     return platform::CopyFolder(source, destination, report);
   }
   RemovalReport RemoveListed(const std::string& folder, const std::vector<PlacedEntry>& entries) override {

@@ -13,7 +13,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes bytes to path through a temporary file in the same folder, flushed to
 // disk and renamed over the old file.
-std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                             unsigned mode = 0644);
+std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned mode = 0644);
 
 }  // namespace platform

@@ -3,13 +3,13 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <strings.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <limits>
-#include <strings.h>
 #include <thread>
 #include <utility>
 
@@ -55,8 +55,8 @@ class Use {
   // Bound without copying: the text outlives the step, and the bindings are
   // cleared when the use ends.
   bool Text(int index, std::string_view text) {
-    return sqlite3_bind_text(m_statement, index, text.empty() ? "" : text.data(),
-                             static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
+    return sqlite3_bind_text(m_statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC) == SQLITE_OK;
   }
   bool Step(int expected) { return sqlite3_step(m_statement) == expected; }
   sqlite3_stmt* get() const { return m_statement; }
@@ -76,8 +76,7 @@ std::string FullPath(RegistryRoot root, std::string_view keyPath) {
   std::string path = root.name;
   if (path.find('\\') != std::string::npos) return {};
   if (!keyPath.empty()) {
-    if (keyPath.front() == '\\' || keyPath.back() == '\\' ||
-        keyPath.find("\\\\") != std::string_view::npos) {
+    if (keyPath.front() == '\\' || keyPath.back() == '\\' || keyPath.find("\\\\") != std::string_view::npos) {
       return {};
     }
     path += '\\';
@@ -280,10 +279,9 @@ class RegistryStore::Connection {
     // column's NOCASE order: '\' and ']' are neighbours and no letter folds
     // between them, and unlike LIKE no character of a name is a wildcard.
     deleteKeyTreeKeys = Prepare(db, "DELETE FROM key WHERE path = ?1 OR (path > ?1 || '\\' AND path < ?1 || ']')");
-    deleteKeyTreeValues =
-        Prepare(db, "DELETE FROM value WHERE path = ?1 OR (path > ?1 || '\\' AND path < ?1 || ']')");
-    m_prepared = selectValue && selectKeyValues && selectKey && insertKey && upsertValue && deleteValue && deleteKeyTreeKeys &&
-                 deleteKeyTreeValues;
+    deleteKeyTreeValues = Prepare(db, "DELETE FROM value WHERE path = ?1 OR (path > ?1 || '\\' AND path < ?1 || ']')");
+    m_prepared = selectValue && selectKeyValues && selectKey && insertKey && upsertValue && deleteValue &&
+                 deleteKeyTreeKeys && deleteKeyTreeValues;
     return m_prepared;
   }
 
@@ -402,20 +400,14 @@ ReadResult RegistryStore::ReadOne(RegistryRoot root, std::string_view keyPath, s
 
 ReadResult RegistryStore::ReadyToRead(std::chrono::milliseconds wait) {
   switch (Connect(false, wait)) {
-    case Link::Absent:
-      return ReadResult::KeyMissing;
-    case Link::Failed:
-      return ReadResult::StoreFailed;
-    case Link::Ready:
-      break;
+    case Link::Absent: return ReadResult::KeyMissing;
+    case Link::Failed: return ReadResult::StoreFailed;
+    case Link::Ready: break;
   }
   switch (m_connection->Tables()) {
-    case Connection::Schema::Ours:
-      return ReadResult::Found;
-    case Connection::Schema::Empty:
-      return ReadResult::KeyMissing;
-    default:
-      return ReadResult::StoreFailed;
+    case Connection::Schema::Ours: return ReadResult::Found;
+    case Connection::Schema::Empty: return ReadResult::KeyMissing;
+    default: return ReadResult::StoreFailed;
   }
 }
 
@@ -457,10 +449,9 @@ bool RegistryStore::WriteOne(RegistryRoot root, std::string_view keyPath, std::s
       Use use(connection.upsertValue);
       // A zero-length blob needs a non-null pointer, or it would bind as NULL.
       static const std::uint8_t kNothing = 0;
-      return use.Text(1, path) && use.Text(2, valueName) &&
-             sqlite3_bind_int64(use.get(), 3, type) == SQLITE_OK &&
-             sqlite3_bind_blob(use.get(), 4, data.empty() ? &kNothing : data.data(),
-                               static_cast<int>(data.size()), SQLITE_STATIC) == SQLITE_OK &&
+      return use.Text(1, path) && use.Text(2, valueName) && sqlite3_bind_int64(use.get(), 3, type) == SQLITE_OK &&
+             sqlite3_bind_blob(use.get(), 4, data.empty() ? &kNothing : data.data(), static_cast<int>(data.size()),
+                               SQLITE_STATIC) == SQLITE_OK &&
              use.Step(SQLITE_DONE);
     });
     Restamp();
@@ -471,8 +462,8 @@ bool RegistryStore::WriteOne(RegistryRoot root, std::string_view keyPath, std::s
 }
 
 std::vector<ReadResult> RegistryStore::ReadValues(RegistryRoot root, std::string_view keyPath,
-                                                 std::span<const std::string_view> valueNames,
-                                                 std::vector<StoredValue>& values, std::chrono::milliseconds wait) {
+                                                  std::span<const std::string_view> valueNames,
+                                                  std::vector<StoredValue>& values, std::chrono::milliseconds wait) {
   const std::vector<ReadResult> failed(valueNames.size(), ReadResult::StoreFailed);
   try {
     values.assign(valueNames.size(), StoredValue{});

@@ -64,13 +64,12 @@ class RegistryStore {
   const std::string& Path() const { return m_path; }
 
   // Fills value only on Found. Never creates the file, its folder or a key.
-  ReadResult ReadValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
-                       StoredValue& value);
+  ReadResult ReadValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName, StoredValue& value);
 
   // Creates the folder, the file and every missing key along the path as
   // needed, and sets the value, in one transaction.
-  bool WriteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName,
-                  std::uint32_t type, std::span<const std::uint8_t> data);
+  bool WriteValue(RegistryRoot root, std::string_view keyPath, std::string_view valueName, std::uint32_t type,
+                  std::span<const std::uint8_t> data);
 
   // Several values of one key, read together: one consistent view of the key
   // and at most one wait of `wait` for another process's lock, however many

@@ -60,15 +60,21 @@ std::string Bmp(std::int32_t width, std::int32_t height, int bitsPerPixel, int c
 // 2 x 2, 24 bits: bottom row blue, red; top row green, white.
 std::string Plain24() {
   std::string rows;
-  rows += std::string("\xFF\x00\x00" "\x00\x00\xFF" "\x00\x00", 8);
-  rows += std::string("\x00\xFF\x00" "\xFF\xFF\xFF" "\x00\x00", 8);
+  rows += std::string(
+      "\xFF\x00\x00"
+      "\x00\x00\xFF"
+      "\x00\x00",
+      8);
+  rows += std::string(
+      "\x00\xFF\x00"
+      "\xFF\xFF\xFF"
+      "\x00\x00",
+      8);
   return Bmp(2, 2, 24, 0, {}, rows);
 }
 
 // 4 x 2 in RLE8: the bottom row four of colour 1, the top row four of colour 2.
-std::string RunLength8(const std::string& stream) {
-  return Bmp(4, 2, 8, 1, {0x000000, 0xFF0000, 0x0000FF}, stream);
-}
+std::string RunLength8(const std::string& stream) { return Bmp(4, 2, 8, 1, {0x000000, 0xFF0000, 0x0000FF}, stream); }
 const std::string kWholeStream("\x04\x01\x00\x00\x04\x02\x00\x01", 8);
 
 std::string PngBytes() {
@@ -134,8 +140,7 @@ TEST_F(BitmapFromFileTest, PixelsARunLengthCodeSkipsTakeColourZeroNotStaleMemory
       std::vector<char> litter(64 * 1024, static_cast<char>(0xA5 + attempt));
       asm volatile("" : : "g"(litter.data()) : "memory");
     }
-    const Bitmap coded =
-        Bitmap::FromFile(Write("skips.bmp", Bmp(64, 64, 8, 1, {0x102030, 0xFF0000}, stream)), 64, 64);
+    const Bitmap coded = Bitmap::FromFile(Write("skips.bmp", Bmp(64, 64, 8, 1, {0x102030, 0xFF0000}, stream)), 64, 64);
     ASSERT_FALSE(coded.IsNull());
     EXPECT_EQ(coded.PixelAt(0, 63), 0xFF0000u);
     EXPECT_EQ(coded.PixelAt(40, 10), 0x102030u);

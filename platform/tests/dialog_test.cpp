@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QStyle>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -185,8 +185,8 @@ class DialogTest : public QObject {
     QCOMPARE(dialog.DoModal(), IDOK);
     QVERIFY(stillOpenAfterBadOk);
     QCOMPARE(dialog.number, 4);
-    QCOMPARE(boxes.texts, (std::vector<std::string>{"Please enter an integer between 0 and 9.",
-                                                     "Please enter an integer."}));
+    QCOMPARE(boxes.texts,
+             (std::vector<std::string>{"Please enter an integer between 0 and 9.", "Please enter an integer."}));
   }
 
   void periodicTimerTicksOnClockTimeAndStopsWithTheWindow() {
@@ -433,7 +433,8 @@ class DialogTest : public QObject {
       QTest::keyClick(widget, Qt::Key_Plus);
       QTest::keyClick(widget, Qt::Key_Asterisk);
       QVERIFY(!tree->IsExpanded(placeholder));
-      QCOMPARE(dialog.expansions, (std::vector<std::pair<TreeItem, bool>>{{root, true}, {drive, true}, {folder, true}}));
+      QCOMPARE(dialog.expansions,
+               (std::vector<std::pair<TreeItem, bool>>{{root, true}, {drive, true}, {folder, true}}));
       dialog.EndDialog(IDOK);
     };
     dialog.DoModal();

@@ -15,9 +15,7 @@ using namespace platform;
 
 namespace {
 
-QByteArray Le16(std::uint16_t value) {
-  return QByteArray(1, char(value & 0xFF)) + QByteArray(1, char(value >> 8));
-}
+QByteArray Le16(std::uint16_t value) { return QByteArray(1, char(value & 0xFF)) + QByteArray(1, char(value >> 8)); }
 QByteArray Le32(std::uint32_t value) { return Le16(value & 0xFFFF) + Le16(value >> 16); }
 
 struct WaveShape {

@@ -9,9 +9,9 @@
 
 #include <QTest>
 
+#include "common/install/install_layout.h"
 #include "common/registry_settings.h"
 #include "installer/installer_dialog.h"
-#include "common/install/install_layout.h"
 #include "installer/tests/test_browser.h"
 #include "platform/files/directory.h"
 #include "platform/files/tests/temp_folder.h"
@@ -46,8 +46,8 @@ class InstallUninstallTest : public QObject {
     for (const char* folder : {"/medium/Data/images/Level1", "/medium/Data/help/images", "/drive"}) {
       QVERIFY(platform::MakeFolderPath(root + folder) == std::nullopt);
     }
-    for (const char* file : {"/Brindle2", "/UninstallBR2", "/Brindle.ico", "/images/Level1/Pic1.bmp",
-                             "/help/main.htm", "/Brindle.png"}) {
+    for (const char* file :
+         {"/Brindle2", "/UninstallBR2", "/Brindle.ico", "/images/Level1/Pic1.bmp", "/help/main.htm", "/Brindle.png"}) {
       platform::testing::WriteFile(root + "/medium/Data" + file, file);
     }
 
@@ -66,8 +66,8 @@ class InstallUninstallTest : public QObject {
     const std::string folder = root + "/drive//Brindle 2/";
     QVERIFY(Exists(folder + "Brindle.png"));
     QVERIFY(Exists(root + "/share/applications/Brindle 2/Brindle2.desktop"));
-    QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE)
-                .WriteString(common::kSettingsKey, "Highscore1", "700"));
+    QVERIFY(
+        common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(common::kSettingsKey, "Highscore1", "700"));
     platform::testing::WriteFile(folder + "images/mine.bmp", "the player's");
 
     boxes.answers = {platform::IDYES, platform::IDYES};

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/registry_settings.h"
-#include "common/store_names.h"
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
+#include "common/registry_settings.h"
+#include "common/store_names.h"
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
 #include "platform/files/tests/temp_folder.h"
@@ -52,8 +52,8 @@ void Store(const char* key, const std::string& name, const std::string& text) {
 class UninstallerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* folder : {"games/Brindle 2/images/Level1", "games/Brindle 2/help", "share/applications/Brindle 2",
-                               "elsewhere"}) {
+    for (const char* folder :
+         {"games/Brindle 2/images/Level1", "games/Brindle 2/help", "share/applications/Brindle 2", "elsewhere"}) {
       ASSERT_EQ(platform::MakeFolderPath(temp / folder), std::nullopt);
     }
     for (const char* file : {"Brindle2", "UninstallBR2", "images/Level1/Pic1.bmp", "help/main.htm"}) {

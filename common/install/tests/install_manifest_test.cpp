@@ -12,10 +12,10 @@ TEST(InstallFolderPathTest, OnlyTheRootLosesItsDoubledSeparator) {
     const char* chosen;
     const char* folder;
   } cases[] = {
-      {"/", "/Brindle 2/"},                           // "File System"
-      {"/home/ann/", "/home/ann//Brindle 2/"},        // another drive keeps the designed doubled separator
+      {"/", "/Brindle 2/"},                     // "File System"
+      {"/home/ann/", "/home/ann//Brindle 2/"},  // another drive keeps the designed doubled separator
       {"/media/ann/USB/", "/media/ann/USB//Brindle 2/"},
-      {"/Games", "/Games/Brindle 2/"},                // a folder made on "File System" by Create Directory
+      {"/Games", "/Games/Brindle 2/"},  // a folder made on "File System" by Create Directory
       {"/home/ann/Games", "/home/ann/Games/Brindle 2/"},
   };
   for (const auto& c : cases) EXPECT_EQ(InstallFolderPath(c.chosen), c.folder) << c.chosen;
@@ -36,13 +36,22 @@ TEST(InstallManifestTest, RoundTripKeepsHostileNamesAndOrder) {
 }
 
 TEST(InstallManifestTest, RefusesEntriesThatCouldLeaveTheFolder) {
-  const char* hostile[] = {
-      "version 1\nfile ../outside\n",     "version 1\nfile /etc/passwd\n",  "version 1\nfile a/../../b\n",
-      "version 1\nfolder a//b\n",         "version 1\nfile ./a\n",          "version 1\nfile a/\n",
-      "version 1\nfile .\n",              "version 1\nfile \n",             "version 1\nmenu-folder relative\n",
-      "version 1\nfile bad\\escape\n",    "version 1\nfile trailing\\\n",   "version 1\nremove-all /\n",
-      "version 1\nfile\n",                "file a\n",                       "",
-      "version 2\nfile a\n"};
+  const char* hostile[] = {"version 1\nfile ../outside\n",
+                           "version 1\nfile /etc/passwd\n",
+                           "version 1\nfile a/../../b\n",
+                           "version 1\nfolder a//b\n",
+                           "version 1\nfile ./a\n",
+                           "version 1\nfile a/\n",
+                           "version 1\nfile .\n",
+                           "version 1\nfile \n",
+                           "version 1\nmenu-folder relative\n",
+                           "version 1\nfile bad\\escape\n",
+                           "version 1\nfile trailing\\\n",
+                           "version 1\nremove-all /\n",
+                           "version 1\nfile\n",
+                           "file a\n",
+                           "",
+                           "version 2\nfile a\n"};
   for (const char* text : hostile) {
     const ManifestParse parsed = ParseManifest(text);
     EXPECT_NE(parsed.problem, "") << text;
@@ -53,19 +62,21 @@ TEST(InstallManifestTest, RefusesEntriesThatCouldLeaveTheFolder) {
 TEST(InstallManifestTest, MergeAddsOnlyWhatIsMissing) {
   InstallManifest into{{{ManifestKind::Folder, "."}, {ManifestKind::File, "old"}}, {"/m"}};
   MergeManifest(into, {{{ManifestKind::File, "old"}, {ManifestKind::File, "new"}}, {"/m", "/n"}});
-  EXPECT_EQ(into, (InstallManifest{{{ManifestKind::Folder, "."}, {ManifestKind::File, "old"}, {ManifestKind::File, "new"}},
-                                   {"/m", "/n"}}));
+  EXPECT_EQ(into,
+            (InstallManifest{{{ManifestKind::Folder, "."}, {ManifestKind::File, "old"}, {ManifestKind::File, "new"}},
+                             {"/m", "/n"}}));
 }
 
 TEST(InstallManifestTest, CopyEntriesBecomeRelativeToTheFolderEvenWithADoubledSeparator) {
   const std::string folder = "/media/usb//Brindle 2/";
-  const std::vector<platform::CopiedEntry> written{{folder, platform::EntryKind::Folder, true},
-                                                   {folder + "images", platform::EntryKind::Folder, false},
-                                                   {folder + "images/Level1", platform::EntryKind::Folder, false},
-                                                   {folder + "images/Level1/Pic1.bmp", platform::EntryKind::File, false},
-                                                   {folder + "link", platform::EntryKind::Symlink, false},
-                                                   {folder + "pipe", platform::EntryKind::Special, false},
-                                                   {"/elsewhere/file", platform::EntryKind::File, false}};
+  const std::vector<platform::CopiedEntry> written{
+      {folder, platform::EntryKind::Folder, true},
+      {folder + "images", platform::EntryKind::Folder, false},
+      {folder + "images/Level1", platform::EntryKind::Folder, false},
+      {folder + "images/Level1/Pic1.bmp", platform::EntryKind::File, false},
+      {folder + "link", platform::EntryKind::Symlink, false},
+      {folder + "pipe", platform::EntryKind::Special, false},
+      {"/elsewhere/file", platform::EntryKind::File, false}};
   EXPECT_EQ(ManifestFromCopy(written, folder).entries,
             (std::vector<ManifestEntry>{{ManifestKind::Folder, "."},
                                         {ManifestKind::Folder, "images"},

@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 #include "common/registry_settings.h"
 #include "game/data/data_folder.h"
@@ -54,7 +54,8 @@ std::vector<int> Ringed(platform::Dialog& dialog) {
 
 // Presses arrows to move the ring from place `from` to place `to`.
 void Walk(platform::Dialog& dialog, int from, int to) {
-  for (int row = from / 4; row != to / 4; row += row < to / 4 ? 1 : -1) Key(dialog, row < to / 4 ? Qt::Key_Down : Qt::Key_Up);
+  for (int row = from / 4; row != to / 4; row += row < to / 4 ? 1 : -1)
+    Key(dialog, row < to / 4 ? Qt::Key_Down : Qt::Key_Up);
   for (int column = from % 4; column != to % 4; column += column < to % 4 ? 1 : -1) {
     Key(dialog, column < to % 4 ? Qt::Key_Right : Qt::Key_Left);
   }
@@ -113,8 +114,13 @@ class BoardDialogTest : public QObject {
   }
 
   void OpenBoard(int level, int stage, int timeFactor, int lives = 3) {
-    m_setup = BoardSetup{.level = level, .stage = stage, .previewMs = 4000, .timeFactor = timeFactor,
-                         .score = 0, .lives = lives, .highScore = 25};
+    m_setup = BoardSetup{.level = level,
+                         .stage = stage,
+                         .previewMs = 4000,
+                         .timeFactor = timeFactor,
+                         .score = 0,
+                         .lives = lives,
+                         .highScore = 25};
     m_start = m_world->clock.NowMs();
   }
 
@@ -196,7 +202,7 @@ class BoardDialogTest : public QObject {
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0);
       Key(*m_board, Qt::Key_Space);  // before the first tick the board is locked: dropped
       QVERIFY(!m_board->rules.faceUp[0]);
-      Key(*m_board, Qt::Key_Up);     // edges stop the ring
+      Key(*m_board, Qt::Key_Up);  // edges stop the ring
       Key(*m_board, Qt::Key_Left);
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
     });
@@ -243,9 +249,9 @@ class BoardDialogTest : public QObject {
   void clockShowsTheFaceDueAtEachTick() {
     OpenBoard(1, 1, 1);
     StartAtTen();
-    const std::vector<std::pair<int, int>> due = {{4200, IDB_CLOCK_FULL},      {4550, IDB_CLOCK_FULL + 1},
-                                                  {4950, IDB_CLOCK_FULL + 1},  {5050, IDB_CLOCK_FULL + 2},
-                                                  {7550, IDB_CLOCK_FULL + 7},  {8150, IDB_CLOCK_WARNING}};
+    const std::vector<std::pair<int, int>> due = {{4200, IDB_CLOCK_FULL},     {4550, IDB_CLOCK_FULL + 1},
+                                                  {4950, IDB_CLOCK_FULL + 1}, {5050, IDB_CLOCK_FULL + 2},
+                                                  {7550, IDB_CLOCK_FULL + 7}, {8150, IDB_CLOCK_WARNING}};
     std::vector<int> expected, shown;
     for (const auto& [ms, face] : due) {
       expected.push_back(face);
@@ -478,7 +484,8 @@ class BoardDialogTest : public QObject {
     // The turn, the wrong pair and the cleared banner, each from the data folder.
     const std::string sounds = data.path().toStdString() + "/Sounds/";
     for (const char* sound : {"click.wav", "woo.wav", "clap.wav"}) {
-      QVERIFY2(std::find(m_world->sounds.played.begin(), m_world->sounds.played.end(), sounds + sound) != m_world->sounds.played.end(),
+      QVERIFY2(std::find(m_world->sounds.played.begin(), m_world->sounds.played.end(), sounds + sound) !=
+                   m_world->sounds.played.end(),
                sound);
     }
   }

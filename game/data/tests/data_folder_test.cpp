@@ -59,7 +59,7 @@ TEST_P(DataLookupTest, FirstFolderHoldingImagesAndSoundsIsUsedElseOneBoxSaysWher
 
   LocateGameData(machine.working, machine.program);
 
-  const std::string expected = std::string(c.found) == "working" ? machine.working
+  const std::string expected = std::string(c.found) == "working"   ? machine.working
                                : std::string(c.found) == "program" ? machine.program
                                : std::string(c.found) == "share"   ? machine.share
                                                                    : "";
@@ -78,12 +78,12 @@ TEST_P(DataLookupTest, FirstFolderHoldingImagesAndSoundsIsUsedElseOneBoxSaysWher
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DataLookupTest,
-    testing::Values(
-        LookupCase{"started_by_the_menu_shortcut", Holds::Both, Holds::Both, Holds::Both, "working"},
-        LookupCase{"started_from_elsewhere", Holds::Nothing, Holds::Both, Holds::Both, "program"},
-        LookupCase{"system_wide_install", Holds::Nothing, Holds::Nothing, Holds::Both, "share"},
-        LookupCase{"half_a_folder_is_passed_over", Holds::ImagesOnly, Holds::SoundsAsFile, Holds::Both, "share"},
-        LookupCase{"nowhere", Holds::ImagesOnly, Holds::Nothing, Holds::Nothing, ""}),
+    testing::Values(LookupCase{"started_by_the_menu_shortcut", Holds::Both, Holds::Both, Holds::Both, "working"},
+                    LookupCase{"started_from_elsewhere", Holds::Nothing, Holds::Both, Holds::Both, "program"},
+                    LookupCase{"system_wide_install", Holds::Nothing, Holds::Nothing, Holds::Both, "share"},
+                    LookupCase{"half_a_folder_is_passed_over", Holds::ImagesOnly, Holds::SoundsAsFile, Holds::Both,
+                               "share"},
+                    LookupCase{"nowhere", Holds::ImagesOnly, Holds::Nothing, Holds::Nothing, ""}),
     [](const testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST(DataFolderCandidatesTest, EachFolderOnceWrittenPlainly) {

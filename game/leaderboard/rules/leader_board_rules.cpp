@@ -32,7 +32,8 @@ void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table) {
 bool WriteLeaderBoard(common::SettingsValues& store, const LeaderBoard& table) {
   bool written = true;
   for (int place = 1; place <= kPlaces; ++place) {
-    written &= store.Write(kSettingsKey, common::kHighScoreValues[place - 1], common::FormatDecimal(table[place - 1].score));
+    written &=
+        store.Write(kSettingsKey, common::kHighScoreValues[place - 1], common::FormatDecimal(table[place - 1].score));
   }
   for (int place = 1; place <= kPlaces; ++place) {
     written &= store.Write(kSettingsKey, common::kNameValues[place - 1], table[place - 1].name);

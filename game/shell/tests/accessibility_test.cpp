@@ -122,9 +122,8 @@ class AccessibilityTest : public QObject {
       QCOMPARE(RoleOf(Control(dialog, IDC_START)), QAccessible::Button);
       QCOMPARE(UnnamedControls(dialog), QStringList());
       // Read from the start area, then place by place from the first, each name before its score.
-      QCOMPARE(ReadingOrder(dialog).mid(0, 5),
-               QStringList({"Start a game", "Place 1: Ada, 1240", "Place 1 score", "Place 2: no name, 980",
-                            "Place 2 score"}));
+      QCOMPARE(ReadingOrder(dialog).mid(0, 5), QStringList({"Start a game", "Place 1: Ada, 1240", "Place 1 score",
+                                                            "Place 2: no name, 980", "Place 2 score"}));
       QCOMPARE(ReadingOrder(dialog).last(), QString("Place 5 score"));
 
       // A new table read after a game is told anew.
@@ -237,13 +236,20 @@ class AccessibilityTest : public QObject {
   void cardPicturesAreNamedAfterTheirSubject_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("told");
-    QTest::newRow("level 1") << "images/Level1/Pic4.bmp" << "rocket";
-    QTest::newRow("level 4, last") << "images/Level4/Pic18.bmp" << "face with tears of joy";
-    QTest::newRow("from elsewhere") << "/opt/games/Brindle 2/images/Level3/Pic7.bmp" << "mouse";
-    QTest::newRow("no such picture") << "images/Level1/Pic19.bmp" << "Pic19";
-    QTest::newRow("no such level") << "images/Level5/Pic1.bmp" << "Pic1";
-    QTest::newRow("another file") << "images/Level1/Pic4.png" << "Pic4";
-    QTest::newRow("a player's own") << "images/holiday.bmp" << "holiday";
+    QTest::newRow("level 1") << "images/Level1/Pic4.bmp"
+                             << "rocket";
+    QTest::newRow("level 4, last") << "images/Level4/Pic18.bmp"
+                                   << "face with tears of joy";
+    QTest::newRow("from elsewhere") << "/opt/games/Brindle 2/images/Level3/Pic7.bmp"
+                                    << "mouse";
+    QTest::newRow("no such picture") << "images/Level1/Pic19.bmp"
+                                     << "Pic19";
+    QTest::newRow("no such level") << "images/Level5/Pic1.bmp"
+                                   << "Pic1";
+    QTest::newRow("another file") << "images/Level1/Pic4.png"
+                                  << "Pic4";
+    QTest::newRow("a player's own") << "images/holiday.bmp"
+                                    << "holiday";
   }
   void cardPicturesAreNamedAfterTheirSubject() {
     QFETCH(QString, path);
@@ -254,12 +260,15 @@ class AccessibilityTest : public QObject {
   void bannersSayWhatTheirPicturesSay_data() {
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("words");
-    QTest::newRow("game over") << "game over" << "GAME OVER";
+    QTest::newRow("game over") << "game over"
+                               << "GAME OVER";
     QTest::newRow("completed") << "completed"
                                << "WELDONE! You have completed Brindle 2 (if you haven't already, try a higher "
                                   "difficulty level)";
-    QTest::newRow("board cleared") << "board cleared" << "WELDONE!";
-    QTest::newRow("time up") << "time up" << "BAD LUCK!";
+    QTest::newRow("board cleared") << "board cleared"
+                                   << "WELDONE!";
+    QTest::newRow("time up") << "time up"
+                             << "BAD LUCK!";
   }
   void bannersSayWhatTheirPicturesSay() {
     QFETCH(QString, banner);

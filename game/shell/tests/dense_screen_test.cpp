@@ -54,9 +54,7 @@ int BlurredPixels(const QImage& shown, const QImage& art, QPoint origin, const s
 QImage Art(int id) { return platform::ImageOf(platform::Bitmap::FromResource(id))->copy(); }
 
 // Whether `at` lies on the outermost pixels of `rect`, where a frame is drawn.
-bool OnEdgeOf(const QRect& rect, QPoint at) {
-  return rect.contains(at) && !rect.adjusted(1, 1, -1, -1).contains(at);
-}
+bool OnEdgeOf(const QRect& rect, QPoint at) { return rect.contains(at) && !rect.adjusted(1, 1, -1, -1).contains(at); }
 
 }  // namespace
 
@@ -67,7 +65,9 @@ class DenseScreenTest : public QObject {
   std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
-  void initTestCase() { QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run through CTest, which sets QT_SCALE_FACTOR=2"); }
+  void initTestCase() {
+    QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run through CTest, which sets QT_SCALE_FACTOR=2");
+  }
 
   void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
   void cleanup() { m_world.reset(); }
@@ -150,7 +150,8 @@ class DenseScreenTest : public QObject {
     banner->DoModal();
     QCOMPARE(client * 2, shown.size());
     const QImage art = Art(bitmap);
-    const QImage visible = art.copy(0, 0, std::min(art.width(), client.width()), std::min(art.height(), client.height()));
+    const QImage visible =
+        art.copy(0, 0, std::min(art.width(), client.width()), std::min(art.height(), client.height()));
     QCOMPARE(BlurredPixels(shown, visible, QPoint(0, 0), [](QPoint) { return false; }), 0);
   }
 };

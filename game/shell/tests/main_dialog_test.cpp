@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAction>
-#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -214,7 +214,7 @@ class MainDialogTest : public QObject {
       QVERIFY(!dialog.IsMenuItemChecked(ID_SOUND));
       QCOMPARE(Stored("Sound"), std::string("0"));
       platform::PlaySound("Sounds/ding.wav", platform::SND_ASYNC);  // not heard
-      Key(dialog, Qt::Key_M);                                      // on again
+      Key(dialog, Qt::Key_M);                                       // on again
       QVERIFY(dialog.IsMenuItemChecked(ID_SOUND));
       QCOMPARE(Stored("Sound"), std::string("1"));
       platform::PlaySound("Sounds/clap.wav", platform::SND_ASYNC);
@@ -256,9 +256,13 @@ class MainDialogTest : public QObject {
     const QString share = "/usr/share/games/brindle";
     QTest::newRow("installed") << "/home/ada/Games/Brindle 2/" << share
                                << "/home/ada/Games/Brindle 2//help/main.htm [maximized]";
-    QTest::newRow("no trailing separator") << "/opt/b" << "" << "/opt/b/help/main.htm [maximized]";
+    QTest::newRow("no trailing separator") << "/opt/b"
+                                           << ""
+                                           << "/opt/b/help/main.htm [maximized]";
     QTest::newRow("missing, data found") << "" << share << share + "/help/main.htm [maximized]";
-    QTest::newRow("missing, no data found") << "" << "" << "/help/main.htm [maximized]";
+    QTest::newRow("missing, no data found") << ""
+                                            << ""
+                                            << "/help/main.htm [maximized]";
   }
   void helpPageIsFormedFromPath() {
     QFETCH(QString, path);
@@ -311,7 +315,8 @@ class MainDialogTest : public QObject {
     const testsupport::RecordingSounds& sounds = m_world->sounds;
     ScriptedGame game;
     game.board = [](const BoardSetup& setup) {
-      BoardOutcome outcome{false, false, true, setup.score + 50, setup.lives, std::max(setup.highScore, setup.score + 50)};
+      BoardOutcome outcome{
+          false, false, true, setup.score + 50, setup.lives, std::max(setup.highScore, setup.score + 50)};
       outcome.quitRequested = setup.level == 4 && setup.stage == 5;  // the last board's leader-board step
       return outcome;
     };
@@ -358,7 +363,9 @@ class MainDialogTest : public QObject {
     const std::string longName(1024 * 1024, 'n');
     Store("Highscore1", "99999999999999999999999");
     Store("Highscore2", "-99999999999");
-    Store("Highscore3", "\xFF\xFE" "12");
+    Store("Highscore3",
+          "\xFF\xFE"
+          "12");
     Store("Highscore4", std::string(1024 * 1024, '9').c_str());
     Store("Highscore5", "-0");
     Store("Name1", longName.c_str());
@@ -368,7 +375,7 @@ class MainDialogTest : public QObject {
     const std::string withZero("Bo\0hidden", 10);
     const std::vector<std::uint8_t> bytes(withZero.begin(), withZero.end() + 1);
     QVERIFY(platform::RegistryStore::Shared().WriteValue(platform::HKEY_LOCAL_MACHINE, kSettingsKey, "Name3",
-                                                          platform::REG_SZ, bytes));
+                                                         platform::REG_SZ, bytes));
     OpenMainDialog dialog;
     WithWindow(dialog, [&] {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("2147483647"));

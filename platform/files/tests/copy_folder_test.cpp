@@ -381,8 +381,7 @@ TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuring) {
   });
   if (out.rfind("no mount", 0) == 0) GTEST_SKIP() << "cannot mount a small file system here: " << out;
   EXPECT_NE(out.find("space short\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("failed " + small + "/Brindle 2/big.bin " + std::to_string(ENOSPC) + "\n"),
-            std::string::npos)
+  EXPECT_NE(out.find("failed " + small + "/Brindle 2/big.bin " + std::to_string(ENOSPC) + "\n"), std::string::npos)
       << out;
   EXPECT_NE(out.find("wrote " + small + "/Brindle 2/small.txt\n"), std::string::npos) << out;
 }

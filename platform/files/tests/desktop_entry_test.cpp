@@ -39,8 +39,7 @@ struct ProgramRun {
 // Starts a program without a shell, in the given folder and environment,
 // and waits for it; its output is collected in a file, not a pipe, so a
 // process it leaves running cannot hold the test up.
-ProgramRun RunProgram(const Argv& argv, const std::string& folder, const Argv& environment,
-                      const std::string& log) {
+ProgramRun RunProgram(const Argv& argv, const std::string& folder, const Argv& environment, const std::string& log) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -105,19 +104,41 @@ TEST(QuoteExecArgument, QuotesOnlyWhatNeedsItAndDoublesPercent) {
 
 // Folder names a user may give, each a way to break a careless shortcut.
 const std::vector<std::string> kHostileNames = {
-    "Brindle 2",      " leading space",   "trailing space ", "two  spaces",    "tab\there",
-    "single'quote",   "double\"quote",    "back\\slash",     "two\\\\slashes", "dollar$HOME",
-    "back`id`tick",   "semi;colon",       "amp&ersand",      "pi|pe",          "<angle>",
-    "star*",          "what?",            "~tilde",          "#hash",          "(paren)",
-    "Spiele für Kinder", "100%",          "%f",              "a%%b",           "%",
-    "-leading-dash",  "=",                "[x]",             "a=b;c",          "Карты 🎴",
+    "Brindle 2",
+    " leading space",
+    "trailing space ",
+    "two  spaces",
+    "tab\there",
+    "single'quote",
+    "double\"quote",
+    "back\\slash",
+    "two\\\\slashes",
+    "dollar$HOME",
+    "back`id`tick",
+    "semi;colon",
+    "amp&ersand",
+    "pi|pe",
+    "<angle>",
+    "star*",
+    "what?",
+    "~tilde",
+    "#hash",
+    "(paren)",
+    "Spiele für Kinder",
+    "100%",
+    "%f",
+    "a%%b",
+    "%",
+    "-leading-dash",
+    "=",
+    "[x]",
+    "a=b;c",
+    "Карты 🎴",
 };
 
 class DesktopEntryWriteTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
-  }
+  void SetUp() override { ASSERT_EQ(::mkdir(home.c_str(), 0700), 0); }
   TempFolder temp;
   std::string home = temp / "home";
   testing::ScopedEnv setHome{"HOME", home};
@@ -159,8 +180,8 @@ TEST_F(DesktopEntryWriteTest, HostileFolderNamesDecodeExactlyAndPassTheValidator
     EXPECT_EQ(ReadFile(menu + "/Brindle2.png"), fields.iconPng);
 
     if (haveValidator) {
-      const ProgramRun run = RunProgram({kValidator, entryPath}, "/", {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"},
-                                 temp / "validator.log");
+      const ProgramRun run =
+          RunProgram({kValidator, entryPath}, "/", {"PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, temp / "validator.log");
       EXPECT_EQ(run.status, 0) << run.output;
       EXPECT_EQ(run.output, "") << ReadFile(entryPath);
     }
@@ -222,14 +243,14 @@ TEST_F(DesktopEntryWriteTest, GioLaunchStartsTheGameInItsFolderWhateverItsName) 
   ASSERT_FALSE(programs.error);
   ASSERT_FALSE(MakeFolderPath(programs.path + "/Brindle 2"));
   const std::string entryPath = programs.path + "/Brindle 2/Brindle2.desktop";
-  ASSERT_FALSE(WriteDesktopEntry(entryPath, {"Brindle 2", "The memory game", folder + "/Brindle2", "",
-                                             "\x89PNG", folder + "/UninstallBR2"}));
+  ASSERT_FALSE(WriteDesktopEntry(
+      entryPath, {"Brindle 2", "The memory game", folder + "/Brindle2", "", "\x89PNG", folder + "/UninstallBR2"}));
 
   // Started from "/", so only Path can lead the launcher to ./Brindle2.
-  const ProgramRun run = RunProgram({kGio, "launch", entryPath}, "/",
-                             {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share", "PATH=/usr/bin:/bin",
-                              "LANG=C.UTF-8"},
-                             temp / "gio.log");
+  const ProgramRun run =
+      RunProgram({kGio, "launch", entryPath}, "/",
+                 {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share", "PATH=/usr/bin:/bin", "LANG=C.UTF-8"},
+                 temp / "gio.log");
   ASSERT_EQ(run.status, 0) << run.output;
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -245,7 +266,7 @@ TEST_F(DesktopEntryWriteTest, GioIgnoresTheEntryOnceTheGameIsGone) {
   const std::string entryPath = temp / "Brindle2.desktop";
   ASSERT_FALSE(WriteDesktopEntry(entryPath, {"Brindle 2", "", temp / "gone/Brindle2", "", "", ""}));
   const ProgramRun run = RunProgram({kGio, "launch", entryPath}, "/",
-                             {"HOME=" + home, "PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, temp / "gio.log");
+                                    {"HOME=" + home, "PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, temp / "gio.log");
   EXPECT_NE(run.status, 0) << run.output;
   EXPECT_NE(run.output.find(entryPath), std::string::npos) << run.output;
 }

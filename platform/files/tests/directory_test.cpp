@@ -42,10 +42,9 @@ TEST_F(DirectoryListingTest, GivesEveryEntryWithItsOwnKindAndNoDotEntries) {
   const DirectoryListing listing = ListDirectory(tree.Path());
   EXPECT_FALSE(listing.error);
   const std::map<std::string, EntryKind> expected = {
-      {"Games", EntryKind::Folder},          {".hidden folder", EntryKind::Folder},
-      {"notes.txt", EntryKind::File},        {".profile", EntryKind::File},
-      {"link to games", EntryKind::Symlink}, {"link to file", EntryKind::Symlink},
-      {"dangling", EntryKind::Symlink},      {"pipe", EntryKind::Special}};
+      {"Games", EntryKind::Folder},     {".hidden folder", EntryKind::Folder}, {"notes.txt", EntryKind::File},
+      {".profile", EntryKind::File},    {"link to games", EntryKind::Symlink}, {"link to file", EntryKind::Symlink},
+      {"dangling", EntryKind::Symlink}, {"pipe", EntryKind::Special}};
   EXPECT_EQ(ByName(listing), expected);
   EXPECT_EQ(listing.entries.size(), expected.size());
 }
@@ -53,9 +52,8 @@ TEST_F(DirectoryListingTest, GivesEveryEntryWithItsOwnKindAndNoDotEntries) {
 TEST_F(DirectoryListingTest, FoldersForBrowsingIncludeLinksToFolders) {
   const DirectoryListing listing = ListFolders(tree.Path() + "/");
   EXPECT_FALSE(listing.error);
-  const std::map<std::string, EntryKind> expected = {{"Games", EntryKind::Folder},
-                                                     {".hidden folder", EntryKind::Folder},
-                                                     {"link to games", EntryKind::Symlink}};
+  const std::map<std::string, EntryKind> expected = {
+      {"Games", EntryKind::Folder}, {".hidden folder", EntryKind::Folder}, {"link to games", EntryKind::Symlink}};
   EXPECT_EQ(ByName(listing), expected);
   EXPECT_TRUE(PointsToFolder(tree / "link to games"));
   EXPECT_FALSE(PointsToFolder(tree / "dangling"));
@@ -115,8 +113,8 @@ TEST(StartMenuProgramsFolder, FollowsXdgDataHomeElseHomeAndIsMade) {
     EXPECT_EQ(folder.path, temp / "data/applications");
     EXPECT_TRUE(PointsToFolder(folder.path));
   }
-  for (const std::optional<std::string>& xdg : {std::optional<std::string>(), std::optional<std::string>(""),
-                                                std::optional<std::string>("relative/data")}) {
+  for (const std::optional<std::string>& xdg :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("relative/data")}) {
     ScopedEnv unset("XDG_DATA_HOME", xdg);
     const FolderResult folder = StartMenuProgramsFolder();
     EXPECT_FALSE(folder.error);

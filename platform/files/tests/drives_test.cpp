@@ -62,8 +62,7 @@ TEST(DrivesFromMountInfo, HomeOnItsOwnFileSystemIsListedOnceAsHome) {
       "27 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
       "30 27 8:3 / /home/bob rw - ext4 /dev/sda3 rw\n"
       "31 27 8:4 / /home/bob/games rw - ext4 /dev/sda4 rw\n";
-  const std::vector<Drive> expected = {
-      {"/", "File System"}, {"/home/bob/", "Home"}, {"/home/bob/games/", "games"}};
+  const std::vector<Drive> expected = {{"/", "File System"}, {"/home/bob/", "Home"}, {"/home/bob/games/", "games"}};
   EXPECT_EQ(DrivesFromMountInfo(table, "/home/bob", {}), expected);
 }
 
@@ -76,7 +75,9 @@ TEST(DrivesFromMountInfo, ContainerOverlayRootAndEmptyTableStillGiveRootAndHome)
 TEST(DecodeMountField, UndoesOctalEscapesAndKeepsEverythingElse) {
   EXPECT_EQ(DecodeMountField("/media/a\\040b"), "/media/a b");
   EXPECT_EQ(DecodeMountField("\\134\\011\\012"), "\\\t\n");
-  EXPECT_EQ(DecodeMountField("/m/\\303\\274ber"), "/m/\xC3\xBC" "ber");
+  EXPECT_EQ(DecodeMountField("/m/\\303\\274ber"),
+            "/m/\xC3\xBC"
+            "ber");
   EXPECT_EQ(DecodeMountField("/odd\\04"), "/odd\\04");
   EXPECT_EQ(DecodeMountField("/odd\\9999"), "/odd\\9999");
   EXPECT_EQ(DecodeMountField("trailing\\"), "trailing\\");

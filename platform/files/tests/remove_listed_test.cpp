@@ -30,14 +30,10 @@ class RemoveListedTest : public ::testing::Test {
     ::symlink("Brindle2", (temp / "install/game-link").c_str());
   }
 
-  const std::vector<PlacedEntry> installed{{EntryKind::Folder, "."},
-                                             {EntryKind::File, "Brindle2"},
-                                             {EntryKind::Folder, "images"},
-                                             {EntryKind::File, "images/Pic1.bmp"},
-                                             {EntryKind::Folder, "Sounds"},
-                                             {EntryKind::File, "Sounds/ding.wav"},
-                                             {EntryKind::Symlink, "game-link"},
-                                             {EntryKind::File, "already-gone"}};
+  const std::vector<PlacedEntry> installed{{EntryKind::Folder, "."},          {EntryKind::File, "Brindle2"},
+                                           {EntryKind::Folder, "images"},     {EntryKind::File, "images/Pic1.bmp"},
+                                           {EntryKind::Folder, "Sounds"},     {EntryKind::File, "Sounds/ding.wav"},
+                                           {EntryKind::Symlink, "game-link"}, {EntryKind::File, "already-gone"}};
   TempFolder temp;
 };
 
@@ -72,9 +68,9 @@ TEST_F(RemoveListedTest, NeverFollowsALinkPutInPlaceOfAFolder) {
   EXPECT_TRUE(Exists(temp / "outside/Pic1.bmp"));
   EXPECT_TRUE(Exists(temp / "install/images"));
   EXPECT_TRUE(Exists(temp / "install/Brindle2"));
-  EXPECT_EQ(report.changedEntries,
-            (std::vector<std::string>{temp / "install/Brindle2", temp / "install/images/Pic1.bmp",
-                                      temp / "install/images"}));
+  EXPECT_EQ(
+      report.changedEntries,
+      (std::vector<std::string>{temp / "install/Brindle2", temp / "install/images/Pic1.bmp", temp / "install/images"}));
   EXPECT_TRUE(report.failures.empty());
 }
 

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
   for (const auto& skipped : result.skipped) {
     std::fprintf(stderr, "skipped: %s\n", skipped.c_str());
   }
-  std::printf("%zu entries, %llu bytes\n", result.written.size(),
-              static_cast<unsigned long long>(result.bytesCopied));
+  std::printf("%zu entries, %llu bytes\n", result.written.size(), static_cast<unsigned long long>(result.bytesCopied));
   return result.failures.empty() ? 0 : 1;
 }

@@ -166,11 +166,8 @@ void Send(int fd, Report report) {
       case ReadResult::Found:
         if (!Decode(readName, value)) Send(fd, {Report::TornRead, origin.seq});
         break;
-      case ReadResult::StoreFailed:
-        Send(fd, {Report::FailedRead, origin.seq});
-        break;
-      default:
-        break;  // not written yet
+      case ReadResult::StoreFailed: Send(fd, {Report::FailedRead, origin.seq}); break;
+      default: break;  // not written yet
     }
   }
   Send(fd, {Report::Done, 0});

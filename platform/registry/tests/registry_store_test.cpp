@@ -183,15 +183,14 @@ TEST_F(RegistryStoreTest, DeleteKeyTreeTakesSubkeysButNotNamesharingSiblings) {
   EXPECT_FALSE(store.DeleteKeyTree(HKEY_LOCAL_MACHINE, "Software\\Brindle2"));
   EXPECT_FALSE(store.DeleteKeyTree(HKEY_LOCAL_MACHINE, ""));
   EXPECT_EQ(Column("SELECT path FROM key ORDER BY path"),
-            (std::vector<std::string>{"HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software",
-                                      "HKEY_LOCAL_MACHINE\\Software\\Brindle%",
-                                      "HKEY_LOCAL_MACHINE\\Software\\Brindle2]",
-                                      "HKEY_LOCAL_MACHINE\\Software\\Brindle2_x",
-                                      "HKEY_LOCAL_MACHINE\\Software\\Brindle2Other"}));
-  EXPECT_EQ(Column("SELECT path FROM value ORDER BY path"),
-            (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\Software\\Brindle%",
-                                      "HKEY_LOCAL_MACHINE\\Software\\Brindle2]",
-                                      "HKEY_LOCAL_MACHINE\\Software\\Brindle2_x"}));
+            (std::vector<std::string>{
+                "HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", "HKEY_LOCAL_MACHINE\\Software\\Brindle%",
+                "HKEY_LOCAL_MACHINE\\Software\\Brindle2]", "HKEY_LOCAL_MACHINE\\Software\\Brindle2_x",
+                "HKEY_LOCAL_MACHINE\\Software\\Brindle2Other"}));
+  EXPECT_EQ(
+      Column("SELECT path FROM value ORDER BY path"),
+      (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\Software\\Brindle%", "HKEY_LOCAL_MACHINE\\Software\\Brindle2]",
+                                "HKEY_LOCAL_MACHINE\\Software\\Brindle2_x"}));
 }
 
 // Ways the file at the store's path can be something other than an intact store.
@@ -218,8 +217,7 @@ TEST_P(DamagedStoreTest, FailsEveryOperationAndNeverWritesTheFile) {
   RegistryStore fresh(storePath.string());
   for (RegistryStore* tried : {&fresh, &fresh, &store}) {
     StoredValue value;
-    EXPECT_EQ(tried->ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Value1", value),
-              ReadResult::StoreFailed);
+    EXPECT_EQ(tried->ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Value1", value), ReadResult::StoreFailed);
     EXPECT_FALSE(tried->WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Value1", platform::REG_SZ,
                                    Bytes(std::string_view("x", 2))));
     EXPECT_FALSE(tried->WriteValue(HKEY_LOCAL_MACHINE, "New", "Value", platform::REG_SZ, {}));
@@ -242,65 +240,64 @@ std::string RandomBytes(std::size_t count) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedStoreTest,
-    testing::Values(
-        Damage{"RandomBytes",
-               [](RegistryStoreTest& test) {
-                 fs::create_directories(test.storePath.parent_path());
-                 Spit(test.storePath, RandomBytes(8192));
-               }},
-        Damage{"TextFile",
-               [](RegistryStoreTest& test) {
-                 fs::create_directories(test.storePath.parent_path());
-                 Spit(test.storePath, "Difficulty=3\n");
-               }},
-        // The store in use by the fixture was made before the file was cut.
-        Damage{"TruncatedToHalf",
-               [](RegistryStoreTest& test) {
-                 Populate(test.store);
-                 fs::resize_file(test.storePath, fs::file_size(test.storePath) / 2);
-               }},
-        Damage{"TruncatedInsideHeader",
-               [](RegistryStoreTest& test) {
-                 Populate(test.store);
-                 fs::resize_file(test.storePath, 60);
-               }},
-        Damage{"PageOverwritten",
-               [](RegistryStoreTest& test) {
-                 Populate(test.store);
-                 std::string bytes = Slurp(test.storePath);
-                 ASSERT_GT(bytes.size(), 4u * 4096u);
-                 bytes.replace(3 * 4096, 4096, RandomBytes(4096));
-                 Spit(test.storePath, bytes);
-               }},
-        // The quick check passes this one: a name changed in the table's
-        // pages but not in its index's, as a bad sector or a stray write might.
-        Damage{"IndexOutOfStepWithTable",
-               [](RegistryStoreTest& test) {
-                 Populate(test.store);
-                 std::string bytes = Slurp(test.storePath);
-                 constexpr std::size_t kPage = 4096;
-                 int patched = 0;
-                 for (std::size_t page = 0; page * kPage < bytes.size(); ++page) {
-                   const std::size_t start = page * kPage;
-                   if (bytes[start + (page == 0 ? 100 : 0)] != 0x0D) continue;  // table leaves only
-                   for (std::size_t at = bytes.find("Value1", start); at != std::string::npos && at < start + kPage;
-                        at = bytes.find("Value1", at + 1)) {
-                     bytes[at + 4] = 'f';
-                     ++patched;
-                   }
-                 }
-                 ASSERT_GT(patched, 0);
-                 Spit(test.storePath, bytes);
-               }},
-        Damage{"SomeoneElsesDatabase",
-               [](RegistryStoreTest& test) {
-                 fs::create_directories(test.storePath.parent_path());
-                 sqlite3* db = nullptr;
-                 sqlite3_open(test.storePath.c_str(), &db);
-                 sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');", nullptr,
-                              nullptr, nullptr);
-                 sqlite3_close(db);
-               }}),
+    testing::Values(Damage{"RandomBytes",
+                           [](RegistryStoreTest& test) {
+                             fs::create_directories(test.storePath.parent_path());
+                             Spit(test.storePath, RandomBytes(8192));
+                           }},
+                    Damage{"TextFile",
+                           [](RegistryStoreTest& test) {
+                             fs::create_directories(test.storePath.parent_path());
+                             Spit(test.storePath, "Difficulty=3\n");
+                           }},
+                    // The store in use by the fixture was made before the file was cut.
+                    Damage{"TruncatedToHalf",
+                           [](RegistryStoreTest& test) {
+                             Populate(test.store);
+                             fs::resize_file(test.storePath, fs::file_size(test.storePath) / 2);
+                           }},
+                    Damage{"TruncatedInsideHeader",
+                           [](RegistryStoreTest& test) {
+                             Populate(test.store);
+                             fs::resize_file(test.storePath, 60);
+                           }},
+                    Damage{"PageOverwritten",
+                           [](RegistryStoreTest& test) {
+                             Populate(test.store);
+                             std::string bytes = Slurp(test.storePath);
+                             ASSERT_GT(bytes.size(), 4u * 4096u);
+                             bytes.replace(3 * 4096, 4096, RandomBytes(4096));
+                             Spit(test.storePath, bytes);
+                           }},
+                    // The quick check passes this one: a name changed in the table's
+                    // pages but not in its index's, as a bad sector or a stray write might.
+                    Damage{"IndexOutOfStepWithTable",
+                           [](RegistryStoreTest& test) {
+                             Populate(test.store);
+                             std::string bytes = Slurp(test.storePath);
+                             constexpr std::size_t kPage = 4096;
+                             int patched = 0;
+                             for (std::size_t page = 0; page * kPage < bytes.size(); ++page) {
+                               const std::size_t start = page * kPage;
+                               if (bytes[start + (page == 0 ? 100 : 0)] != 0x0D) continue;  // table leaves only
+                               for (std::size_t at = bytes.find("Value1", start);
+                                    at != std::string::npos && at < start + kPage; at = bytes.find("Value1", at + 1)) {
+                                 bytes[at + 4] = 'f';
+                                 ++patched;
+                               }
+                             }
+                             ASSERT_GT(patched, 0);
+                             Spit(test.storePath, bytes);
+                           }},
+                    Damage{"SomeoneElsesDatabase",
+                           [](RegistryStoreTest& test) {
+                             fs::create_directories(test.storePath.parent_path());
+                             sqlite3* db = nullptr;
+                             sqlite3_open(test.storePath.c_str(), &db);
+                             sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine');",
+                                          nullptr, nullptr, nullptr);
+                             sqlite3_close(db);
+                           }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryStoreTest, AFolderAtTheStorePathOrAboveIsNotAStore) {
@@ -378,9 +375,8 @@ TEST_F(RegistryStoreTest, SeveralProcessesWritingAtOnceLoseNoValue) {
       for (int write = 0; write < kWrites; ++write) {
         const std::string name = "P" + std::to_string(process) + "W" + std::to_string(write);
         const std::string subkey = "Software\\Brindle2\\P" + std::to_string(process);
-        failures += own.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", name, platform::REG_SZ, Bytes(name))
-                        ? 0
-                        : 1;
+        failures +=
+            own.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", name, platform::REG_SZ, Bytes(name)) ? 0 : 1;
         failures += own.WriteValue(HKEY_LOCAL_MACHINE, subkey, name, platform::REG_SZ, Bytes(name)) ? 0 : 1;
       }
       _exit(failures == 0 ? 0 : 1);
@@ -457,7 +453,8 @@ TEST_F(RegistryStoreTest, ATransactionKeepsAllItsWritesOrNone) {
   } failures[] = {
       {"the body says no", [&] { return WriteText("Software\\Brindle2", "A", "lost") && false; }},
       // A refused write fails the whole, even when the body does not look at it.
-      {"a write fails", [&] {
+      {"a write fails",
+       [&] {
          WriteText("Software\\Brindle2", "A", "lost");
          WriteText("Software\\\\Bad", "B", "lost");
          return true;

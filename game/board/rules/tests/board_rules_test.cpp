@@ -17,8 +17,8 @@ using board::BoardRules;
 using board::BoardSetup;
 using board::Effect;
 using board::Effects;
-using board::Point;
 using board::kCards;
+using board::Point;
 using board::SlotAt;
 using board::SlotPlace;
 using board::Step;
@@ -138,20 +138,19 @@ TEST_P(FixedPictureSetTest, StagesOneToThreeDealTheirOwnSixPicturesAndLowerStage
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FixedPictureSetTest,
-    testing::Values(
-        FixedSetCase{1,
-                     1,
-                     {"images/Level1/Pic1.bmp", "images/Level1/Pic2.bmp", "images/Level1/Pic3.bmp",
-                      "images/Level1/Pic4.bmp", "images/Level1/Pic5.bmp", "images/Level1/Pic6.bmp"}},
-        FixedSetCase{2,
-                     2,
-                     {"images/Level2/Pic7.bmp", "images/Level2/Pic8.bmp", "images/Level2/Pic9.bmp",
-                      "images/Level2/Pic10.bmp", "images/Level2/Pic11.bmp", "images/Level2/Pic12.bmp"}},
-        FixedSetCase{4,
-                     3,
-                     {"images/Level4/Pic13.bmp", "images/Level4/Pic14.bmp", "images/Level4/Pic15.bmp",
-                      "images/Level4/Pic16.bmp", "images/Level4/Pic17.bmp", "images/Level4/Pic18.bmp"}},
-        FixedSetCase{1, 0, {"", "", "", "", "", ""}}, FixedSetCase{3, -2, {"", "", "", "", "", ""}}));
+    testing::Values(FixedSetCase{1,
+                                 1,
+                                 {"images/Level1/Pic1.bmp", "images/Level1/Pic2.bmp", "images/Level1/Pic3.bmp",
+                                  "images/Level1/Pic4.bmp", "images/Level1/Pic5.bmp", "images/Level1/Pic6.bmp"}},
+                    FixedSetCase{2,
+                                 2,
+                                 {"images/Level2/Pic7.bmp", "images/Level2/Pic8.bmp", "images/Level2/Pic9.bmp",
+                                  "images/Level2/Pic10.bmp", "images/Level2/Pic11.bmp", "images/Level2/Pic12.bmp"}},
+                    FixedSetCase{4,
+                                 3,
+                                 {"images/Level4/Pic13.bmp", "images/Level4/Pic14.bmp", "images/Level4/Pic15.bmp",
+                                  "images/Level4/Pic16.bmp", "images/Level4/Pic17.bmp", "images/Level4/Pic18.bmp"}},
+                    FixedSetCase{1, 0, {"", "", "", "", "", ""}}, FixedSetCase{3, -2, {"", "", "", "", "", ""}}));
 
 TEST(RandomPictureTest, DrawsModSeventeenWalksUpToEighteenAndDrawsAgainWhenNoGroupIsLeft) {
   // 16 -> Pic17 (group 4); 16 -> walks on to Pic18 (group 5); 16 and 33 find
@@ -162,10 +161,9 @@ TEST(RandomPictureTest, DrawsModSeventeenWalksUpToEighteenAndDrawsAgainWhenNoGro
   rules.stage = 4;
   rules.Open();
   EXPECT_EQ(random.used, 8u);
-  EXPECT_EQ(rules.picturePath,
-            (std::array<std::string, board::kPairs>{"images/Level3/Pic17.bmp", "images/Level3/Pic18.bmp",
-                                                    "images/Level3/Pic7.bmp", "images/Level3/Pic2.bmp",
-                                                    "images/Level3/Pic15.bmp", "images/Level3/Pic10.bmp"}));
+  EXPECT_EQ(rules.picturePath, (std::array<std::string, board::kPairs>{
+                                   "images/Level3/Pic17.bmp", "images/Level3/Pic18.bmp", "images/Level3/Pic7.bmp",
+                                   "images/Level3/Pic2.bmp", "images/Level3/Pic15.bmp", "images/Level3/Pic10.bmp"}));
 }
 
 TEST(RandomPictureTest, EveryRandomDealHoldsOnePictureOfEachGroup) {
@@ -311,8 +309,7 @@ TEST_F(BoardPlayTest, FirstCardTurnsUpAndClickingAFaceUpCardDoesNothing) {
 
 TEST_F(BoardPlayTest, FoundPairScoresTenAndStaysUp) {
   rules.CardClicked(8);
-  EXPECT_EQ(rules.CardClicked(2),
-            (Effects{Card(Action::HideBack, 2), Card(Action::ShowFace, 2), kPush, kClick}));
+  EXPECT_EQ(rules.CardClicked(2), (Effects{Card(Action::HideBack, 2), Card(Action::ShowFace, 2), kPush, kClick}));
   EXPECT_EQ(rules.score, 10);
   EXPECT_EQ(rules.highScore, 100);
   EXPECT_EQ(rules.cardsUp, 0);
@@ -413,8 +410,7 @@ TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutP
   while (!rules.timedOut && rules.ticks < 1000) {
     const Effects effects = rules.Tick();
     ASSERT_EQ(rules.clockFaces, board::ClockFaces(rules.ticks, rules.timeFactor)) << "tick " << rules.ticks;
-    for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i)
-      repaints.push_back(rules.ticks);
+    for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i) repaints.push_back(rules.ticks);
   }
   EXPECT_EQ(repaints, GetParam().repaintTicks);
   EXPECT_EQ(rules.ticks, GetParam().timeOutTick);
@@ -423,20 +419,19 @@ TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutP
   EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ClockTickTest,
-    testing::Values(ClockCase{1, {5, 10, 15, 20, 25, 30, 35, 41, 42, 43, 44, 45, 46}, 46},
-                    ClockCase{3,
-                              {15,  30,  45,  60,  75,  90,  105, 121, 122, 123, 124, 125,
-                               126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136},
-                              136},
-                    ClockCase{0, {1}, 1}));
+INSTANTIATE_TEST_SUITE_P(Table, ClockTickTest,
+                         testing::Values(ClockCase{1, {5, 10, 15, 20, 25, 30, 35, 41, 42, 43, 44, 45, 46}, 46},
+                                         ClockCase{3,
+                                                   {15,  30,  45,  60,  75,  90,  105, 121, 122, 123, 124, 125,
+                                                    126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136},
+                                                   136},
+                                         ClockCase{0, {1}, 1}));
 
 TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame) {
   rules.ticks = 45 * 3;
-  EXPECT_EQ(rules.Tick(), (Effects{Effect{Action::Invalidate}, Effect{Action::StopTimer}, kPush,
-                                   Effect{Action::InvalidateErase}, Effect{Action::RunTimeUpBanner},
-                                   Effect{Action::Close}}));
+  EXPECT_EQ(rules.Tick(),
+            (Effects{Effect{Action::Invalidate}, Effect{Action::StopTimer}, kPush, Effect{Action::InvalidateErase},
+                     Effect{Action::RunTimeUpBanner}, Effect{Action::Close}}));
   EXPECT_EQ(rules.lives, 2);
   EXPECT_TRUE(rules.timedOut);
   EXPECT_FALSE(rules.outOfLives);
@@ -480,10 +475,10 @@ TEST_P(ClockFacesTest, DrawsTheFaceDueAtThisCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClockFacesTest,
-                         testing::Values(ClockFaceCase{0, 3, {}}, ClockFaceCase{15, 3, {149}},
-                                         ClockFaceCase{16, 3, {}}, ClockFaceCase{60, 3, {152}},
-                                         ClockFaceCase{105, 3, {155}}, ClockFaceCase{120, 3, {}},
-                                         ClockFaceCase{121, 3, {156}}, ClockFaceCase{500, 3, {156}},
+                         testing::Values(ClockFaceCase{0, 3, {}}, ClockFaceCase{15, 3, {149}}, ClockFaceCase{16, 3, {}},
+                                         ClockFaceCase{60, 3, {152}}, ClockFaceCase{105, 3, {155}},
+                                         ClockFaceCase{120, 3, {}}, ClockFaceCase{121, 3, {156}},
+                                         ClockFaceCase{500, 3, {156}},
                                          ClockFaceCase{0, 0, {149, 150, 151, 152, 153, 154, 155}}));
 
 enum class Ending { Cleared, TimeOut, Quit };
@@ -529,8 +524,7 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
     rules.Shuffle();
     apply(rules.Tick());
     if (c.ending == Ending::Cleared) {
-      for (int card = 0; card < board::kCards; ++card)
-        apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2));
+      for (int card = 0; card < board::kCards; ++card) apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2));
     } else {
       while (closes == 0) apply(rules.Tick());
     }
@@ -542,8 +536,8 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
   EXPECT_EQ(rules.outOfLives, c.outOfLives);
   EXPECT_EQ(rules.quitRequested, c.quitRequested);
   EXPECT_EQ(rules.lives, c.livesAfter);
-  EXPECT_EQ(rules.Outcome(), (BoardOutcome{c.quitRequested, c.timedOut, c.boardCleared, c.scoreAfter, c.livesAfter,
-                                           c.highScoreAfter}));
+  EXPECT_EQ(rules.Outcome(),
+            (BoardOutcome{c.quitRequested, c.timedOut, c.boardCleared, c.scoreAfter, c.livesAfter, c.highScoreAfter}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,23 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UpdateLeaderBoardTest,
     testing::Values(
         UpdateCase{"NoKeyScoreZero", {}, 0, false, Table({"0", "0", "0", "0", "0"}, {"", "", "", "", ""})},
-        UpdateCase{
-            "NoKeyPositiveScore", {}, 40, true, Table({"40", "0", "0", "0", "0"}, {"Nia", "", "", "", ""})},
+        UpdateCase{"NoKeyPositiveScore", {}, 40, true, Table({"40", "0", "0", "0", "0"}, {"Nia", "", "", "", ""})},
         UpdateCase{"EqualScoreGoesBelow", kFull, 300, true,
                    Table({"500", "400", "300", "300", "200"}, {"Ada", "Bo", "Cy", "Nia", "Di"})},
         UpdateCase{"EqualToLastEarnsNothing", kFull, 100, false, kFull},
         UpdateCase{"BestScoreMovesAllDown", kFull, 501, true,
                    Table({"501", "500", "400", "300", "200"}, {"Nia", "Ada", "Bo", "Cy", "Di"})},
-        UpdateCase{
-            "NegativeBelowZeros", {}, -5, false, Table({"0", "0", "0", "0", "0"}, {"", "", "", "", ""})},
-        UpdateCase{"NegativeThatEarnsAPlace",
-                   Table({"-20", "-30", "-40", "-50", "-60"}, {"A", "B", "C", "D", "E"}), -25, true,
-                   Table({"-20", "-25", "-30", "-40", "-50"}, {"A", "Nia", "B", "C", "D"})},
-        UpdateCase{"DamagedScoresNormalised",
-                   Table({" 42xyz", "abc", "", "+7", "-0"}, {"A", "B", "C", "D", "E"}), 1, true,
-                   Table({"42", "1", "0", "0", "7"}, {"A", "Nia", "B", "C", "D"})},
-        UpdateCase{"HugeScoreClamped", Table({"99999999999", "0", "0", "0", "0"}, {"Max", "", "", "", ""}), 0,
-                   false, Table({"2147483647", "0", "0", "0", "0"}, {"Max", "", "", "", ""})}),
+        UpdateCase{"NegativeBelowZeros", {}, -5, false, Table({"0", "0", "0", "0", "0"}, {"", "", "", "", ""})},
+        UpdateCase{"NegativeThatEarnsAPlace", Table({"-20", "-30", "-40", "-50", "-60"}, {"A", "B", "C", "D", "E"}),
+                   -25, true, Table({"-20", "-25", "-30", "-40", "-50"}, {"A", "Nia", "B", "C", "D"})},
+        UpdateCase{"DamagedScoresNormalised", Table({" 42xyz", "abc", "", "+7", "-0"}, {"A", "B", "C", "D", "E"}), 1,
+                   true, Table({"42", "1", "0", "0", "7"}, {"A", "Nia", "B", "C", "D"})},
+        UpdateCase{"HugeScoreClamped", Table({"99999999999", "0", "0", "0", "0"}, {"Max", "", "", "", ""}), 0, false,
+                   Table({"2147483647", "0", "0", "0", "0"}, {"Max", "", "", "", ""})}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 TEST(UpdateLeaderBoardTest, OneFailedWriteKeepsNoneOfTheTable) {
@@ -98,7 +94,8 @@ TEST(UpdateLeaderBoardTest, AGameThatEndedWhileTheNameWasTypedKeepsItsEntry) {
     store.keys[common::kSettingsKey] = Table({"500", "450", "400", "300", "200"}, {"Ada", "Oz", "Bo", "Cy", "Di"});
     return std::string("Nia");
   });
-  EXPECT_EQ(store.keys[common::kSettingsKey], Table({"500", "450", "400", "350", "300"}, {"Ada", "Oz", "Bo", "Nia", "Cy"}));
+  EXPECT_EQ(store.keys[common::kSettingsKey],
+            Table({"500", "450", "400", "350", "300"}, {"Ada", "Oz", "Bo", "Nia", "Cy"}));
 }
 
 TEST(ReadLeaderBoardTest, ScoresStartAtZeroAndUnreadableNamesKeepTheShownText) {

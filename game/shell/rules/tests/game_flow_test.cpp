@@ -55,8 +55,7 @@ Game Play(GameFlow& flow, int leaderTopScore, int difficulty, const Board& board
         game.log.push_back("reload");
         step = flow.LeaderBoardReloaded();
         break;
-      case State::Idle:
-        break;
+      case State::Idle: break;
     }
   }
   return game;
@@ -79,12 +78,12 @@ TEST(GameFlowTest, ClearingEveryBoardPlaysTheTwentyBoardsInOrderAndCompletes) {
   GameFlow flow;
   const Game game = Play(flow, 0, 3, Cleared);
 
-  const std::vector<std::string> expected = BoardsThen(
-      {"1.1", "1.2", "1.3", "1.4", "1.5"},
-      {"sound Sounds/next.wav", "board 2.1",        "board 2.2", "board 2.3", "board 2.4", "board 2.5",
-       "sound Sounds/next.wav", "board 3.1",        "board 3.2", "board 3.3", "board 3.4", "board 3.5",
-       "sound Sounds/next.wav", "board 4.1",        "board 4.2", "board 4.3", "board 4.4", "board 4.5",
-       "sound Sounds/ding.wav", "completed banner", "reload"});
+  const std::vector<std::string> expected =
+      BoardsThen({"1.1", "1.2", "1.3", "1.4", "1.5"},
+                 {"sound Sounds/next.wav", "board 2.1",        "board 2.2", "board 2.3", "board 2.4", "board 2.5",
+                  "sound Sounds/next.wav", "board 3.1",        "board 3.2", "board 3.3", "board 3.4", "board 3.5",
+                  "sound Sounds/next.wav", "board 4.1",        "board 4.2", "board 4.3", "board 4.4", "board 4.5",
+                  "sound Sounds/ding.wav", "completed banner", "reload"});
   EXPECT_EQ(game.log, expected);
   ASSERT_EQ(game.boards.size(), 20u);
   for (const BoardSetup& board : game.boards) {
@@ -113,12 +112,9 @@ TEST(GameFlowTest, TimeOutAndOutcomelessCloseDealTheSameBoardWithTheReportedLive
   int runs = 0;
   const Board board = [&](const BoardSetup& setup) {
     switch (runs++) {
-      case 0:
-        return BoardOutcome{false, true, false, 30, 2, 40};
-      case 1:
-        return BoardOutcome{false, false, false, 45, 2, 45};  // closed with Enter
-      default:
-        return Cleared(setup);
+      case 0: return BoardOutcome{false, true, false, 30, 2, 40};
+      case 1: return BoardOutcome{false, false, false, 45, 2, 45};  // closed with Enter
+      default: return Cleared(setup);
     }
   };
   GameFlow flow;
@@ -158,18 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A quit keeps the game's values from before the board.
         EndCase{"QuitInLevelOne", "1.3", {true, false, false, 999, 3, 999}, {"reload"}, 20, 3},
-        EndCase{"QuitInLevelFour",
-                "4.2",
-                {true, false, false, 999, 3, 999},
-                {"sound Sounds/next.wav", "reload"},
-                160,
-                3},
-        EndCase{"LastLifeLostInLevelTwo",
-                "2.5",
-                {false, true, false, 90, 0, 90},
-                {"game over banner", "reload"},
-                90,
-                0},
+        EndCase{
+            "QuitInLevelFour", "4.2", {true, false, false, 999, 3, 999}, {"sound Sounds/next.wav", "reload"}, 160, 3},
+        EndCase{
+            "LastLifeLostInLevelTwo", "2.5", {false, true, false, 90, 0, 90}, {"game over banner", "reload"}, 90, 0},
         EndCase{"LastLifeLostInLevelFour",
                 "4.1",
                 {false, true, false, 150, 0, 150},
@@ -198,9 +186,8 @@ TEST_P(TimeFactorTest, FollowsTheLevelAndStageAndNeverDropsBelowOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeFactorTest,
-                         testing::Values(FactorCase{1, 1, 1, 1}, FactorCase{2, 2, 2, 1},
-                                         FactorCase{3, 3, 3, 2}, FactorCase{4, 4, 4, 3},
-                                         FactorCase{5, 5, 5, 4}, FactorCase{0, 1, 1, 1},
+                         testing::Values(FactorCase{1, 1, 1, 1}, FactorCase{2, 2, 2, 1}, FactorCase{3, 3, 3, 2},
+                                         FactorCase{4, 4, 4, 3}, FactorCase{5, 5, 5, 4}, FactorCase{0, 1, 1, 1},
                                          FactorCase{-7, 1, 1, 1}, FactorCase{12, 12, 12, 11}));
 
 TEST(GameFlowTest, TransitionsOutOfTurnLeaveTheFlowWhereItIs) {
