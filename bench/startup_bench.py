@@ -12,14 +12,15 @@ Usage: startup_bench.py BUILD_DIR [--runs N]
 
 import argparse
 import os
-import resource
 import shutil
-import sqlite3
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
+from desktop_suite import write_store  # noqa: E402
 
 
 def run(command, env, cwd):
@@ -46,20 +47,12 @@ def main():
         servers.append(subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(1)
-        db = sqlite3.connect(env["BRINDLE_REGISTRY"])
-        db.executescript(
-            "CREATE TABLE key (path TEXT PRIMARY KEY COLLATE NOCASE);"
-            "CREATE TABLE value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
-            " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));")
-        key = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
-        for path in ("HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", key):
-            db.execute("INSERT INTO key VALUES (?)", (path,))
+        values = {}
         for place, (name, score) in enumerate([("Ada", 1240), ("Grace", 985), ("Linus", 730), ("Margaret", 410),
                                                ("Alan", 125)], start=1):
-            db.execute("INSERT INTO value VALUES (?, ?, 1, ?)", (key, "Name%d" % place, name.encode() + b"\0"))
-            db.execute("INSERT INTO value VALUES (?, ?, 1, ?)", (key, "Highscore%d" % place, b"%d\0" % score))
-        db.commit()
-        db.close()
+            values["Name%d" % place] = name
+            values["Highscore%d" % place] = str(score)
+        write_store(env["BRINDLE_REGISTRY"], values)
         game = [os.path.join(build, "bench", "main_window_startup")]
         bare = [os.path.join(build, "bench", "bare_dialog_startup")]
         data = os.path.join(build, "medium", "Data")

@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "desktop"))
-from desktop_suite import (BOARD_SIZE, CARD, LEVEL_SIZE, Desktop, Failure, Picture,  # noqa: E402
+from desktop_suite import (BOARD_SIZE, CARD, LEVEL_SIZE, Desktop, Failure, Picture, stop,  # noqa: E402
                            likeness, slot_x, slot_y, wait_for)
 
 MAIN_TITLE = "^Brindle - The memory game$"
@@ -124,13 +124,8 @@ def check(package, work):
         wait_for(module_loaded, 10, "the wrong pair's sound did not load the installed sound module")
         print("ok   the installed game loads its sound module from below usr/lib")
     finally:
-        if game is not None and game.poll() is None:
-            game.terminate()
-            try:
-                game.wait(5)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                game.wait()
+        if game is not None:
+            stop(game)
         desktop.close()
 
 

@@ -126,6 +126,35 @@ def likeness(a, b, step=2, tolerance=40):
     return same / total
 
 
+# ---------------------------------------------------------------- the programs
+
+def write_store(path, values):
+    """Text values under the game's key in the settings store at `path`, made when missing."""
+    db = sqlite3.connect(path)
+    db.executescript(
+        "CREATE TABLE IF NOT EXISTS key (path TEXT PRIMARY KEY COLLATE NOCASE);"
+        "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
+        " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));")
+    key = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
+    for entry in ("HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", key):
+        db.execute("INSERT OR IGNORE INTO key VALUES (?)", (entry,))
+    for name, text in values.items():
+        db.execute("INSERT OR REPLACE INTO value VALUES (?, ?, 1, ?)", (key, name, text.encode() + b"\0"))
+    db.commit()
+    db.close()
+
+
+def stop(process):
+    """Ends a program, killing it when it does not end within five seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 # ---------------------------------------------------------------- the desktop
 
 class Desktop:
@@ -317,18 +346,7 @@ class Suite:
             raise Failure("%s is not what the screen shows at its place (%.0f%% like %s)" % (name, 100 * share, what))
 
     def store(self, values):
-        db = sqlite3.connect(self.env["BRINDLE_REGISTRY"])
-        db.executescript(
-            "CREATE TABLE IF NOT EXISTS key (path TEXT PRIMARY KEY COLLATE NOCASE);"
-            "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
-            " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));")
-        key = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
-        for path in ("HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", key):
-            db.execute("INSERT OR IGNORE INTO key VALUES (?)", (path,))
-        for name, text in values.items():
-            db.execute("INSERT OR REPLACE INTO value VALUES (?, ?, 1, ?)", (key, name, text.encode() + b"\0"))
-        db.commit()
-        db.close()
+        write_store(self.env["BRINDLE_REGISTRY"], values)
 
     def stored(self, name):
         db = sqlite3.connect(self.env["BRINDLE_REGISTRY"])
@@ -637,13 +655,7 @@ class Suite:
             self.stop(game)
 
     def stop(self, process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(process)
 
     # ------------------------------------------------------------ the installer
 
