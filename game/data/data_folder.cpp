@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/files/directory.h"
+#include "platform/files/paths.h"
 #include "platform/services.h"
 
 namespace game {
@@ -42,7 +43,7 @@ std::vector<std::string> DataFolderCandidates(const std::string& workingFolder, 
   };
   add(workingFolder);
   add(programFolder);
-  if (!programFolder.empty()) add(programFolder + "/" + std::string(kShareFromProgram));
+  if (!programFolder.empty()) add(platform::JoinPath(programFolder, std::string(kShareFromProgram)));
   return candidates;
 }
 
@@ -82,8 +83,7 @@ void SetDataFolder(std::string folder) { CurrentDataFolder() = std::move(folder)
 
 std::string DataFile(std::string_view name) {
   const std::string& folder = CurrentDataFolder();
-  if (folder.empty()) return std::string(name);
-  return folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+  return folder.empty() ? std::string(name) : platform::JoinPath(folder, std::string(name));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "art/card_subjects.h"
 #include "game/resources/resource_ids.h"
+#include "platform/files/paths.h"
 
 namespace game {
 
@@ -161,7 +162,7 @@ const DialogTemplate& AboutDialogTemplate() {
 
 std::string CardSubject(const std::string& picturePath) {
   const auto slash = picturePath.find_last_of('/');
-  std::string title = slash == std::string::npos ? picturePath : picturePath.substr(slash + 1);
+  std::string title = platform::NameOf(picturePath);
   if (const auto dot = title.rfind('.'); dot != std::string::npos) title.erase(dot);
 
   int level = 0;

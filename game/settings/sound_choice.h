@@ -15,7 +15,7 @@ bool SoundOnFromStored(const std::string& text);
 // false when the store could not keep it (the choice holds for this run).
 bool ChooseSound(bool on);
 
-// The other choice than the one in force.
+// Chooses the other of on and off than the one in force, as ChooseSound.
 bool ToggleSound();
 
 }  // namespace game

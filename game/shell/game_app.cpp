@@ -2,7 +2,7 @@
 
 #include "game/data/data_folder.h"
 #include "game/shell/main_dialog.h"
-#include "platform/files/directory.h"
+#include "platform/files/paths.h"
 #include "platform/services.h"
 
 namespace game {
