@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
-from desktop_suite import write_store  # noqa: E402
+from desktop_kit import write_store  # noqa: E402
 
 
 def run(command, env, cwd):

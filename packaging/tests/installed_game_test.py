@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "desktop"))
-from desktop_suite import (BOARD_SIZE, CARD, LEVEL_SIZE, Desktop, Failure, Picture, stop,  # noqa: E402
+from desktop_kit import (BOARD_SIZE, CARD, LEVEL_SIZE, Desktop, Failure, Picture, stop,  # noqa: E402
                            likeness, slot_x, slot_y, wait_for)
 
 MAIN_TITLE = "^Brindle - The memory game$"

@@ -1,0 +1,264 @@
+"""What the desktop checks stand on: the programs' sizes, pictures and the
+art they are compared with, the settings store, processes, and an X desktop
+(Xvfb with openbox) to run the programs on.
+
+A desktop offers the same few calls whatever runs it: `env` for the programs,
+`start(command, cwd, env)`, `screen()`, `windows_of(pid)` and `geometry(window)`,
+`named(pattern)`, `click(x, y)`, `keys(*names)` (X key names), `type(text)`,
+`activate(window)`, `describe()` for a failure report, and `close()`.
+"""
+
+import os
+import shutil
+import sqlite3
+import subprocess
+import tempfile
+import time
+
+# Dialog units to pixels, as the programs lay out their windows.
+def px(units):
+    return units * 3 // 2
+
+
+def py(units):
+    return units * 13 // 8
+
+
+MAIN_SIZE = (px(414), py(271))          # client area, below the menu bar
+BOARD_SIZE = (px(415), py(272))
+LEVEL_SIZE = (px(132), py(61))
+CLEARED_SIZE = (px(177), py(30))         # "WELDONE!" and "BAD LUCK!"
+GAME_OVER_SIZE = (px(215), py(55))
+COMPLETED_SIZE = (px(333), py(166))
+NAME_ENTRY_SIZE = (px(218), py(88))
+ABOUT_SIZE = (px(247), py(196))
+NEW_FOLDER_SIZE = (px(186), py(70))
+CARD = 125
+
+
+# The board's twelve slots, four by three, right of its side bar.
+def slot_x(slot):
+    return 60 + CARD * (slot % 4)
+
+
+def slot_y(slot):
+    return CARD * (slot // 4)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RING = (255, 210, 50)  # the focus ring's band
+
+IDB_TITLE, IDB_BAD_LUCK, IDB_WELL_DONE, IDB_GAME_OVER = 129, 181, 182, 187
+IDB_LEVEL_BANNER, IDB_ABOUT, IDB_COMPLETED = 310, 321, 323
+
+
+class Failure(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- pictures
+
+class Picture:
+    """RGB pixels, as ImageMagick writes them to a PPM."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @staticmethod
+    def from_ppm(blob):
+        fields, position = [], 0
+        while len(fields) < 4:
+            while blob[position:position + 1].isspace():
+                position += 1
+            if blob[position:position + 1] == b"#":
+                position = blob.index(b"\n", position) + 1
+                continue
+            end = position
+            while not blob[end:end + 1].isspace():
+                end += 1
+            fields.append(blob[position:end])
+            position = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise Failure("unexpected picture format")
+        width, height = int(fields[1]), int(fields[2])
+        start = position + 1
+        return Picture(width, height, blob[start:start + width * height * 3])
+
+    @staticmethod
+    def read(path):
+        blob = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        return Picture.from_ppm(blob)
+
+    def crop(self, x, y, width, height):
+        x0, y0 = max(x, 0), max(y, 0)
+        x1, y1 = min(x + width, self.width), min(y + height, self.height)
+        rows = []
+        for row in range(y0, y1):
+            start = (row * self.width + x0) * 3
+            rows.append(self.data[start:start + (x1 - x0) * 3])
+        return Picture(max(x1 - x0, 0), max(y1 - y0, 0), b"".join(rows))
+
+    def save(self, path):
+        with open(path, "wb") as out:
+            out.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+
+
+def likeness(a, b, step=2, tolerance=40):
+    """The share of sampled pixels, over the area both cover, that agree."""
+    width, height = min(a.width, b.width), min(a.height, b.height)
+    if width <= 0 or height <= 0:
+        return 0.0
+    same = total = 0
+    for row in range(0, height, step):
+        ra, rb = row * a.width * 3, row * b.width * 3
+        for col in range(0, width, step):
+            i, j = ra + col * 3, rb + col * 3
+            total += 1
+            if (abs(a.data[i] - b.data[j]) <= tolerance and abs(a.data[i + 1] - b.data[j + 1]) <= tolerance
+                    and abs(a.data[i + 2] - b.data[j + 2]) <= tolerance):
+                same += 1
+    return same / total
+
+
+# ---------------------------------------------------------------- the programs
+
+def write_store(path, values):
+    """Text values under the game's key in the settings store at `path`, made when missing."""
+    db = sqlite3.connect(path)
+    db.executescript(
+        "CREATE TABLE IF NOT EXISTS key (path TEXT PRIMARY KEY COLLATE NOCASE);"
+        "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
+        " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));")
+    key = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
+    for entry in ("HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", key):
+        db.execute("INSERT OR IGNORE INTO key VALUES (?)", (entry,))
+    for name, text in values.items():
+        db.execute("INSERT OR REPLACE INTO value VALUES (?, ?, 1, ?)", (key, name, text.encode() + b"\0"))
+    db.commit()
+    db.close()
+
+
+def stop(process):
+    """Ends a program, killing it when it does not end within five seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+# ---------------------------------------------------------------- the desktop
+
+class Desktop:
+    """Xvfb and openbox on a free display, stopped again by close()."""
+
+    def __init__(self, base=None):
+        self.processes = []
+        # A session bus of its own, through which programs find the accessibility bus;
+        # a runtime folder of its own keeps that bus's socket apart from any other session's.
+        # The window manager and the buses get a home of their own too: nothing is written in the user's.
+        self.runtime = tempfile.mkdtemp(prefix="brindle-runtime-")
+        private = dict(os.environ if base is None else base, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime,
+                       XDG_CACHE_HOME=os.path.join(self.runtime, "cache"),
+                       XDG_CONFIG_HOME=os.path.join(self.runtime, "config"))
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=private,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(bus)
+        bus_address = bus.stdout.readline().strip()
+        # The X server picks a free display itself and says which: no race with another server starting.
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as chosen:
+            number = chosen.readline().strip()
+        if not number.isdigit():
+            raise Failure("the X server did not start")
+        self.number = int(number)
+        self.display = ":%d" % self.number
+        self.env = dict(private, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=bus_address)
+        self.processes.append(subprocess.Popen(
+            # Openbox's own defaults, whatever the user running the suite has set up.
+            ["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(self._window_manager_runs, 30, "the window manager did not start")
+
+    def _window_manager_runs(self):
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in out
+
+    def run(self, command, check=True):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(command), result.stderr.strip()))
+        return result.stdout
+
+    # What the screen shows. A plain GetImage of the root leaves windows of
+    # another depth undefined (black); import reads those windows themselves.
+    def screen(self):
+        blob = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, check=True).stdout
+        return Picture.from_ppm(blob)
+
+    def geometry(self, window):
+        info = {}
+        for line in self.run(["xwininfo", "-id", str(window)], check=False).splitlines():
+            line = line.strip()
+            for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
+                if line.startswith(key + ":"):
+                    info[key] = line.split(":", 1)[1].strip()
+        if info.get("Map State") != "IsViewable":
+            return None
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+    def windows_of(self, pid):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], check=False)
+        return [int(w) for w in out.split()]
+
+    def named(self, pattern):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
+        return [int(w) for w in out.split()]
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
+
+    def describe(self):
+        """The window manager's stacking and active window, for a failure report."""
+        return "stacking, bottom to top: %s; active: %s" % (
+            self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], check=False).split("#")[-1].strip(),
+            self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False).split("#")[-1].strip())
+
+    def start(self, command, cwd, env):
+        return subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def click(self, x, y):
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
+
+    def keys(self, *names):
+        self.run(["xdotool", "key", "--delay", "60"] + list(names))
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "40", text])
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def wait_for(condition, seconds, message):
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(message)
+        time.sleep(0.05)
