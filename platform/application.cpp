@@ -1,5 +1,9 @@
 #include "platform/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -14,8 +18,11 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QProxyStyle>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include "platform/services.h"
 
 namespace platform {
 
@@ -60,6 +67,26 @@ class StandardStyle final : public QProxyStyle {
   }
 };
 
+int g_signalPipe[2] = {-1, -1};
+
+void OnEndSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
+}
+
+// The end of the session (or a plain kill or Ctrl+C) ends the program as its
+// own Exit does, with status 0: seen by the event loop, never in the handler.
+void EndOnSessionSignals(QApplication& application) {
+  if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &application);
+  QObject::connect(notifier, &QSocketNotifier::activated, [] { ExitProcess(0); });
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 void ApplyStandardLook() {
@@ -77,8 +104,12 @@ int WinApp::Run(int argc, char** argv) {
   QApplication application(argc, argv);
   ApplyStandardLook();
   fonts.join();
+  EndOnSessionSignals(application);
   // The application object ends when its windows have run; there is no loop of its own.
-  return InitInstance() ? application.exec() : 0;
+  const int status = InitInstance() ? application.exec() : 0;
+  // The sound system plays through the application object: it goes first.
+  ReleaseSounds();
+  return status;
 }
 
 void ExitProcess(int status) { std::_Exit(status); }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QValidator>
 
 #include "platform/clock.h"
@@ -75,7 +76,49 @@ int KeyCode(const QKeyEvent& event) {
   }
 }
 
+bool IsInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+// Lies over a window while a modal window runs inside it: clicks on the window
+// go nowhere and cannot move its focus. Draws the frame of what runs inside
+// when that has none of its own.
+class ModalShield final : public QWidget {
+ public:
+  ModalShield(QWidget* host, const QWidget& inner, bool frame) : QWidget(host), m_inner(inner), m_frame(frame) {
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(host->rect());
+    show();
+    raise();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+  void wheelEvent(QWheelEvent* event) override { event->accept(); }
+  void paintEvent(QPaintEvent*) override {
+    if (!m_frame) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(m_inner.geometry().adjusted(-1, -1, 0, 0));
+  }
+
+ private:
+  const QWidget& m_inner;
+  bool m_frame;
+};
 
 // A window's icon: the icon file's renderings at the sizes window managers
 // show, when the program carries them beside it as "<name>-<size>.png"
@@ -96,7 +139,8 @@ QIcon WindowIcon(const std::string& iconPath) {
 
 // ---------------------------------------------------------------- DialogWindow
 
-DialogWindow::DialogWindow(Dialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {
+DialogWindow::DialogWindow(Dialog& owner, QWidget* parent, QWidget* host)
+    : QDialog(host != nullptr ? host : parent), m_owner(owner), m_embedded(host != nullptr) {
   OpenWindows().push_back(this);
 }
 
@@ -110,18 +154,27 @@ void DialogWindow::Build() {
   const int width = DialogUnitsToPixelsX(t.units.width);
   const int height = DialogUnitsToPixelsY(t.units.height);
 
-  Qt::WindowFlags flags = (t.style & kMinimizeBox) ? Qt::Window : Qt::Dialog;
-  if (t.style & kCaption) {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (t.style & kSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (t.style & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (m_embedded) {
+    // A part of the window it runs in, which hands it the keys.
+    setWindowFlags(Qt::Widget);
+    setFocusPolicy(Qt::StrongFocus);
   } else {
-    flags |= Qt::FramelessWindowHint;
+    // A window without an owner is one of its own: no window manager ties it
+    // to another window of the program (and hides it when that one is minimised).
+    const bool owned = parentWidget() != nullptr;
+    Qt::WindowFlags flags = (t.style & kMinimizeBox) || !owned ? Qt::Window : Qt::Dialog;
+    if (t.style & kCaption) {
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (t.style & kSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (t.style & kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    } else {
+      flags |= Qt::FramelessWindowHint;
+    }
+    if (t.style & kSystemModal) flags |= Qt::WindowStaysOnTopHint;
+    flags |= InheritedLayer(parentWidget());
+    if ((t.style & kToolWindow) && owned) flags |= Qt::Tool;
+    setWindowFlags(flags);
   }
-  if (t.style & kSystemModal) flags |= Qt::WindowStaysOnTopHint;
-  flags |= InheritedLayer(parentWidget());
-  if (t.style & kToolWindow) flags |= Qt::Tool;
-  setWindowFlags(flags);
   setWindowTitle(QString::fromStdString(t.caption));
   setAccessibleName(QString::fromStdString(t.accessibleName.empty() ? t.caption : t.accessibleName));
   setSizeGripEnabled(false);
@@ -295,6 +348,10 @@ void DialogWindow::ApplyColors() {
 void DialogWindow::RunModal() {
   const DialogTemplate& t = m_owner.Template();
   adjustSize();
+  if (m_embedded) {
+    RunInside(*this, parentWidget(), false);
+    return;
+  }
   if (t.style & kCentered) {
     const QWidget* over =
         parentWidget() && parentWidget()->isVisible() && !parentWidget()->isMinimized() ? parentWidget() : nullptr;
@@ -366,6 +423,7 @@ int DialogWindow::ControlIdOf(QObject* object) const {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (m_inputHolds > 0 && IsInput(*event)) return true;
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -413,10 +471,46 @@ QWidget* OwnerWindow(Dialog* requested) {
   }
   const std::vector<DialogWindow*>& windows = OpenWindows();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    if ((*it)->isVisible() && !(*it)->isMinimized()) return *it;
+    auto* window = static_cast<DialogWindow*>((*it)->window());
+    if (window->isVisible() && !window->isMinimized() && !window->GaveWay()) return window;
   }
   return nullptr;
 }
+
+QWidget* EmbeddingHost(QWidget* owner) {
+  auto* window = owner != nullptr ? dynamic_cast<DialogWindow*>(owner->window()) : nullptr;
+  return window != nullptr && !(window->Owner().Template().style & kCaption) ? window : nullptr;
+}
+
+int RunInside(QDialog& dialog, QWidget* host, bool frame) {
+  const QPointer<QWidget> focus = host->focusWidget();
+  dialog.setParent(host, Qt::Widget);
+  dialog.adjustSize();
+  dialog.move((host->width() - dialog.width()) / 2, (host->height() - dialog.height()) / 2);
+  ModalShield shield(host, dialog, frame);
+  auto* hostWindow = dynamic_cast<DialogWindow*>(host);
+  if (hostWindow != nullptr) hostWindow->HoldInput(true);
+  dialog.show();
+  dialog.raise();
+  // The keys go to what runs inside: the control it chose, else itself.
+  QWidget* inner = dialog.focusWidget();
+  if (inner == nullptr || !dialog.isAncestorOf(inner)) inner = &dialog;
+  inner->setFocus(Qt::OtherFocusReason);
+  const int result = dialog.exec();
+  if (hostWindow != nullptr) hostWindow->HoldInput(false);
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  return result;
+}
+
+Dialog* InnermostDialog() {
+  const std::vector<DialogWindow*>& windows = OpenWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    if ((*it)->isVisible() && !(*it)->Owner().m_ended) return &(*it)->Owner();
+  }
+  return nullptr;
+}
+
+bool CanRestoreMinimized() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
 
 Qt::WindowFlags InheritedLayer(const QWidget* owner) {
   if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
@@ -436,7 +530,9 @@ int Dialog::DoModal() {
   if (m_window) return -1;
   m_ended = false;
   m_result = IDCANCEL;
-  m_window = std::make_unique<DialogWindow>(*this, OwnerWindow(m_parent));
+  QWidget* owner = OwnerWindow(m_parent);
+  QWidget* host = (m_template.style & kCaption) ? nullptr : EmbeddingHost(owner);
+  m_window = std::make_unique<DialogWindow>(*this, owner, host);
   m_window->Build();
   if (!m_iconPath.empty()) {
     // Reading every size of the icon takes as long as the rest of the window: it comes once the window shows.
@@ -585,17 +681,31 @@ void Dialog::ReleaseCapture() {
 bool Dialog::HasCapture() const { return m_window && m_window->Captured(); }
 
 void Dialog::Minimize() {
-  if (m_window) m_window->showMinimized();
+  if (!m_window) return;
+  m_window->SetGaveWay(true);
+  if (CanRestoreMinimized()) {
+    m_window->showMinimized();
+  } else {
+    // Hidden as a widget, not as a dialog: hiding a dialog would end its run.
+    m_window->QWidget::setVisible(false);
+  }
 }
 
 void Dialog::Restore() {
   if (!m_window) return;
-  m_window->showNormal();
-  m_window->raise();
-  m_window->activateWindow();
+  m_window->SetGaveWay(false);
+  if (CanRestoreMinimized()) {
+    m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+  } else {
+    // Shown anew, a window gets the focus from the compositor; asking for it
+    // as well would only mark the window as wanting attention.
+    m_window->QWidget::setVisible(true);
+  }
 }
 
-bool Dialog::IsIconic() const { return m_window && m_window->isMinimized(); }
+bool Dialog::IsIconic() const { return m_window && (m_window->isMinimized() || m_window->GaveWay()); }
 
 void Dialog::CheckMenuItem(int command, bool checked) {
   m_menuChecks[command] = checked;

@@ -133,6 +133,7 @@ class Dialog {
  private:
   friend class DialogWindow;
   friend DialogWindow* WindowHandle(Dialog& dialog);
+  friend Dialog* InnermostDialog();
   void DispatchCommand(int id);
   FilterResult FilterInput(const InputMessage& message);
   void HandleInput(const InputMessage& message, FilterResult result);

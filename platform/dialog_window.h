@@ -22,7 +22,8 @@ class ClientArea;
 
 class DialogWindow final : public QDialog, public TimerTarget {
  public:
-  DialogWindow(Dialog& owner, QWidget* parent);
+  // `host`: the window it runs inside, as a part of it, or null for a window of its own.
+  DialogWindow(Dialog& owner, QWidget* parent, QWidget* host);
   ~DialogWindow() override;
 
   void Build();
@@ -40,6 +41,12 @@ class DialogWindow final : public QDialog, public TimerTarget {
   QWidget* Client() const;
   Color Background() const { return m_background; }
   Dialog& Owner() { return m_owner; }
+  bool Embedded() const { return m_embedded; }
+  // While a modal window runs inside this one, this one takes no clicks and no keys.
+  void HoldInput(bool held) { m_inputHolds += held ? 1 : -1; }
+  // A window that made way for others (minimised or hidden) owns none of them until it is back.
+  void SetGaveWay(bool gaveWay) { m_gaveWay = gaveWay; }
+  bool GaveWay() const { return m_gaveWay; }
 
   void TimerFired(int id) override;
 
@@ -65,6 +72,9 @@ class DialogWindow final : public QDialog, public TimerTarget {
   bool m_erasePending = false;
   bool m_paintPosted = false;
   bool m_captured = false;
+  bool m_embedded = false;
+  bool m_gaveWay = false;
+  int m_inputHolds = 0;
 };
 
 // The window behind a dialog while it runs; null otherwise.
@@ -77,6 +87,21 @@ QWidget* OwnerWindow(Dialog* requested);
 // A window owned by one that stays on top stays on top too, or the window
 // manager would put it under its owner.
 Qt::WindowFlags InheritedLayer(const QWidget* owner);
+// The window a new modal window owned by `owner` runs inside, as a part of
+// it, or null when it gets a window of its own. What opens over a window
+// without a frame (the board and its banners) is drawn inside it: no window
+// manager or compositor can then put it under that window, send it elsewhere
+// or give the keys to the window below while it is open.
+QWidget* EmbeddingHost(QWidget* owner);
+// Runs `dialog` modally inside `host`, centred over it, with the keys, while
+// the host takes no input; `frame` draws a line around it for a dialog that
+// has no frame of its own. The host's focus comes back after.
+int RunInside(QDialog& dialog, QWidget* host, bool frame);
+// The innermost dialog that runs, embedded or not; null when none does.
+Dialog* InnermostDialog();
+// Whether a window the program minimised can be brought back by the program
+// (not on Wayland, where it is hidden and shown instead).
+bool CanRestoreMinimized();
 DialogWindow* WindowHandle(Dialog& dialog);
 
 }  // namespace platform

@@ -44,6 +44,10 @@ class ModuleSoundPlayer final : public SoundPlayer {
   void Stop() override {
     if (m_backend) m_backend->Stop();
   }
+  void Release() {
+    m_backend.reset();
+    m_tried = false;
+  }
 
  private:
   SoundPlayer* Backend() {
@@ -88,8 +92,9 @@ class QtMessageBoxes final : public MessageBoxes {
  public:
   int Show(const MessageBoxRequest& request) override {
     QWidget* parent = OwnerWindow(request.owner);
+    QWidget* host = EmbeddingHost(parent);
     QMessageBox box(parent);
-    box.setWindowFlags(box.windowFlags() | InheritedLayer(parent));
+    if (host == nullptr) box.setWindowFlags(box.windowFlags() | InheritedLayer(parent));
     box.setWindowTitle(QString::fromStdString(request.caption));
     box.setText(QString::fromStdString(request.text));
     switch (request.flags & 0xF0) {
@@ -99,7 +104,7 @@ class QtMessageBoxes final : public MessageBoxes {
       case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
       default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    if (request.flags & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if ((request.flags & MB_SYSTEMMODAL) && host == nullptr) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const bool yesNo = (request.flags & 0x0F) == MB_YESNO;
     if (yesNo) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -107,9 +112,16 @@ class QtMessageBoxes final : public MessageBoxes {
       box.setEscapeButton(QMessageBox::No);
     } else {
       box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
     }
-    box.setWindowModality(Qt::ApplicationModal);
-    const int answer = box.exec();
+    int answer = 0;
+    if (host != nullptr) {
+      box.defaultButton()->setFocus();
+      answer = RunInside(box, host, true);
+    } else {
+      box.setWindowModality(Qt::ApplicationModal);
+      answer = box.exec();
+    }
     if (!yesNo) return IDOK;
     return answer == QMessageBox::Yes ? IDYES : IDNO;
   }
@@ -118,10 +130,14 @@ class QtMessageBoxes final : public MessageBoxes {
 template <typename Service>
 Service*& Current();
 
+ModuleSoundPlayer& RealSoundPlayer() {
+  static ModuleSoundPlayer real;
+  return real;
+}
+
 template <>
 SoundPlayer*& Current<SoundPlayer>() {
-  static ModuleSoundPlayer real;
-  static SoundPlayer* current = &real;
+  static SoundPlayer* current = &RealSoundPlayer();
   return current;
 }
 template <>
@@ -204,6 +220,8 @@ void SetSoundOn(bool on) {
 }
 
 bool IsSoundOn() { return g_soundOn; }
+
+void ReleaseSounds() { RealSoundPlayer().Release(); }
 bool OpenDocument(const std::string& path, bool maximized) {
   return Current<DesktopShell>()->OpenDocument(path, maximized);
 }

@@ -27,6 +27,9 @@ void PlaySound(const std::string& path, unsigned flags);
 // and every sound asked for while off is silent, the default beep included.
 void SetSoundOn(bool on);
 bool IsSoundOn();
+// Stops the sounds and lets go of the sound system, which plays through the
+// application object: done before that object ends. A later sound loads it again.
+void ReleaseSounds();
 
 // What the player takes: a RIFF/WAVE file with a PCM format of 8 to 32 bits,
 // 1 to 8 channels and a real sample rate, and its data chunk all there.

@@ -53,7 +53,7 @@ class RecordingMessageBoxes final : public MessageBoxes {
 // A dialog whose handlers are set by each test.
 class ProbeDialog : public Dialog {
  public:
-  ProbeDialog() : Dialog(TestTemplate()) {}
+  explicit ProbeDialog(const DialogTemplate& dialogTemplate = TestTemplate()) : Dialog(dialogTemplate) {}
 
   int number = 0;
   std::string text;
@@ -478,6 +478,82 @@ class DialogTest : public QObject {
     topmost.DoModal();
     QVERIFY(boxOwner != nullptr);
     QVERIFY(boxOnTop);
+  }
+
+  void aWindowOpenedOverOneWithoutFrameRunsInsideItWithTheKeys() {
+    // A board and its banner: neither has a frame; the banner is smaller.
+    DialogTemplate frameless = TestTemplate();
+    frameless.style = kSystemModal | kCentered;
+    DialogTemplate small = frameless;
+    small.units = {100, 40};
+    small.controls = {{kClickArea, ControlKind::Frame, {10, 10, 40, 20}, "", kNotify}};
+    ProbeDialog board(frameless), banner(small);
+    bool checked = false;
+    board.onInit = [&] {
+      RunAfter(1, [&] {
+        QWidget* boardWindow = WindowHandle(board);
+        board.SetFocus(kEditText);
+        banner.onInit = [&] {
+          RunAfter(1, [&] {
+            QWidget* bannerWindow = WindowHandle(banner);
+            QVERIFY(!bannerWindow->isWindow());
+            QCOMPARE(bannerWindow->window(), boardWindow);
+            QVERIFY((bannerWindow->geometry().center() - boardWindow->rect().center()).manhattanLength() <= 2);
+            // The board takes neither clicks nor keys while the banner runs; the banner has the keys.
+            QTest::mouseClick(ControlOf(board, kClickArea), Qt::LeftButton);
+            QTest::keyClick(ControlOf(board, kEditText), Qt::Key_Escape);
+            QVERIFY(board.commands.empty());
+            QCOMPARE(board.cancels, 0);
+            QWidget* focus = boardWindow->focusWidget();
+            QVERIFY(focus == bannerWindow || bannerWindow->isAncestorOf(focus));
+            QTest::mouseClick(ControlOf(banner, kClickArea), Qt::LeftButton);
+            QCOMPARE(banner.commands, std::vector<int>{kClickArea});
+            QTest::keyClick(focus, Qt::Key_Escape);
+            checked = true;
+          });
+        };
+        QCOMPARE(banner.DoModal(), IDCANCEL);
+        QVERIFY(checked);
+        // The board has its focus, its clicks and its keys back.
+        QCOMPARE(boardWindow->focusWidget(), ControlOf(board, kEditText));
+        QTest::mouseClick(ControlOf(board, kClickArea), Qt::LeftButton);
+        QCOMPARE(board.commands, std::vector<int>{kClickArea});
+        QTest::keyClick(ControlOf(board, kEditText), Qt::Key_Escape);
+      });
+    };
+    QCOMPARE(board.DoModal(), IDCANCEL);
+    QCOMPARE(board.cancels, 1);
+  }
+
+  void aWindowWithoutOwnerIsOneOfItsOwnAndAWindowThatGaveWayOwnsNone() {
+    DialogTemplate frameless = TestTemplate();
+    frameless.style = kSystemModal | kCentered;
+    ProbeDialog main, board(frameless);
+    QWidget* boardOwner = nullptr;
+    Qt::WindowType boardType = Qt::Widget;
+    main.onInit = [&] {
+      RunAfter(1, [&] {
+        QCOMPARE(WindowHandle(main)->windowType(), Qt::Window);
+        // Minimised for the game, the main window owns none of its windows.
+        main.Minimize();
+        QVERIFY(main.IsIconic());
+        board.onInit = [&] {
+          RunAfter(1, [&] {
+            boardOwner = WindowHandle(board)->parentWidget();
+            boardType = WindowHandle(board)->windowType();
+            QCOMPARE(WindowHandle(board)->windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
+            board.EndDialog(IDOK);
+          });
+        };
+        board.DoModal();
+        main.Restore();
+        QVERIFY(!main.IsIconic());
+        main.EndDialog(IDOK);
+      });
+    };
+    main.DoModal();
+    QCOMPARE(boardOwner, static_cast<QWidget*>(nullptr));
+    QCOMPARE(boardType, Qt::Window);
   }
 
   void controlsMoveShowAndHideByPixel() {

@@ -137,6 +137,31 @@ def write_store(path, values):
     db.close()
 
 
+class Program(subprocess.Popen):
+    """A program the checks run, with what it prints kept in a file; `prefix` runs it
+    through another command (as another user, say) with the same process id."""
+
+    def __init__(self, command, cwd, env, prefix=()):
+        self.name = os.path.basename(command[0])
+        handle, self.log = tempfile.mkstemp(prefix="brindle-%s-" % self.name, suffix=".log")
+        try:
+            super().__init__(list(prefix) + list(command), cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                             stdout=handle, stderr=subprocess.STDOUT)
+        finally:
+            os.close(handle)
+
+    def printed(self):
+        with open(self.log, errors="replace") as log:
+            return log.read()
+
+    def __del__(self):
+        try:
+            os.unlink(self.log)
+        except OSError:
+            pass
+        super().__del__()
+
+
 def stop(process):
     """Ends a program, killing it when it does not end within five seconds."""
     if process.poll() is None:
@@ -225,6 +250,21 @@ class Desktop:
     def activate(self, window):
         self.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
 
+    def active_title(self):
+        return self.run(["xdotool", "getactivewindow", "getwindowname"], check=False).strip()
+
+    def urgent(self):
+        """The titles of the windows that ask for attention."""
+        titles = []
+        for window in self.run(["xdotool", "search", "--onlyvisible", "--name", "."], check=False).split():
+            state = self.run(["xprop", "-id", window, "_NET_WM_STATE", "WM_HINTS"], check=False)
+            if "_NET_WM_STATE_DEMANDS_ATTENTION" in state or "urgency" in state.lower():
+                titles.append(self.run(["xdotool", "getwindowname", window], check=False).strip())
+        return titles
+
+    def has_icon(self, window):
+        return "_NET_WM_ICON(CARDINAL)" in self.run(["xprop", "-id", str(window), "_NET_WM_ICON"], check=False)
+
     def describe(self):
         """The window manager's stacking and active window, for a failure report."""
         return "stacking, bottom to top: %s; active: %s" % (
@@ -232,7 +272,7 @@ class Desktop:
             self.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], check=False).split("#")[-1].strip())
 
     def start(self, command, cwd, env):
-        return subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return Program(command, cwd, env)
 
     def click(self, x, y):
         self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])

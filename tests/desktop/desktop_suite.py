@@ -29,18 +29,36 @@ from desktop_kit import (ABOUT_SIZE, BOARD_SIZE, CARD, CLEARED_SIZE, COMPLETED_S
 
 # ---------------------------------------------------------------- the checks
 
+MAIN_TITLE = "Brindle - The memory game"
+
+
+def inside(board, size):
+    """The place of a window drawn centred over the board, inside it."""
+    bx, by, width, height = board
+    return (bx + (width - size[0]) // 2, by + (height - size[1]) // 2, size[0], size[1])
+
+
 class Suite:
-    def __init__(self, build, shots):
+    def __init__(self, build, shots, desktop=None, label=""):
         self.build = os.path.abspath(build)
         self.shots = shots
+        self.label = label
         self.work = tempfile.mkdtemp(prefix="brindle-desktop-")
-        self.desktop = Desktop()
-        self.env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", HOME=os.path.join(self.work, "home"),
+        self.desktop = desktop or Desktop()
+        self.env = dict(self.desktop.env, HOME=os.path.join(self.work, "home"),
                         XDG_DATA_HOME=os.path.join(self.work, "share"),
                         BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
+        self.env.setdefault("QT_QPA_PLATFORM", "xcb")
         self.env.pop("XDG_CONFIG_HOME", None)
         os.makedirs(self.env["HOME"])
-        self.passed, self.failed = [], []
+        # The programs may run as another user than the suite's (compositors refuse root).
+        player = getattr(self.desktop, "player", None)
+        if player:
+            os.chmod(self.work, 0o755)
+            for folder, _, files in os.walk(self.work):
+                for name in [folder] + [os.path.join(folder, f) for f in files]:
+                    os.chown(name, *player)
+        self.passed, self.failed, self.judged = [], [], []
         self.art = {}
 
     def bitmap(self, number):
@@ -49,11 +67,15 @@ class Suite:
         return self.art[number]
 
     def shot(self, name, picture):
+        if self.label:
+            name = self.label.replace(" ", "-") + "-" + name
         if self.shots:
             os.makedirs(self.shots, exist_ok=True)
             picture.save(os.path.join(self.shots, name + ".ppm"))
 
     def case(self, name, body):
+        if self.label:
+            name = "%s: %s" % (self.label, name)
         started = time.monotonic()
         try:
             body()
@@ -62,7 +84,7 @@ class Suite:
             print("FAIL %s: %s" % (name, failure), flush=True)
             print("     %s" % self.desktop.describe(), flush=True)
             try:
-                self.shot("failed-" + name, self.desktop.screen())
+                self.shot("failed-" + name.replace(": ", "-").replace(" ", "-"), self.desktop.screen())
             except Exception:  # the failure is what matters
                 pass
         else:
@@ -127,9 +149,8 @@ class Suite:
         if screen_reader:
             # As a desktop with a screen reader running asks of every program.
             env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        game = subprocess.Popen(["./Brindle2"], cwd=os.path.join(self.build, "medium", "Data"), env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window, geometry = self.find_named("^Brindle - The memory game$", 20)
+        game = self.desktop.start(["./Brindle2"], os.path.join(self.build, "medium", "Data"), env)
+        window, geometry = self.find_named("^%s$" % MAIN_TITLE, 20)
         x, y, width, height = geometry
         # The picture lies below the menu bar, at the bottom of the window.
         return game, window, (x, y + height - MAIN_SIZE[1], MAIN_SIZE[0], MAIN_SIZE[1])
@@ -141,16 +162,32 @@ class Suite:
 
     # ------------------------------------------------------------ the game
 
-    def level_banner(self, game, check=False):
-        window, geometry = self.find_window(game.pid, LEVEL_SIZE, 20)
-        if check:
-            # The digits of the board differ from the banner's art; the rest is the art.
-            self.check_on_screen("level-banner", geometry, IDB_LEVEL_BANNER, (0, 0, 110, LEVEL_SIZE[1]))
-        return geometry
+    def board(self, game, seconds=20):
+        """The board's place once it is on screen."""
+        return self.find_window(game.pid, BOARD_SIZE, seconds)[1]
 
-    def start_board(self, game, check=False):
-        x, y, _, _ = self.level_banner(game, check)
+    def banner(self, name, board, size, art, area=None, seconds=20):
+        """A banner of the board shows centred over it, drawn from its art; its place."""
+        place = inside(board, size)
+        self.check_on_screen(name, place, art, area, seconds=seconds)
+        return place
+
+    def level_banner(self, board, seconds=20):
+        # The digits of the board differ from the banner's art; the rest is the art.
+        return self.banner("level-banner", board, LEVEL_SIZE, IDB_LEVEL_BANNER, (0, 0, 110, LEVEL_SIZE[1]), seconds)
+
+    def start_board(self, board):
+        x, y, _, _ = self.level_banner(board)
         self.desktop.click(x + 100, y + 35)  # "Click here to Start!"
+
+    def click_beside(self, board):
+        """A click on the board's top-left card, away from any banner over its middle."""
+        self.desktop.click(board[0] + slot_x(0) + 20, board[1] + slot_y(0) + 20)
+
+    def no_attention_asked(self):
+        urgent = self.desktop.urgent()
+        if urgent:
+            raise Failure("windows ask for attention during play: %s" % urgent)
 
     def cells(self, board_geometry):
         bx, by, _, _ = board_geometry
@@ -175,14 +212,28 @@ class Suite:
         time.sleep(0.3)
         return found
 
-    def play_board(self, board_geometry):
+    def play_board(self, board_geometry, by_keys=False):
         bx, by, _, _ = board_geometry
+        at = 0  # the ring starts on the top-left card
         for pair in self.learn_pairs(board_geometry):
             for i in pair:
-                self.desktop.click(bx + slot_x(i) + CARD // 2, by + slot_y(i) + CARD // 2)
+                if by_keys:
+                    self.walk(at, i)
+                    self.desktop.keys("space")
+                    at = i
+                else:
+                    self.desktop.click(bx + slot_x(i) + CARD // 2, by + slot_y(i) + CARD // 2)
                 time.sleep(0.25)
 
-    def run_game(self):
+    def main_window_back(self, client, game):
+        wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
+        title = wait_for(lambda: self.desktop.active_title() == MAIN_TITLE and MAIN_TITLE, 5,
+                         "the main window is back without the focus (active: %r)" % self.desktop.active_title())
+        return title
+
+    def run_game(self, by_keys=False, sample=False):
+        """A game lost by time on the hardest level, then a whole game on the easiest, by mouse or keys.
+        `sample`: the second game stops after two boards (Q on the third banner)."""
         # Hardest: three quick time-outs end the first game; every score on the board beats 0.
         self.store({"Difficulty": "1", "Highscore1": "50", "Highscore2": "40", "Highscore3": "30",
                     "Highscore4": "20", "Highscore5": "10", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy",
@@ -192,8 +243,7 @@ class Suite:
             def main_window():
                 self.check_on_screen("main-window", client, IDB_TITLE, (0, 0, MAIN_SIZE[0], 150))
                 # The icon comes once the window shows; the window manager gets it.
-                wait_for(lambda: "_NET_WM_ICON(CARDINAL)" in self.desktop.run(
-                    ["xprop", "-id", str(main), "_NET_WM_ICON"], check=False), 5, "the main window has no icon")
+                wait_for(lambda: self.desktop.has_icon(main), 5, "the main window has no icon")
             self.case("main window, and its icon", main_window)
 
             def about():
@@ -217,16 +267,40 @@ class Suite:
 
             def lose_three_lives():
                 self.desktop.click(client[0] + 300, client[1] + 250)
-                self.find_window(game.pid, BOARD_SIZE)
-                self.start_board(game, check=True)
-                window, geometry = self.find_window(game.pid, CLEARED_SIZE, 20)
-                self.check_on_screen("time-up", geometry, IDB_BAD_LUCK)
+                board = self.board(game)
+                self.level_banner(board)
+                # A click on the board beside the banner leaves the banner above it, with the keys.
+                self.click_beside(board)
+                time.sleep(0.5)
+                self.level_banner(board, 2)
+                self.desktop.keys("space")
+                self.learn_pairs(board)
+                # Clicks on the board while the clock runs out, and on the board beside the time-up banner.
+                for _ in range(3):
+                    self.click_beside(board)
+                    time.sleep(0.3)
+                self.banner("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, seconds=40)
+                self.click_beside(board)
+                time.sleep(0.5)
+                self.banner("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, seconds=2)
+                self.no_attention_asked()
+                # The board dealt after a lost one is on screen, and plays.
                 for _ in range(2):
-                    self.start_board(game)
+                    board = self.board(game, 30)
+                    self.level_banner(board, 30)
+                    self.desktop.keys("space")
+                    self.learn_pairs(board)
                 window, geometry = self.find_window(game.pid, GAME_OVER_SIZE, 40)
                 self.check_on_screen("game-over", geometry, IDB_GAME_OVER)
-                wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
-            self.case("level, time-up and game-over banners above the board", lose_three_lives)
+                self.main_window_back(client, game)
+                self.no_attention_asked()
+            self.case("level and time-up banners stay above the board through clicks; game over; main window back",
+                      lose_three_lives)
+
+            def escape_ends():
+                self.desktop.keys("Escape")
+                self.ended(game, "Escape on the main window after a game with sounds")
+            self.case("Escape on the main window ends the program cleanly", escape_ends)
         finally:
             self.stop(game)
 
@@ -235,28 +309,71 @@ class Suite:
         game, main, client = self.start_game()
         try:
             def complete():
-                self.desktop.click(client[0] + 300, client[1] + 250)
-                for board in range(20):
-                    _, board_geometry = self.find_window(game.pid, BOARD_SIZE, 20)
-                    self.start_board(game)
-                    before = self.desktop.screen() if board == 19 else None
-                    self.play_board(board_geometry)
-                    if board == 0:
-                        window, geometry = self.find_window(game.pid, CLEARED_SIZE, 10)
-                        self.check_on_screen("cleared", geometry, IDB_WELL_DONE)
-                window, geometry = self.find_window(game.pid, NAME_ENTRY_SIZE, 20)
-                self.check_on_screen("name-entry", geometry, before=before)
-                x, y = geometry[0], geometry[1]
-                self.desktop.click(x + px(15 + 90), y + py(47 + 7))
+                if by_keys:
+                    self.desktop.activate(main)
+                    self.desktop.keys("space")
+                else:
+                    self.desktop.click(client[0] + 300, client[1] + 250)
+                boards = 2 if sample else 20
+                for number in range(boards):
+                    board = self.board(game, 20)
+                    if by_keys:
+                        self.level_banner(board)
+                        self.desktop.keys("space")
+                    else:
+                        self.start_board(board)
+                    before = self.desktop.screen() if number == boards - 1 else None
+                    self.play_board(board, by_keys)
+                    if number == 0:
+                        # Clicks on the board beside the cleared banner leave it above the board.
+                        self.banner("cleared", board, CLEARED_SIZE, IDB_WELL_DONE, seconds=10)
+                        self.click_beside(board)
+                        time.sleep(0.3)
+                        self.banner("cleared", board, CLEARED_SIZE, IDB_WELL_DONE, seconds=2)
+                        self.no_attention_asked()
+                if sample:
+                    board = self.board(game, 20)
+                    self.level_banner(board)
+                    self.desktop.keys("q")
+                place = inside(board, NAME_ENTRY_SIZE)
+                self.check_on_screen("name-entry", place, before=before, seconds=20)
+                if not by_keys:
+                    self.desktop.click(place[0] + px(15 + 90), place[1] + py(47 + 7))
                 self.desktop.keys("ctrl+a")
                 self.desktop.type("Tester")
                 self.desktop.keys("Return")
-                window, geometry = self.find_window(game.pid, COMPLETED_SIZE, 10)
-                self.check_on_screen("completed", geometry, IDB_COMPLETED)
-                wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
+                if not sample:
+                    window, geometry = self.find_window(game.pid, COMPLETED_SIZE, 10)
+                    self.check_on_screen("completed", geometry, IDB_COMPLETED)
+                self.main_window_back(client, game)
                 if self.stored("Name1") != "Tester":
                     raise Failure("the leader board holds %r in place 1" % self.stored("Name1"))
-            self.case("cleared banner, name entry and completed banner over twenty boards", complete)
+            self.case("%s by %s: cleared banner, name entry%s" % (
+                "two boards" if sample else "twenty boards", "keys" if by_keys else "mouse",
+                "" if sample else " and completed banner"), complete)
+
+            def exit_by_menu():
+                self.desktop.keys("alt+e")
+                self.find_named("^Exit$")
+                self.desktop.keys("Return")  # Yes
+                self.ended(game, "Exit > Yes after a game with sounds")
+            self.case("Exit from the menu ends the program cleanly", exit_by_menu)
+        finally:
+            self.stop(game)
+
+    def run_session_end(self):
+        """The end of the session while a board plays its sounds: the program ends with status 0."""
+        self.store({"Difficulty": "5"})
+        game, main, client = self.start_game()
+        try:
+            def session_end():
+                self.desktop.click(client[0] + 300, client[1] + 250)
+                board = self.board(game)
+                self.start_board(board)
+                self.learn_pairs(board)
+                game.terminate()
+                self.ended(game, "the end of the session")
+            self.case("the end of the session ends the program cleanly", session_end)
         finally:
             self.stop(game)
 
@@ -323,8 +440,8 @@ class Suite:
             def board_by_keys():
                 self.desktop.activate(main)
                 self.desktop.keys("space")  # starts a game
-                _, board_geometry = self.find_window(game.pid, BOARD_SIZE, 20)
-                self.level_banner(game)
+                board_geometry = self.board(game)
+                self.level_banner(board_geometry)
                 self.desktop.keys("space")  # starts the board
 
                 # The preview: every card read once, in place order, by what it shows.
@@ -375,13 +492,15 @@ class Suite:
                         if not ringed:
                             raise Failure("the ring did not follow the keys")
                     time.sleep(0.1)
-                window, geometry = self.find_window(game.pid, CLEARED_SIZE, 10)
-                self.check_on_screen("cleared-by-keys", geometry, IDB_WELL_DONE)
+                self.banner("cleared-by-keys", board_geometry, CLEARED_SIZE, IDB_WELL_DONE, seconds=10)
 
                 # Q on the next board's banner ends the game; the name typed at once goes to the table.
-                self.level_banner(game)
+                board_geometry = self.board(game)
+                self.level_banner(board_geometry)
+                before = self.desktop.screen()
                 self.desktop.keys("q")
-                self.find_window(game.pid, NAME_ENTRY_SIZE, 20)
+                self.check_on_screen("name-entry-by-keys", inside(board_geometry, NAME_ENTRY_SIZE), before=before,
+                                     seconds=20)
                 self.desktop.type("Keys")
                 self.desktop.keys("Return")
                 wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
@@ -423,14 +542,43 @@ class Suite:
             self.stop(game)
 
     def stop(self, process):
+        """Ends a program the case has not ended itself, as the end of a session does: it must end cleanly."""
         stop(process)
+        self.judge_exit(process)
+
+    def judge_exit(self, process, expected=0):
+        """A program must end with the status it should and print no abort: a crash at exit is
+        invisible on the screen. Returns what was wrong, counted as a failure once, or None."""
+        try:
+            status = process.wait(10)
+        except subprocess.TimeoutExpired:
+            status = "none (still running)"
+        broken = [line for line in process.printed().splitlines()
+                  if any(word in line for word in ("terminate called", "malloc", "abort", "Abort", "corrupted"))]
+        if status == expected and not broken:
+            return None
+        message = "%s ended with status %s%s" % (process.name, status, (": " + " / ".join(broken[:3])) if broken else "")
+        if process not in self.judged:
+            self.judged.append(process)
+            self.failed.append("%s exit of %s" % (self.label, process.name))
+            print("FAIL %s%s" % ((self.label + ": ") if self.label else "", message), flush=True)
+        return message
+
+    def ended(self, process, how):
+        """Waits for a program that the player has just ended; it must end cleanly."""
+        try:
+            process.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s did not end after %s" % (process.name, how))
+        message = self.judge_exit(process)
+        if message:
+            raise Failure("after %s, %s" % (how, message))
 
     # ------------------------------------------------------------ the installer
 
     def run_installer(self):
         before = self.desktop.screen()
-        installer = subprocess.Popen(["./BrindleInstall"], cwd=os.path.join(self.build, "medium"), env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        installer = self.desktop.start(["./BrindleInstall"], os.path.join(self.build, "medium"), self.env)
         try:
             main, geometry = self.find_named(" - Installer$", 20)
             self.case("installer window", lambda: self.check_on_screen("installer", geometry, before=before))
@@ -480,31 +628,66 @@ class Suite:
                     raise Failure("nothing was installed at %s" % installed)
             self.case("thank-you box above the installer, and the game installed", install)
         finally:
-            self.stop(installer)
+            if installer.poll() is None:
+                self.stop(installer)
+            else:
+                self.judge_exit(installer, 1)  # the installer's status after a finished installation
 
     def close(self):
         self.desktop.close()
         shutil.rmtree(self.work, ignore_errors=True)
 
 
+# The desktops the suite runs on, and what it plays on each. X11 with openbox runs every part;
+# each Wayland compositor, natively and through its Xwayland, plays the games by keys. A whole
+# game of twenty boards runs on one of them; the others sample two boards of it.
+DESKTOPS = {
+    "x11": ("desktop_kit", "Desktop", {}),
+    "sway": ("sway_desktop", "SwayDesktop", {"xwayland": False}),
+    "sway-xwayland": ("sway_desktop", "SwayDesktop", {"xwayland": True}),
+    "kwin": ("kwin_desktop", "KWinDesktop", {"xwayland": False}),
+    "kwin-xwayland": ("kwin_desktop", "KWinDesktop", {"xwayland": True}),
+    "mutter": ("mutter_desktop", "MutterDesktop", {"xwayland": False}),
+    "mutter-xwayland": ("mutter_desktop", "MutterDesktop", {"xwayland": True}),
+}
+WHOLE_GAME_ON = "sway"
+
+
+def make_desktop(name):
+    module, cls, arguments = DESKTOPS[name]
+    return getattr(__import__(module), cls)(**arguments)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--shots", help="keep a grab of the screen for each window checked")
-    parser.add_argument("--only", choices=["store", "installer", "keyboard", "game"], help="run one part")
+    parser.add_argument("--desktop", action="append", choices=sorted(DESKTOPS),
+                        help="the desktops to run on (repeat; x11 when none is named)")
+    parser.add_argument("--only", choices=["store", "installer", "keyboard", "game", "session"], help="run one part")
     arguments = parser.parse_args()
     started = time.monotonic()
-    suite = Suite(arguments.build, arguments.shots)
-    try:
-        for part, run in (("store", suite.run_held_store), ("installer", suite.run_installer),
-                          ("keyboard", suite.run_keyboard), ("game", suite.run_game)):
-            if arguments.only in (None, part):
-                run()
-    finally:
-        suite.close()
+    passed = failed = 0
+    for name in arguments.desktop or ["x11"]:
+        begun = time.monotonic()
+        suite = Suite(arguments.build, arguments.shots, make_desktop(name), "" if name == "x11" else name)
+        if name == "x11":
+            parts = (("store", suite.run_held_store), ("installer", suite.run_installer),
+                     ("keyboard", suite.run_keyboard), ("game", suite.run_game), ("session", suite.run_session_end))
+        else:
+            parts = (("game", lambda: suite.run_game(by_keys=True, sample=name != WHOLE_GAME_ON)),
+                     ("session", suite.run_session_end))
+        try:
+            for part, run in parts:
+                if arguments.only in (None, part):
+                    run()
+        finally:
+            suite.close()
+        print("desktop suite on %s: %.0f s" % (name, time.monotonic() - begun), flush=True)
+        passed, failed = passed + len(suite.passed), failed + len(suite.failed)
     print("desktop suite: %.0f s" % (time.monotonic() - started))
-    print("%d passed, %d failed" % (len(suite.passed), len(suite.failed)))
-    return 1 if suite.failed else 0
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

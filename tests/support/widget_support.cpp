@@ -114,10 +114,7 @@ QAction* MenuAction(platform::Dialog& dialog, int command) {
   return window != nullptr ? window->MenuAction(command) : nullptr;
 }
 
-platform::Dialog* ActiveDialog() {
-  auto* window = dynamic_cast<platform::DialogWindow*>(QApplication::activeModalWidget());
-  return window != nullptr ? &window->Owner() : nullptr;
-}
+platform::Dialog* ActiveDialog() { return platform::InnermostDialog(); }
 
 int FocusedControl(platform::Dialog& dialog) {
   QWidget* window = Window(dialog);
