@@ -485,6 +485,8 @@ QWidget* EmbeddingHost(QWidget* owner) {
 int RunInside(QDialog& dialog, QWidget* host, bool frame) {
   const QPointer<QWidget> focus = host->focusWidget();
   dialog.setParent(host, Qt::Widget);
+  // A part of a window has no background of its own unless it fills it.
+  dialog.setAutoFillBackground(true);
   dialog.adjustSize();
   dialog.move((host->width() - dialog.width()) / 2, (host->height() - dialog.height()) / 2);
   ModalShield shield(host, dialog, frame);
@@ -510,7 +512,7 @@ Dialog* InnermostDialog() {
   return nullptr;
 }
 
-bool CanRestoreMinimized() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+bool CanRequestFocus() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
 
 Qt::WindowFlags InheritedLayer(const QWidget* owner) {
   if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
@@ -682,27 +684,21 @@ bool Dialog::HasCapture() const { return m_window && m_window->Captured(); }
 
 void Dialog::Minimize() {
   if (!m_window) return;
+  // Hidden rather than minimised: some desktops ignore a program's minimising
+  // (sway), some undo it at once, and on Wayland no program can bring back a
+  // minimised window. Hidden as a widget, not as a dialog, which would end its run.
   m_window->SetGaveWay(true);
-  if (CanRestoreMinimized()) {
-    m_window->showMinimized();
-  } else {
-    // Hidden as a widget, not as a dialog: hiding a dialog would end its run.
-    m_window->QWidget::setVisible(false);
-  }
+  m_window->QWidget::setVisible(false);
 }
 
 void Dialog::Restore() {
   if (!m_window) return;
   m_window->SetGaveWay(false);
-  if (CanRestoreMinimized()) {
-    m_window->showNormal();
-    m_window->raise();
-    m_window->activateWindow();
-  } else {
-    // Shown anew, a window gets the focus from the compositor; asking for it
-    // as well would only mark the window as wanting attention.
-    m_window->QWidget::setVisible(true);
-  }
+  m_window->QWidget::setVisible(true);
+  m_window->raise();
+  // Shown anew, a window gets the focus from a Wayland compositor; asking for
+  // it as well would only mark the window as wanting attention there.
+  if (CanRequestFocus()) m_window->activateWindow();
 }
 
 bool Dialog::IsIconic() const { return m_window && (m_window->isMinimized() || m_window->GaveWay()); }

@@ -99,9 +99,9 @@ QWidget* EmbeddingHost(QWidget* owner);
 int RunInside(QDialog& dialog, QWidget* host, bool frame);
 // The innermost dialog that runs, embedded or not; null when none does.
 Dialog* InnermostDialog();
-// Whether a window the program minimised can be brought back by the program
-// (not on Wayland, where it is hidden and shown instead).
-bool CanRestoreMinimized();
+// Whether a program may ask for the focus for its window (not on Wayland,
+// where that marks the window as wanting attention instead).
+bool CanRequestFocus();
 DialogWindow* WindowHandle(Dialog& dialog);
 
 }  // namespace platform

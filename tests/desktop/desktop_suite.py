@@ -137,6 +137,9 @@ class Suite:
 
     def store(self, values):
         write_store(self.env["BRINDLE_REGISTRY"], values)
+        player = getattr(self.desktop, "player", None)
+        if player:
+            os.chown(self.env["BRINDLE_REGISTRY"], *player)
 
     def stored(self, name):
         db = sqlite3.connect(self.env["BRINDLE_REGISTRY"])
@@ -226,10 +229,21 @@ class Suite:
                 time.sleep(0.25)
 
     def main_window_back(self, client, game):
-        wait_for(lambda: self.main_window_picture_shown(client), 15, "the main window did not come back")
-        title = wait_for(lambda: self.desktop.active_title() == MAIN_TITLE and MAIN_TITLE, 5,
-                         "the main window is back without the focus (active: %r)" % self.desktop.active_title())
-        return title
+        # Shown anew, it may be placed elsewhere.
+        def back():
+            for window in self.desktop.named("^%s$" % MAIN_TITLE):
+                geometry = self.desktop.geometry(window)
+                if geometry:
+                    x, y, width, height = geometry
+                    shown = (x, y + height - MAIN_SIZE[1], MAIN_SIZE[0], MAIN_SIZE[1])
+                    if self.main_window_picture_shown(shown):
+                        return shown
+            return None
+        wait_for(back, 15, "the main window did not come back")
+        try:
+            wait_for(lambda: self.desktop.active_title() == MAIN_TITLE, 5, "")
+        except Failure:
+            raise Failure("the main window is back without the focus (active: %r)" % self.desktop.active_title())
 
     def run_game(self, by_keys=False, sample=False):
         """A game lost by time on the hardest level, then a whole game on the easiest, by mouse or keys.
@@ -292,6 +306,7 @@ class Suite:
                     self.learn_pairs(board)
                 window, geometry = self.find_window(game.pid, GAME_OVER_SIZE, 40)
                 self.check_on_screen("game-over", geometry, IDB_GAME_OVER)
+                wait_for(lambda: not self.desktop.geometry(window), 20, "the game-over banner did not close")
                 self.main_window_back(client, game)
                 self.no_attention_asked()
             self.case("level and time-up banners stay above the board through clicks; game over; main window back",
@@ -345,6 +360,7 @@ class Suite:
                 if not sample:
                     window, geometry = self.find_window(game.pid, COMPLETED_SIZE, 10)
                     self.check_on_screen("completed", geometry, IDB_COMPLETED)
+                    wait_for(lambda: not self.desktop.geometry(window), 20, "the completed banner did not close")
                 self.main_window_back(client, game)
                 if self.stored("Name1") != "Tester":
                     raise Failure("the leader board holds %r in place 1" % self.stored("Name1"))
