@@ -1,0 +1,131 @@
+"""What the Wayland desktops share: an unprivileged player, a private runtime
+folder and session bus, and programs started as that player.
+
+The compositors refuse to run as root, and CI runs as root: they, the programs
+and their helpers run as the player, while the checks talk to them as root
+through the sockets in the runtime folder. The bus lets root in for that.
+"""
+
+import os
+import pwd
+import shutil
+import subprocess
+import tempfile
+
+from desktop_kit import Failure, Program, stop
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:path=%s</listen>
+  <auth>EXTERNAL</auth>
+  <standard_session_servicedirs/>
+  <policy context="default">
+    <allow user="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+# What the calling environment may carry that would lead a compositor or a
+# program to another session.
+FOREIGN = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SWAYSOCK",
+           "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "QT_QPA_PLATFORM")
+
+
+class PrivateSession:
+    """A runtime folder owned by the player, and processes run as the player."""
+
+    def __init__(self, prefix, base=None, player=None):
+        self.processes = []
+        if player is None:
+            if os.geteuid() == 0:
+                nobody = pwd.getpwnam("nobody")
+                player = (nobody.pw_uid, nobody.pw_gid)
+            else:
+                player = (os.getuid(), os.getgid())
+        self.player = player
+        self.user = pwd.getpwuid(player[0]).pw_name
+        self.runtime = tempfile.mkdtemp(prefix=prefix)
+        self.give(self.runtime)
+        os.chmod(self.runtime, 0o700)
+        self.base = {key: value for key, value in (os.environ if base is None else base).items()
+                     if key not in FOREIGN and not key.startswith("XDG_")}
+        self.base.update(XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime, USER=self.user, LOGNAME=self.user,
+                         XDG_CONFIG_HOME=self.path("config"), XDG_CACHE_HOME=self.path("cache"),
+                         XDG_DATA_HOME=self.path("share"), XDG_STATE_HOME=self.path("state"))
+        for folder in ("config", "cache", "share", "state"):
+            os.mkdir(self.path(folder))
+            self.give(self.path(folder))
+        # X servers put their sockets here; on a machine where none ever ran it may be missing.
+        if not os.path.isdir("/tmp/.X11-unix") and os.geteuid() == 0:
+            os.makedirs("/tmp/.X11-unix", exist_ok=True)
+            os.chmod("/tmp/.X11-unix", 0o1777)
+
+    def path(self, name):
+        return os.path.join(self.runtime, name)
+
+    def give(self, path):
+        if os.geteuid() == 0:
+            os.chown(path, *self.player)
+
+    def write(self, name, text, mode=0o644):
+        """A file in the runtime folder that the player can read."""
+        path = self.path(name)
+        with open(path, "w") as out:
+            out.write(text)
+        os.chmod(path, mode)
+        self.give(path)
+        return path
+
+    def as_player(self, command):
+        if os.geteuid() != 0 or self.player[0] == 0:
+            return list(command)
+        return ["setpriv", "--reuid=%d" % self.player[0], "--regid=%d" % self.player[1], "--clear-groups",
+                "--"] + list(command)
+
+    def program(self, command, cwd, env):
+        """A program of the checks, run as the player with the same process id."""
+        return Program(command, cwd, env, prefix=self.as_player([]))
+
+    def x11_icon(self, window, env):
+        """Whether an X11 window names an icon, as its window manager reads it."""
+        out = subprocess.run(self.as_player(["xprop", "-id", str(window), "_NET_WM_ICON"]), env=env,
+                             capture_output=True, text=True).stdout
+        return "_NET_WM_ICON(CARDINAL)" in out
+
+    def spawn(self, command, env, keep=True, **options):
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(self.as_player(command), env=env, **options)
+        if keep:
+            self.processes.append(process)
+        return process
+
+    def start_bus(self):
+        """A session bus of the player's that root may use too; returns its address."""
+        socket = self.path("bus")
+        config = self.write("bus.conf", BUS_CONFIG % socket)
+        bus = self.spawn(["dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"], self.base,
+                         stdout=subprocess.PIPE, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failure("the session bus did not start")
+        self.base["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
+
+    def close(self):
+        for process in reversed(self.processes):
+            stop(process)
+        self.processes = []
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def connect_bus(address):
+    from gi.repository import Gio
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)

@@ -1,0 +1,233 @@
+"""A headless sway desktop with the same calls as desktop_kit.Desktop.
+
+sway runs on a 1280x1024 headless output as the unprivileged player, on a
+private runtime folder and session bus, with its stock behaviour: the config
+sets the output and Xwayland, nothing else. The programs run as native Wayland
+clients (QT_QPA_PLATFORM=wayland), or on sway's Xwayland with xwayland=True.
+Windows are sway's container ids, read from its tree; a window's geometry is
+its content, without the border and title bar sway draws around it. Grabs come
+from grim, input from wl_input: one virtual pointer and keyboard for the run.
+
+    desktop = SwayDesktop(input_tool="build/tests/desktop/brindle_wl_input")
+    game = desktop.start(["./Brindle2"], cwd=data, env=dict(desktop.env, HOME=home))
+    window = wait_for(lambda: desktop.windows_of(game.pid), 20, "no window")[0]
+    x, y, width, height = wait_for(lambda: desktop.geometry(window), 5, "not placed")
+    desktop.keys("alt+h", "Down", "Return")
+    desktop.close()
+"""
+
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import time
+
+from compositor_kit import PrivateSession
+from desktop_kit import HERE, Failure, Picture, wait_for
+
+WIDTH, HEIGHT = 1280, 1024
+PARKED = (WIDTH - 1, HEIGHT - 1)  # where the pointer waits while the screen is grabbed
+
+
+def build_wl_input(folder):
+    """wl_input built from its source into `folder`, for a run without a build of it."""
+    sources = [os.path.join(HERE, "wl_input.c")]
+    for protocol in ("wlr-virtual-pointer-unstable-v1", "virtual-keyboard-unstable-v1"):
+        xml = os.path.join(HERE, "protocols", protocol + ".xml")
+        subprocess.run(["wayland-scanner", "client-header", xml,
+                        os.path.join(folder, protocol + "-client-protocol.h")], check=True)
+        sources.append(os.path.join(folder, protocol + "-protocol.c"))
+        subprocess.run(["wayland-scanner", "private-code", xml, sources[-1]], check=True)
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "wayland-client", "xkbcommon"], check=True,
+                           capture_output=True, text=True).stdout.split()
+    program = os.path.join(folder, "wl_input")
+    subprocess.run(["cc", "-O2", "-I", folder, "-o", program] + sources + flags, check=True)
+    return program
+
+
+class SwayDesktop:
+    """sway on a headless output, stopped again by close()."""
+
+    def __init__(self, xwayland=False, base=None, player=None, input_tool=None):
+        self.xwayland = xwayland
+        self.session = PrivateSession("brindle-sway-", base, player)
+        self.player = self.session.player
+        self.runtime = self.session.runtime
+        self.pointer = None
+        try:
+            self._start(input_tool)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, input_tool):
+        session = self.session
+        address = session.start_bus()
+        config = session.write("sway.conf", "output HEADLESS-1 resolution %dx%d\nxwayland %s\n" % (
+            WIDTH, HEIGHT, "enable" if self.xwayland else "disable"))
+        started = time.monotonic()
+        self.sway = session.spawn(["sway", "--config", config], dict(
+            session.base, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman"))
+
+        def sockets():
+            if self.sway.poll() is not None:
+                raise Failure("sway ended with status %d as it started" % self.sway.returncode)
+            ipc = glob.glob(session.path("sway-ipc.*.sock"))
+            wayland = [p for p in glob.glob(session.path("wayland-*")) if not p.endswith(".lock")]
+            return ipc and wayland and (ipc[0], os.path.basename(wayland[0]))
+        socket, display = wait_for(sockets, 20, "sway did not start")
+        self.env = dict(session.base, SWAYSOCK=socket, WAYLAND_DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address,
+                        XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+        wait_for(self._output_ready, 10, "sway has no %dx%d output" % (WIDTH, HEIGHT))
+        if self.xwayland:
+            # sway starts Xwayland for the first X client, on a display it tells its own children only.
+            told = session.path("display")
+            self.swaymsg("exec printf %%s \"$DISPLAY\" > %s.part && mv %s.part %s" % (told, told, told))
+            wait_for(lambda: os.path.exists(told), 10, "sway told no X display")
+            with open(told) as text:
+                self.display = text.read()
+            if not self.display:
+                raise Failure("sway runs no Xwayland")
+            self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        self.startup = time.monotonic() - started
+
+        tool = input_tool or os.environ.get("BRINDLE_WL_INPUT") or shutil.which("brindle_wl_input")
+        if not tool:
+            tool = build_wl_input(self.runtime)
+            session.give(tool)
+        self.input = session.spawn([os.path.abspath(tool), str(WIDTH), str(HEIGHT)], self.env,
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   bufsize=1)
+        if self.input.stdout.readline().strip() != "ready":
+            raise Failure("wl_input: %s" % (self.input.stderr.read().strip() or "no virtual pointer and keyboard"))
+
+    def _output_ready(self):
+        outputs = json.loads(self.swaymsg("-t", "get_outputs", check=False) or "[]")
+        return any(o["name"] == "HEADLESS-1" and o["rect"]["width"] == WIDTH and o["rect"]["height"] == HEIGHT
+                   for o in outputs)
+
+    def swaymsg(self, *arguments, check=True):
+        result = subprocess.run(["swaymsg", "--socket", self.env["SWAYSOCK"]] + list(arguments), env=self.env,
+                                capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure("swaymsg %s failed: %s" % (" ".join(arguments), (result.stdout + result.stderr).strip()))
+        return result.stdout
+
+    def _send(self, line):
+        if self.input.poll() is not None:
+            raise Failure("wl_input ended: %s" % self.input.stderr.read().strip())
+        self.input.stdin.write(line + "\n")
+        self.input.stdin.flush()
+        answer = self.input.stdout.readline().strip()
+        if answer != "ok":
+            raise Failure("wl_input %r: %s" % (line, answer or "no answer"))
+
+    # ------------------------------------------------------------ sway's windows
+
+    def tree(self):
+        """sway's tree, for checks of its own: urgent flags, the floating windows' stacking."""
+        return json.loads(self.swaymsg("-t", "get_tree"))
+
+    def views(self):
+        """Every window: the tiled ones, then each workspace's floating ones from bottom to top."""
+        found = []
+
+        def walk(node):
+            if node.get("pid") is not None and node["type"] in ("con", "floating_con"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(self.tree())
+        return found
+
+    def geometry(self, window):
+        view = next((v for v in self.views() if v["id"] == window), None)
+        if not view or not view.get("visible"):
+            return None
+        rect, content = view["rect"], view["window_rect"]
+        # A window without a frame ("csd") keeps the border width sway would give it otherwise.
+        border = 0 if view["border"] == "csd" else view["current_border_width"]
+        # For a moment after it maps, a window's frame is not yet laid out around it (no border, no title bar,
+        # a tiled one over the whole workspace): its content is not yet where it will be.
+        if (rect["width"] != content["width"] + 2 * border
+                or rect["height"] != content["y"] + content["height"] + border or content["x"] != border):
+            return None
+        return (rect["x"] + content["x"], rect["y"] + content["y"], content["width"], content["height"])
+
+    def windows_of(self, pid):
+        return [v["id"] for v in self.views() if v.get("visible") and v["pid"] == pid]
+
+    def named(self, pattern):
+        # As xdotool matches names: a search, whatever the case.
+        match = re.compile(pattern, re.IGNORECASE)
+        return [v["id"] for v in self.views() if v.get("visible") and match.search(v.get("name") or "")]
+
+    def activate(self, window):
+        self.swaymsg("[con_id=%d] focus" % window, check=False)
+
+    def active_title(self):
+        return next((v.get("name") or "" for v in self.views() if v.get("focused")), "")
+
+    def urgent(self):
+        """The titles of the windows that ask for attention."""
+        return [v.get("name") or "" for v in self.views() if v.get("urgent") and v.get("visible")]
+
+    def has_icon(self, window):
+        """An X11 window's own icon; for a Wayland window, an app id, by which the desktop finds the icon
+        of the program's desktop entry (Wayland gives programs no way to set one)."""
+        view = next((v for v in self.views() if v["id"] == window), None)
+        if not view:
+            return False
+        if view.get("shell") == "xwayland":
+            return self.session.x11_icon(view["window"], self.env)
+        return bool(view.get("app_id"))
+
+    def describe(self):
+        try:
+            views = self.views()
+        except Failure as failure:
+            return "sway's windows unknown: %s" % failure
+
+        def names(chosen):
+            return ", ".join("%r (%s)" % (v.get("name"), v.get("shell")) for v in chosen) or "none"
+        return "floating, bottom to top: %s; focused: %s; urgent: %s" % (
+            names(v for v in views if v["type"] == "floating_con"), names(v for v in views if v.get("focused")),
+            names(v for v in views if v.get("urgent")))
+
+    # ------------------------------------------------------------ what the player does and sees
+
+    def start(self, command, cwd, env):
+        return self.session.program(command, cwd, env)
+
+    def screen(self):
+        # sway draws the pointer into the output, so grim shows it wherever it is.
+        if self.pointer != PARKED:
+            self._send("move %d %d" % PARKED)
+            self.pointer = PARKED
+        blob = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env, capture_output=True, check=True).stdout
+        return Picture.from_ppm(blob)
+
+    def click(self, x, y):
+        self._send("move %d %d" % (x, y))
+        self.pointer = (x, y)
+        self._send("click")
+
+    def keys(self, *names):
+        # Paced as xdotool paces them.
+        for name in names:
+            self._send("key " + name)
+            time.sleep(0.06)
+
+    def type(self, text):
+        for i, line in enumerate(text.split("\n")):
+            if i:
+                self._send("key Return")
+            if line:
+                self._send("type " + line)
+
+    def close(self):
+        if getattr(self, "input", None) and self.input.poll() is None:
+            self.input.stdin.close()
+        self.session.close()
