@@ -13,6 +13,11 @@ packages=(
   desktop-file-utils libglib2.0-bin
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  qt6-wayland xwayland python3-gi sway grim libwayland-bin
+  kwin-wayland kwin-style-breeze plasma-wayland-protocols libwayland-dev libxkbcommon-dev
+  sway grim libwayland-bin
+  mutter libmutter-11-dev pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base
+  gir1.2-gstreamer-1.0
   dpkg-dev file lintian appstream
 )
 

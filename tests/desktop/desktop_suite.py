@@ -256,8 +256,10 @@ class Suite:
         try:
             def main_window():
                 self.check_on_screen("main-window", client, IDB_TITLE, (0, 0, MAIN_SIZE[0], 150))
-                # The icon comes once the window shows; the window manager gets it.
-                wait_for(lambda: self.desktop.has_icon(main), 5, "the main window has no icon")
+                # The icon comes once the window shows; the window manager gets it. Wayland gives a
+                # program no way to set one: the desktop takes it from the installed desktop entry.
+                if self.env.get("QT_QPA_PLATFORM") != "wayland":
+                    wait_for(lambda: self.desktop.has_icon(main), 5, "the main window has no icon")
             self.case("main window, and its icon", main_window)
 
             def about():
