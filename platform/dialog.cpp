@@ -155,9 +155,10 @@ void DialogWindow::Build() {
   const int height = DialogUnitsToPixelsY(t.units.height);
 
   if (m_embedded) {
-    // A part of the window it runs in, which hands it the keys.
+    // A part of the window it runs in, which hands it the keys; in its own colours.
     setWindowFlags(Qt::Widget);
     setFocusPolicy(Qt::StrongFocus);
+    KeepOwnPalette(*this);
   } else {
     // A window without an owner is one of its own: no window manager ties it
     // to another window of the program (and hides it when that one is minimised).
@@ -349,7 +350,7 @@ void DialogWindow::RunModal() {
   const DialogTemplate& t = m_owner.Template();
   adjustSize();
   if (m_embedded) {
-    RunInside(*this, parentWidget(), false);
+    RunInside(*this, parentWidget(), t.style & (kThinBorder | kModalFrame));
     return;
   }
   if (t.style & kCentered) {
@@ -480,6 +481,19 @@ QWidget* OwnerWindow(Dialog* requested) {
 QWidget* EmbeddingHost(QWidget* owner) {
   auto* window = owner != nullptr ? dynamic_cast<DialogWindow*>(owner->window()) : nullptr;
   return window != nullptr && !(window->Owner().Template().style & kCaption) ? window : nullptr;
+}
+
+void KeepOwnPalette(QWidget& widget) {
+  // Every colour set, so that none comes from the window it lies in.
+  QPalette palette = QApplication::palette();
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setColor(g, r, palette.color(g, r));
+    }
+  }
+  widget.setPalette(palette);
 }
 
 int RunInside(QDialog& dialog, QWidget* host, bool frame) {

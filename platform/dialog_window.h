@@ -97,6 +97,9 @@ QWidget* EmbeddingHost(QWidget* owner);
 // the host takes no input; `frame` draws a line around it for a dialog that
 // has no frame of its own. The host's focus comes back after.
 int RunInside(QDialog& dialog, QWidget* host, bool frame);
+// Gives a window that runs inside another the desktop's colours, not those of
+// the window it lies in (the board's black, say).
+void KeepOwnPalette(QWidget& widget);
 // The innermost dialog that runs, embedded or not; null when none does.
 Dialog* InnermostDialog();
 // Whether a program may ask for the focus for its window (not on Wayland,

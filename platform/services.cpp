@@ -116,6 +116,7 @@ class QtMessageBoxes final : public MessageBoxes {
     }
     int answer = 0;
     if (host != nullptr) {
+      KeepOwnPalette(box);
       box.defaultButton()->setFocus();
       answer = RunInside(box, host, true);
     } else {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
@@ -523,6 +524,32 @@ class DialogTest : public QObject {
     };
     QCOMPARE(board.DoModal(), IDCANCEL);
     QCOMPARE(board.cancels, 1);
+  }
+
+  void aWindowRunInsideAnotherKeepsTheDesktopsColoursAndNotTheHostsBlack() {
+    DialogTemplate frameless = TestTemplate();
+    frameless.style = kSystemModal | kCentered;
+    DialogTemplate small = frameless;
+    small.units = {100, 40};
+    small.controls = {{IDC_STATIC, ControlKind::Text, {5, 5, 90, 10}, "Words", kNone}};
+    ProbeDialog board(frameless);  // paints itself black
+    Dialog entry(small);           // keeps the standard colours
+    QColor window, text;
+    board.onInit = [&] {
+      RunAfter(1, [&] {
+        RunAfter(1, [&] {
+          window = WindowHandle(entry)->palette().color(QPalette::Window);
+          text = WindowHandle(entry)->findChild<QLabel*>()->palette().color(QPalette::WindowText);
+          entry.EndDialog(IDOK);
+        });
+        entry.DoModal();
+        board.EndDialog(IDOK);
+      });
+    };
+    board.DoModal();
+    QCOMPARE(window, QApplication::palette().color(QPalette::Window));
+    QCOMPARE(text, QApplication::palette().color(QPalette::WindowText));
+    QVERIFY(window != text);
   }
 
   void aWindowWithoutOwnerIsOneOfItsOwnAndAWindowThatGaveWayOwnsNone() {

@@ -165,6 +165,18 @@ class Suite:
 
     # ------------------------------------------------------------ the game
 
+    def name_entry_readable(self, place):
+        """The name entry is drawn in the desktop's light colours, its words dark on them, not in the
+        board's black."""
+        x, y, width, height = place
+        words = self.desktop.screen().crop(x + 10, y + 5, width - 20, height // 2 - 10)
+        pixels = [words.data[i:i + 3] for i in range(0, len(words.data), 3)]
+        light = sum(1 for p in pixels if min(p) > 170) / max(len(pixels), 1)
+        dark = sum(1 for p in pixels if max(p) < 90) / max(len(pixels), 1)
+        if light < 0.6 or dark < 0.01:
+            raise Failure("the name entry is not readable (%.0f%% light, %.0f%% dark where its words are)"
+                          % (100 * light, 100 * dark))
+
     def board(self, game, seconds=20):
         """The board's place once it is on screen."""
         return self.find_window(game.pid, BOARD_SIZE, seconds)[1]
@@ -354,6 +366,7 @@ class Suite:
                     self.desktop.keys("q")
                 place = inside(board, NAME_ENTRY_SIZE)
                 self.check_on_screen("name-entry", place, before=before, seconds=20)
+                self.name_entry_readable(place)
                 if not by_keys:
                     self.desktop.click(place[0] + px(15 + 90), place[1] + py(47 + 7))
                 self.desktop.keys("ctrl+a")
