@@ -16,6 +16,9 @@ namespace {
 using install::ManifestKind;
 
 constexpr std::size_t kFailuresShown = 5;
+// What the installation reads of what it made: the menu's picture and entry.
+constexpr std::size_t kPictureLimit = 1 << 20;
+constexpr std::size_t kEntryLimit = 1 << 16;
 constexpr const char* kShortcutComment = "Brindle - The memory game";
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -143,6 +146,13 @@ std::string Installation::Check(const std::string& folder) {
     return "There is not enough free space in " + Quoted(check.measuredFolder) + ": " + Megabytes(check.requiredBytes) +
            " are needed and " + Megabytes(check.freeBytes) + " are free.";
   }
+  // The list of an earlier installation there is read again at the end: what cannot be read stops it now.
+  const std::string manifestPath = folder + install::kManifestFile;
+  if (const platform::FileContents earlier = m_files.ReadFile(manifestPath, install::kManifestLimit);
+      !earlier.bytes && earlier.Exists()) {
+    return "The list of installed files " + Quoted(manifestPath) + " of an earlier installation cannot be read: " +
+           earlier.error->reason + ".";
+  }
   return {};
 }
 
@@ -193,13 +203,13 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   entry.comment = kShortcutComment;
   entry.program = folder + install::kGameProgram;
   entry.uninstaller = folder + install::kUninstallerProgram;
-  if (auto png = m_files.ReadFile(folder + install::kIconPngFile); png && !png->empty()) {
-    entry.iconPng = std::move(*png);
+  if (auto png = m_files.ReadFile(folder + install::kIconPngFile, kPictureLimit); png.bytes && !png.bytes->empty()) {
+    entry.iconPng = std::move(*png.bytes);
   } else {
     entry.icon = folder + install::kIconFile;
   }
   // An entry left by an earlier installation is replaced, never removed again.
-  const bool hadEntry = m_files.ReadFile(entryPath).has_value();
+  const bool hadEntry = m_files.ReadFile(entryPath, kEntryLimit).Exists();
   if (auto error = m_files.WriteDesktopEntry(entryPath, entry)) {
     return "The menu entry " + Quoted(entryPath) + " cannot be written: " + error->reason + ".";
   }
@@ -214,8 +224,8 @@ std::string Installation::WriteManifest(const std::string& folder, const platfor
                                         const std::string& menuFolder) {
   const std::string manifestPath = folder + install::kManifestFile;
   install::InstallManifest manifest;
-  if (const auto earlier = m_files.ReadFile(manifestPath)) {
-    install::ManifestParse parsed = install::ParseManifest(*earlier);
+  if (auto earlier = m_files.ReadFile(manifestPath, install::kManifestLimit); earlier.bytes) {
+    install::ManifestParse parsed = install::ParseManifest(*earlier.bytes);
     if (parsed.problem.empty()) manifest = std::move(parsed.manifest);
   }
   install::MergeManifest(manifest, install::ManifestFromCopy(copied.written, folder));

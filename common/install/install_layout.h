@@ -3,6 +3,7 @@
 // Where an installation puts the game, and the names the installer writes and
 // the uninstaller looks for.
 
+#include <cstddef>
 #include <string>
 
 #include "common/store_names.h"
@@ -36,5 +37,7 @@ inline constexpr const char* kMenuFolderName = "Brindle 2";
 inline constexpr const char* kShortcutFile = "Brindle2.desktop";
 // What the installation placed, read by the uninstaller; lies in the installation folder.
 inline constexpr const char* kManifestFile = "UninstallBR2.manifest";
+// The most of a manifest either program reads: a few hundred entries take a few kilobytes.
+inline constexpr std::size_t kManifestLimit = 1 << 20;
 
 }  // namespace install

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/install/install_layout.h"
 #include "common/store_names.h"
 #include "tests/support/memory_settings.h"
 
@@ -25,9 +27,12 @@ class ScriptedFiles final : public platform::FileOperations {
     listing.entries = {{"Brindle2", platform::EntryKind::File}};
     return listing;
   }
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  platform::FileContents ReadFile(const std::string& path, std::size_t) override {
     log.push_back("read " + path);
-    return std::nullopt;
+    if (fail.contains("manifest") && path.ends_with(install::kManifestFile)) {
+      return {std::nullopt, platform::FileError{path, EINVAL, "it is not a regular file"}};
+    }
+    return {std::nullopt, platform::MakeFileError(path, ENOENT)};
   }
   platform::CopyTargetCheck CheckCopyTarget(const std::string&, const std::string& destination) override {
     log.push_back("check " + destination);
@@ -85,7 +90,8 @@ TEST_F(InstallationTest, StepsRunInOrderAndTheManifestComesLast) {
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(files.log,
             (std::vector<std::string>{
-                "list Data", "check /games/Brindle 2/", "make /games/Brindle 2/", "copy /games/Brindle 2/",
+                "list Data", "check /games/Brindle 2/", "read /games/Brindle 2/UninstallBR2.manifest",
+                "make /games/Brindle 2/", "copy /games/Brindle 2/",
                 "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png", "read /menu/Brindle 2/Brindle2.desktop",
                 "entry /menu/Brindle 2/Brindle2.desktop", "read /games/Brindle 2/UninstallBR2.manifest",
                 "write /games/Brindle 2/UninstallBR2.manifest"}));
@@ -97,6 +103,14 @@ TEST_F(InstallationTest, AFailedCheckWritesNothing) {
   files.fail = {"space"};
   EXPECT_NE(Run().find("There is not enough free space in \"/games\""), std::string::npos);
   EXPECT_EQ(files.log, (std::vector<std::string>{"list Data", "check /games/Brindle 2/", "remove /games/: ."}));
+  EXPECT_TRUE(settings.writes.empty());
+}
+
+TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWritten) {
+  files.fail = {"manifest"};
+  EXPECT_EQ(Run(), "The list of installed files \"/games/Brindle 2/UninstallBR2.manifest\" of an earlier installation "
+                   "cannot be read: it is not a regular file.");
+  EXPECT_EQ(files.log.back(), "remove /games/: .");
   EXPECT_TRUE(settings.writes.empty());
 }
 

@@ -76,7 +76,9 @@ class RecordingSettings final : public common::SettingsValues {
 class TestFiles final : public platform::FileOperations {
  public:
   platform::DirectoryListing List(const std::string& folder) override { return System().List(folder); }
-  std::optional<std::string> ReadFile(const std::string& path) override { return System().ReadFile(path); }
+  platform::FileContents ReadFile(const std::string& path, std::size_t limit) override {
+    return System().ReadFile(path, limit);
+  }
   platform::CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
     platform::CopyTargetCheck check = System().CheckCopyTarget(source, destination);
     if (freeBytes) check.freeBytes = *freeBytes;

@@ -12,7 +12,7 @@ class SystemBrowser final : public FolderBrowser {
 class SystemFiles final : public FileOperations {
  public:
   DirectoryListing List(const std::string& folder) override { return ListDirectory(folder); }
-  std::optional<std::string> ReadFile(const std::string& path) override { return ReadWholeFile(path); }
+  FileContents ReadFile(const std::string& path, std::size_t limit) override { return ReadWholeFile(path, limit); }
   CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
     return platform::CheckCopyTarget(source, destination);
   }

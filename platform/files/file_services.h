@@ -33,7 +33,8 @@ class FileOperations {
 
   // Listing and reading.
   virtual DirectoryListing List(const std::string& folder) = 0;
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // A file the programs made, read within `limit` bytes (see ReadWholeFile).
+  virtual FileContents ReadFile(const std::string& path, std::size_t limit) = 0;
   virtual CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) = 0;
   virtual FolderResult StartMenuProgramsFolder() = 0;
 

@@ -5,8 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 #include "platform/files/paths.h"
 #include "platform/files/unique_fd.h"
@@ -15,12 +14,41 @@ namespace platform {
 
 using detail::UniqueFd;
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+bool FileContents::Exists() const {
+  return bytes.has_value() || (error && error->code != ENOENT && error->code != ENOTDIR);
+}
+
+FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
+  const auto refused = [&](int code, std::string reason) {
+    return FileContents{std::nullopt, FileError{path, code, std::move(reason)}};
+  };
+  const auto tooLarge = [&] { return refused(EFBIG, "it is larger than " + std::to_string(limit) + " bytes"); };
+  // Without blocking: opening a FIFO for reading would wait for a writer.
+  UniqueFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  if (!in.Valid()) {
+    const int code = errno;
+    if (code == ELOOP) return refused(code, "it is a link, not a file");
+    return {std::nullopt, MakeFileError(path, code)};
+  }
+  struct stat info {};
+  if (::fstat(in.Get(), &info) != 0) return {std::nullopt, MakeFileError(path, errno)};
+  if (!S_ISREG(info.st_mode)) return refused(EINVAL, "it is not a regular file");
+  if (static_cast<std::uint64_t>(info.st_size) > limit) return tooLarge();
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return {std::nullopt, MakeFileError(path, errno)};
+    }
+    if (n == 0) break;
+    // It may have grown since it was measured.
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) return tooLarge();
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return {std::move(bytes), std::nullopt};
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
