@@ -64,17 +64,28 @@ int Uninstaller::Run() {
 }
 
 std::optional<std::string> Uninstaller::FindInstallation() {
-  if (m_files.ReadFile(m_programFolder + install::kManifestFile)) return m_programFolder;
+  // Found where the list stands, readable or not: one that cannot be read is said so by the plan.
+  if (m_files.ReadFile(m_programFolder + install::kManifestFile, install::kManifestLimit).Exists()) {
+    return m_programFolder;
+  }
   std::string path;
   m_settings.Read(common::kSettingsKey, common::kPathValue, path);
   const std::string folder = platform::WithTrailingSlash(path);
-  if (!path.empty() && m_files.ReadFile(folder + install::kManifestFile)) return folder;
+  if (!path.empty() && m_files.ReadFile(folder + install::kManifestFile, install::kManifestLimit).Exists()) {
+    return folder;
+  }
   return std::nullopt;
 }
 
 std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder) {
   const std::string manifestPath = folder + install::kManifestFile;
-  install::ManifestParse parsed = install::ParseManifest(m_files.ReadFile(manifestPath).value_or(""));
+  const platform::FileContents list = m_files.ReadFile(manifestPath, install::kManifestLimit);
+  if (!list.bytes) {
+    TellError("The list of installed files " + Quoted(manifestPath) + " cannot be read (" + list.error->reason +
+              "), so nothing was removed.");
+    return std::nullopt;
+  }
+  install::ManifestParse parsed = install::ParseManifest(*list.bytes);
   if (!parsed.problem.empty()) {
     TellError("The list of installed files " + Quoted(manifestPath) + " cannot be used (" + parsed.problem +
               "), so nothing was removed.");
@@ -124,8 +135,24 @@ void Uninstaller::RemoveFiles(const Plan& plan, Outcome& outcome) {
 }
 
 void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
-  for (const std::string& menuFolder : plan.manifest.menuFolders) {
-    if (platform::NameOf(menuFolder) != install::kMenuFolderName) continue;
+  // The game's menu folder is one place only, and a folder of its own there, never a link to another.
+  const platform::FolderResult programs = m_files.StartMenuProgramsFolder();
+  const std::string own = programs.error ? std::string() : platform::JoinPath(programs.path, install::kMenuFolderName);
+  bool ownIsFolder = false;
+  if (!own.empty()) {
+    for (const platform::DirectoryEntry& entry : m_files.List(programs.path).entries) {
+      if (entry.name == install::kMenuFolderName) ownIsFolder = entry.kind == platform::EntryKind::Folder;
+    }
+  }
+  for (std::string menuFolder : plan.manifest.menuFolders) {
+    while (menuFolder.size() > 1 && menuFolder.back() == '/') menuFolder.pop_back();
+    if (menuFolder != own || !ownIsFolder) {
+      if (!outcome.note.empty()) outcome.note += "\n\n";
+      outcome.note += "The menu folder " + Quoted(menuFolder) + " named in the list of installed files is not " +
+                      (menuFolder == own ? "a folder of its own" : "the game's own, " + Quoted(own)) +
+                      ", and was left alone.";
+      continue;
+    }
     const std::string icon = platform::IconPathFor(platform::JoinPath(menuFolder, install::kShortcutFile));
     outcome.Add(m_files.RemoveListed(menuFolder, {{ManifestKind::File, install::kShortcutFile},
                                                   {ManifestKind::File, platform::NameOf(icon)},

@@ -304,6 +304,14 @@ class Copier {
 };
 
 std::string RefusalFor(const std::string& source, const std::string& destination) {
+  // The folder the copy fills is its own: never another place reached through a link.
+  std::string own = destination;
+  while (own.size() > 1 && own.back() == '/') own.pop_back();
+  struct stat named {};
+  if (::lstat(own.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+    return "The folder \"" + own + "\" is a link to \"" + ResolvePath(own) +
+           "\": nothing is copied through it into another place.";
+  }
   const std::string from = ResolvePath(source);
   const std::string to = ResolvePath(destination);
   if (IsSameOrInside(to, from)) {
@@ -364,8 +372,8 @@ CopyResult CopyFolder(const std::string& source, const std::string& destination,
       return result;
     }
   }
-  // Only the two folders named by the caller may be links; nothing below them is followed.
-  UniqueFd to(::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // Only the source named by the caller may be a link; nothing below either folder is followed.
+  UniqueFd to(::open(destination.c_str(), kOpenFolder));
   struct stat root {};
   if (!to.Valid() || ::fstat(to.Get(), &root) != 0) {
     result.failures.push_back(MakeFileError(destination, errno));

@@ -40,14 +40,15 @@ using CopyReport = std::function<void(const CopiedEntry&)>;
 
 // Copies the contents of source (not the folder itself) into destination,
 // making destination when missing. Symbolic links are recreated, never
-// followed (only source itself may be a link); existing files are replaced;
+// followed (only source itself may be a link: a destination that is one is
+// refused, as it would fill another place); existing files are replaced;
 // every copy is writable by its owner and keeps its execute bits. A failing
 // entry is reported and the rest goes on; the source is only read.
 CopyResult CopyFolder(const std::string& source, const std::string& destination, const CopyReport& report = {});
 
 struct CopyTargetCheck {
   // Set when the copy would be refused (the folders lie inside each other,
-  // or the source cannot be opened).
+  // the destination is a link, or the source cannot be opened).
   std::string refusal;
   std::uint64_t sourceBytes = 0;         // the sizes of the source's files
   std::uint64_t requiredBytes = 0;       // the same in whole blocks of the target, plus one block a folder

@@ -1,7 +1,9 @@
 #include "uninstaller/uninstaller.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,66 @@ TEST_F(UninstallerTest, ADamagedListRemovesNothing) {
   EXPECT_NE(boxes.Texts()[0].find("cannot be used"), std::string::npos);
   EXPECT_TRUE(Exists(temp / "elsewhere/precious"));
   EXPECT_TRUE(Exists(folder + "Brindle2"));
+}
+
+TEST_F(UninstallerTest, AListThatIsNoFileRemovesNothingAndSaysWhyAtOnce) {
+  // A FIFO would wait for a writer for ever; a link to a device would read without end.
+  const std::string list = folder + install::kManifestFile;
+  const struct {
+    const char* what;
+    std::function<int()> make;
+    const char* reason;
+  } cases[] = {
+      {"fifo", [&] { return ::mkfifo(list.c_str(), 0644); }, "it is not a regular file"},
+      {"link", [&] { return ::symlink("/dev/zero", list.c_str()); }, "it is a link, not a file"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(::unlink(list.c_str()), 0) << c.what;
+    ASSERT_EQ(c.make(), 0) << c.what;
+    boxes.answers = {platform::IDYES, platform::IDYES};
+    EXPECT_EQ(RunFrom(folder), 1) << c.what;
+    EXPECT_EQ(boxes.Texts().back(), "The list of installed files \"" + list + "\" cannot be read (" + c.reason +
+                                        "), so nothing was removed.");
+    EXPECT_TRUE(Exists(folder + "Brindle2")) << c.what;
+    EXPECT_TRUE(Exists(menu + "/Brindle2.desktop")) << c.what;
+  }
+}
+
+TEST_F(UninstallerTest, AMenuFolderThatIsNotTheGamesOwnIsLeftAlone) {
+  // Another folder of the same name, named by the list; then the game's own name made a link to it.
+  const std::string theirs = temp / "elsewhere/Brindle 2";
+  ASSERT_EQ(platform::MakeFolderPath(theirs), std::nullopt);
+  WriteFile(theirs + "/Brindle2.desktop", "theirs");
+  WriteFile(theirs + "/Brindle2.png", "theirs");
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    std::string named;
+    std::string why;
+  } cases[] = {
+      {"another folder", [] {}, theirs, "the game's own, \"" + menu + "\""},
+      {"a link",
+       [&] {
+         platform::testing::RemoveTree(menu);
+         ASSERT_EQ(::symlink(theirs.c_str(), menu.c_str()), 0);
+       },
+       menu, "a folder of its own"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.arrange();
+    manifest.menuFolders = {c.named};
+    WriteManifest();
+    boxes.answers = {platform::IDYES, platform::IDYES};
+    EXPECT_EQ(RunFrom(folder), 0) << c.what;
+    EXPECT_TRUE(Exists(theirs + "/Brindle2.desktop")) << c.what;
+    EXPECT_TRUE(Exists(theirs + "/Brindle2.png")) << c.what;
+    EXPECT_NE(boxes.Texts().back().find("The menu folder \"" + c.named + "\" named in the list of installed files is not " +
+                                        c.why + ", and was left alone."),
+              std::string::npos)
+        << boxes.Texts().back();
+    ::unlink(menu.c_str());
+  }
 }
 
 TEST_F(UninstallerTest, ALaterInstallationElsewhereKeepsItsSettingsAndMenuEntry) {

@@ -244,6 +244,23 @@ TEST_F(CopyFolderTest, RefusesFoldersInsideEachOtherOnResolvedPaths) {
   EXPECT_TRUE(sibling.ok()) << sibling.refusal;
 }
 
+TEST_F(CopyFolderTest, RefusesADestinationThatIsALinkToAnotherPlace) {
+  // Someone else's folder, and the installation's name made a link to it before the copy.
+  ASSERT_EQ(::mkdir((temp / "theirs").c_str(), 0755), 0);
+  WriteFile(temp / "theirs/Brindle2", "theirs");
+  ASSERT_EQ(::symlink((temp / "theirs").c_str(), target.c_str()), 0);
+  const Tree before = Snapshot(temp.Path());
+  for (const std::string& named : {target, target + "/"}) {
+    const std::string expected = "The folder \"" + target + "\" is a link to \"" + temp / "theirs" +
+                                 "\": nothing is copied through it into another place.";
+    EXPECT_EQ(CheckCopyTarget(data, named).refusal, expected);
+    const CopyResult result = CopyFolder(data, named);
+    EXPECT_EQ(result.refusal, expected);
+    EXPECT_TRUE(result.written.empty());
+  }
+  EXPECT_EQ(Snapshot(temp.Path()), before);
+}
+
 TEST(ResolvePath, ResolvesExistingLinksAndAppliesTheRestAsWritten) {
   TempFolder temp;
   const std::string real = ResolvePath(temp.Path());
