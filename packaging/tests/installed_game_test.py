@@ -84,8 +84,14 @@ def check(package, work):
 
         desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
         desktop.keys("space")  # starts a game
-        bx, by, _, _ = window_of(desktop, game.pid, BOARD_SIZE)
-        window_of(desktop, game.pid, LEVEL_SIZE)
+        bx, by, bw, bh = window_of(desktop, game.pid, BOARD_SIZE)
+
+        def level_banner_shown():
+            # Drawn inside the board, centred: its picture is mostly blue, the board behind it grey.
+            banner = desktop.screen().crop(bx + (bw - LEVEL_SIZE[0]) // 2, by + (bh - LEVEL_SIZE[1]) // 2, *LEVEL_SIZE)
+            pixels = [banner.data[i:i + 3] for i in range(0, len(banner.data), 3 * 7)]
+            return sum(1 for r, g, b in pixels if b > 120 and b > r + 40) > len(pixels) // 2
+        wait_for(level_banner_shown, 20, "the level banner did not show over the board")
         desktop.keys("space")  # starts board 1.1: its six pairs face up for four seconds
 
         best_seen = {}
