@@ -11,6 +11,7 @@ import pwd
 import shutil
 import subprocess
 import tempfile
+import time
 
 from desktop_kit import Failure, Program, stop
 
@@ -123,6 +124,46 @@ class PrivateSession:
             stop(process)
         self.processes = []
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class InputTool:
+    """An input helper that runs for a whole desktop (wl_input, kwin_input): one command a line on
+    its input (move X Y, click, key NAME, type TEXT), answered "ok" once the compositor has it."""
+
+    def __init__(self, session, command, env):
+        self.name = os.path.basename(command[0])
+        self.process = session.spawn(command, env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True, bufsize=1)
+
+    def send(self, line):
+        if self.process.poll() is not None:
+            raise Failure("%s ended: %s" % (self.name, self.process.stderr.read().strip()))
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().strip()
+        if answer != "ok":
+            raise Failure("%s %r: %s" % (self.name, line, answer or "no answer"))
+
+    def click(self, x, y):
+        self.send("move %d %d" % (x, y))
+        self.send("click")
+
+    def keys(self, names):
+        # Paced as xdotool paces them.
+        for name in names:
+            self.send("key " + name)
+            time.sleep(0.06)
+
+    def type(self, text):
+        for i, line in enumerate(text.split("\n")):
+            if i:
+                self.send("key Return")
+            if line:
+                self.send("type " + line)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
 
 
 def connect_bus(address):

@@ -24,7 +24,7 @@ import subprocess
 import threading
 import time
 
-from compositor_kit import PrivateSession, connect_bus
+from compositor_kit import InputTool, PrivateSession, connect_bus
 from desktop_kit import Failure, Picture, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
@@ -118,9 +118,8 @@ class KWinDesktop:
         tool = input_tool or os.environ.get("BRINDLE_KWIN_INPUT") or shutil.which("kwin_input")
         if not tool or not os.access(tool, os.X_OK):
             raise Failure("no kwin_input tool (build the kwin_input target, or set BRINDLE_KWIN_INPUT)")
-        self.input = session.spawn([os.path.abspath(tool)], self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, text=True, bufsize=1)
-        self._send("move %d %d" % (WIDTH - 1, HEIGHT - 1))  # out of the way of the windows
+        self.input = InputTool(session, [os.path.abspath(tool)], self.env)
+        self.input.send("move %d %d" % (WIDTH - 1, HEIGHT - 1))  # out of the way of the windows
 
     # ------------------------------------------------------------ KWin's output
 
@@ -273,30 +272,18 @@ class KWinDesktop:
         return "stacking, bottom to top: %s; active: %s" % (", ".join(shown) or "none",
                                                              repr(active[0]) if active else "none")
 
-    def _send(self, line):
-        if self.input.poll() is not None:
-            raise Failure("kwin_input ended: %s" % self.input.stderr.read().strip())
-        self.input.stdin.write(line + "\n")
-        self.input.stdin.flush()
-        answer = self.input.stdout.readline().strip()
-        if answer != "ok":
-            raise Failure("kwin_input %r: %s" % (line, answer or "no answer"))
-
     def click(self, x, y):
-        self._send("move %d %d" % (x, y))
-        self._send("click")
+        self.input.click(x, y)
 
     def keys(self, *names):
-        for name in names:
-            self._send("key " + name)
-            time.sleep(0.06)
+        self.input.keys(names)
 
     def type(self, text):
-        self._send("type " + text)
+        self.input.type(text)
 
     def close(self):
-        if getattr(self, "input", None) and self.input.poll() is None:
-            self.input.stdin.close()
+        if getattr(self, "input", None):
+            self.input.close()
         if getattr(self, "bus", None):
             self.bus.close_sync(None)
             self.bus = None

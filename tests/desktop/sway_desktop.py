@@ -24,7 +24,7 @@ import shutil
 import subprocess
 import time
 
-from compositor_kit import PrivateSession
+from compositor_kit import InputTool, PrivateSession
 from desktop_kit import HERE, Failure, Picture, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
@@ -97,11 +97,10 @@ class SwayDesktop:
         if not tool:
             tool = build_wl_input(self.runtime)
             session.give(tool)
-        self.input = session.spawn([os.path.abspath(tool), str(WIDTH), str(HEIGHT)], self.env,
-                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                   bufsize=1)
-        if self.input.stdout.readline().strip() != "ready":
-            raise Failure("wl_input: %s" % (self.input.stderr.read().strip() or "no virtual pointer and keyboard"))
+        self.input = InputTool(session, [os.path.abspath(tool), str(WIDTH), str(HEIGHT)], self.env)
+        if self.input.process.stdout.readline().strip() != "ready":
+            raise Failure("wl_input: %s" % (self.input.process.stderr.read().strip() or
+                                            "no virtual pointer and keyboard"))
 
     def _output_ready(self):
         outputs = json.loads(self.swaymsg("-t", "get_outputs", check=False) or "[]")
@@ -115,14 +114,6 @@ class SwayDesktop:
             raise Failure("swaymsg %s failed: %s" % (" ".join(arguments), (result.stdout + result.stderr).strip()))
         return result.stdout
 
-    def _send(self, line):
-        if self.input.poll() is not None:
-            raise Failure("wl_input ended: %s" % self.input.stderr.read().strip())
-        self.input.stdin.write(line + "\n")
-        self.input.stdin.flush()
-        answer = self.input.stdout.readline().strip()
-        if answer != "ok":
-            raise Failure("wl_input %r: %s" % (line, answer or "no answer"))
 
     # ------------------------------------------------------------ sway's windows
 
@@ -204,30 +195,28 @@ class SwayDesktop:
     def screen(self):
         # sway draws the pointer into the output, so grim shows it wherever it is.
         if self.pointer != PARKED:
-            self._send("move %d %d" % PARKED)
+            self.input.send("move %d %d" % PARKED)
             self.pointer = PARKED
         blob = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env, capture_output=True, check=True).stdout
         return Picture.from_ppm(blob)
 
     def click(self, x, y):
-        self._send("move %d %d" % (x, y))
+        self.input.click(x, y)
         self.pointer = (x, y)
-        self._send("click")
+        if self.xwayland:
+            # Xwayland takes in a leave at once but the buttons before it later: a click still queued when the
+            # pointer moves off the window (to be parked for a grab) goes nowhere. A request to the X server
+            # returns once it has handled the input it had.
+            subprocess.run(self.session.as_player(["xdotool", "getmouselocation"]), env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def keys(self, *names):
-        # Paced as xdotool paces them.
-        for name in names:
-            self._send("key " + name)
-            time.sleep(0.06)
+        self.input.keys(names)
 
     def type(self, text):
-        for i, line in enumerate(text.split("\n")):
-            if i:
-                self._send("key Return")
-            if line:
-                self._send("type " + line)
+        self.input.type(text)
 
     def close(self):
-        if getattr(self, "input", None) and self.input.poll() is None:
-            self.input.stdin.close()
+        if getattr(self, "input", None):
+            self.input.close()
         self.session.close()
