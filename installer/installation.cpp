@@ -150,8 +150,8 @@ std::string Installation::Check(const std::string& folder) {
   const std::string manifestPath = folder + install::kManifestFile;
   if (const platform::FileContents earlier = m_files.ReadFile(manifestPath, install::kManifestLimit);
       !earlier.bytes && earlier.Exists()) {
-    return "The list of installed files " + Quoted(manifestPath) + " of an earlier installation cannot be read: " +
-           earlier.error->reason + ".";
+    return "The list of installed files " + Quoted(manifestPath) +
+           " of an earlier installation cannot be read: " + earlier.error->reason + ".";
   }
   return {};
 }

@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include "platform/clock.h"
 #include "platform/controls.h"

@@ -88,13 +88,12 @@ class InstallationTest : public ::testing::Test {
 
 TEST_F(InstallationTest, StepsRunInOrderAndTheManifestComesLast) {
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(files.log,
-            (std::vector<std::string>{
-                "list Data", "check /games/Brindle 2/", "read /games/Brindle 2/UninstallBR2.manifest",
-                "make /games/Brindle 2/", "copy /games/Brindle 2/",
-                "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png", "read /menu/Brindle 2/Brindle2.desktop",
-                "entry /menu/Brindle 2/Brindle2.desktop", "read /games/Brindle 2/UninstallBR2.manifest",
-                "write /games/Brindle 2/UninstallBR2.manifest"}));
+  EXPECT_EQ(files.log, (std::vector<std::string>{
+                           "list Data", "check /games/Brindle 2/", "read /games/Brindle 2/UninstallBR2.manifest",
+                           "make /games/Brindle 2/", "copy /games/Brindle 2/", "make /menu/Brindle 2",
+                           "read /games/Brindle 2/Brindle.png", "read /menu/Brindle 2/Brindle2.desktop",
+                           "entry /menu/Brindle 2/Brindle2.desktop", "read /games/Brindle 2/UninstallBR2.manifest",
+                           "write /games/Brindle 2/UninstallBR2.manifest"}));
   EXPECT_EQ(settings.keys[common::kSettingsKey],
             (MemorySettings::Values{{"Difficulty", "3"}, {"Path", "/games/Brindle 2/"}}));
 }
@@ -108,8 +107,9 @@ TEST_F(InstallationTest, AFailedCheckWritesNothing) {
 
 TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWritten) {
   files.fail = {"manifest"};
-  EXPECT_EQ(Run(), "The list of installed files \"/games/Brindle 2/UninstallBR2.manifest\" of an earlier installation "
-                   "cannot be read: it is not a regular file.");
+  EXPECT_EQ(Run(),
+            "The list of installed files \"/games/Brindle 2/UninstallBR2.manifest\" of an earlier installation "
+            "cannot be read: it is not a regular file.");
   EXPECT_EQ(files.log.back(), "remove /games/: .");
   EXPECT_TRUE(settings.writes.empty());
 }

@@ -225,9 +225,10 @@ TEST_F(UninstallerTest, AMenuFolderThatIsNotTheGamesOwnIsLeftAlone) {
     EXPECT_EQ(RunFrom(folder), 0) << c.what;
     EXPECT_TRUE(Exists(theirs + "/Brindle2.desktop")) << c.what;
     EXPECT_TRUE(Exists(theirs + "/Brindle2.png")) << c.what;
-    EXPECT_NE(boxes.Texts().back().find("The menu folder \"" + c.named + "\" named in the list of installed files is not " +
-                                        c.why + ", and was left alone."),
-              std::string::npos)
+    EXPECT_NE(
+        boxes.Texts().back().find("The menu folder \"" + c.named + "\" named in the list of installed files is not " +
+                                  c.why + ", and was left alone."),
+        std::string::npos)
         << boxes.Texts().back();
     ::unlink(menu.c_str());
   }
