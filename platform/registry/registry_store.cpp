@@ -117,7 +117,9 @@ class RegistryStore::Connection {
   // nothing is written on the way.
   static std::unique_ptr<Connection> Open(const std::string& path, bool create, Clock::time_point& deadline) {
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    // Never through a link at the store's name: it would read and write, or make, a file elsewhere.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     auto connection = std::make_unique<Connection>(Database(raw), deadline);
     if (rc != SQLITE_OK) return nullptr;
@@ -136,7 +138,7 @@ class RegistryStore::Connection {
     if (!connection->m_begin || !connection->m_commit || !connection->m_rollback) return nullptr;
     if (schema == Schema::Ours && !connection->PrepareStatements()) return nullptr;
     // Taken last: opening may have rolled back an interrupted write.
-    if (stat(path.c_str(), &connection->stamp) != 0 || !S_ISREG(connection->stamp.st_mode)) return nullptr;
+    if (lstat(path.c_str(), &connection->stamp) != 0 || !S_ISREG(connection->stamp.st_mode)) return nullptr;
     return connection;
   }
 

@@ -314,6 +314,26 @@ TEST_F(RegistryStoreTest, AFolderAtTheStorePathOrAboveIsNotAStore) {
   EXPECT_EQ(Slurp(storePath.parent_path()), "a file where the folder belongs");
 }
 
+TEST_F(RegistryStoreTest, ALinkAtTheStorePathIsNotFollowed) {
+  // To an empty file that would become a store, and to nothing, where a store would be made.
+  fs::create_directories(storePath.parent_path());
+  const fs::path empty = folder / "someone-elses";
+  const fs::path nowhere = folder / "made-through-the-link";
+  Spit(empty, "");
+  for (const fs::path& target : {empty, nowhere}) {
+    fs::remove(storePath);
+    fs::create_symlink(target, storePath);
+    RegistryStore linked(storePath.string());
+    StoredValue value;
+    EXPECT_NE(linked.ReadValue(HKEY_LOCAL_MACHINE, "Software", "Name", value), ReadResult::Found) << target;
+    EXPECT_FALSE(linked.WriteValue(HKEY_LOCAL_MACHINE, "Software", "Name", platform::REG_SZ,
+                                   Bytes(std::string_view("x", 2))))
+        << target;
+  }
+  EXPECT_EQ(Slurp(empty), "");
+  EXPECT_FALSE(fs::exists(nowhere));
+}
+
 TEST_F(RegistryStoreTest, ReadOnlyStoreStillReadsAndRefusesWrites) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   ASSERT_TRUE(WriteText("Software\\Brindle2", "Difficulty", "3"));
