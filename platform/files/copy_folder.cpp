@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/files/unique_fd.h"
 
@@ -23,6 +25,9 @@ constexpr std::size_t kBufferSize = 256 * 1024;
 
 // The names in an open folder, read through a fresh handle of their own so the
 // folder's descriptor stays usable for the *at calls.
+// A file being copied is written under this stem, the copying process's id and a count.
+constexpr const char* kTempStem = ".brindle-copy-";
+
 std::vector<std::string> ReadNames(int folder, int& error) {
   std::vector<std::string> names;
   error = 0;
@@ -81,6 +86,7 @@ class Copier {
   void Fail(const std::string& path, int code) { m_result.failures.push_back(MakeFileError(path, code)); }
 
   void CopyContents(int source, const std::string& sourcePath, int destination, const std::string& destinationPath) {
+    RemoveDeadCopies(destination);
     int error = 0;
     const std::vector<std::string> names = ReadNames(source, error);
     if (error != 0) Fail(sourcePath, error);
@@ -103,6 +109,20 @@ class Copier {
   }
 
  private:
+  // A copy that was killed part way leaves its file under a temporary name:
+  // the next copy into the folder removes those of copies no longer running.
+  static void RemoveDeadCopies(int destination) {
+    int error = 0;
+    for (const std::string& name : ReadNames(destination, error)) {
+      if (!name.starts_with(kTempStem)) continue;
+      const std::string rest = name.substr(std::char_traits<char>::length(kTempStem));
+      char* end = nullptr;
+      const long pid = std::strtol(rest.c_str(), &end, 10);
+      if (pid <= 0 || end == rest.c_str() || *end != '-' || pid == ::getpid()) continue;
+      if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlinkat(destination, name.c_str(), 0);
+    }
+  }
+
   void CopySubfolder(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
                      const std::string& to, const struct stat& st) {
     UniqueFd source(::openat(sourceDir, name.c_str(), kOpenFolder));
@@ -299,7 +319,7 @@ class Copier {
   const CopyReport& m_report;
   struct stat m_root;
   std::vector<char> m_buffer;
-  const std::string m_tempPrefix = ".brindle-copy-" + std::to_string(::getpid()) + "-";
+  const std::string m_tempPrefix = kTempStem + std::to_string(::getpid()) + "-";
   unsigned long m_counter = 0;
 };
 

@@ -261,6 +261,31 @@ TEST_F(CopyFolderTest, RefusesADestinationThatIsALinkToAnotherPlace) {
   EXPECT_EQ(Snapshot(temp.Path()), before);
 }
 
+TEST_F(CopyFolderTest, RemovesWhatACopyKilledPartWayLeftAndNothingOfARunningOne) {
+  // A process that has ended, and one that runs (the one that started this test).
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = ".brindle-copy-" + std::to_string(child) + "-1";
+  const std::string running = ".brindle-copy-" + std::to_string(::getppid()) + "-1";
+  ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir((target + "/Sounds").c_str(), 0755), 0);
+  for (const std::string& left : {target + "/" + dead, target + "/Sounds/" + dead, target + "/" + running}) {
+    WriteFile(left, "half a file");
+  }
+  const auto exists = [](const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+  };
+  const CopyResult result = CopyFolder(data, target);
+  EXPECT_TRUE(result.ok()) << result.refusal;
+  EXPECT_FALSE(exists(target + "/" + dead));
+  EXPECT_FALSE(exists(target + "/Sounds/" + dead));
+  EXPECT_TRUE(exists(target + "/" + running));
+  for (const CopiedEntry& entry : result.written) EXPECT_EQ(entry.path.find(".brindle-copy-"), std::string::npos);
+}
+
 TEST(ResolvePath, ResolvesExistingLinksAndAppliesTheRestAsWritten) {
   TempFolder temp;
   const std::string real = ResolvePath(temp.Path());
