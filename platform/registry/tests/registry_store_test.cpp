@@ -326,8 +326,8 @@ TEST_F(RegistryStoreTest, ALinkAtTheStorePathIsNotFollowed) {
     RegistryStore linked(storePath.string());
     StoredValue value;
     EXPECT_NE(linked.ReadValue(HKEY_LOCAL_MACHINE, "Software", "Name", value), ReadResult::Found) << target;
-    EXPECT_FALSE(linked.WriteValue(HKEY_LOCAL_MACHINE, "Software", "Name", platform::REG_SZ,
-                                   Bytes(std::string_view("x", 2))))
+    EXPECT_FALSE(
+        linked.WriteValue(HKEY_LOCAL_MACHINE, "Software", "Name", platform::REG_SZ, Bytes(std::string_view("x", 2))))
         << target;
   }
   EXPECT_EQ(Slurp(empty), "");
