@@ -6,6 +6,7 @@
 #include "platform/dialog_template.h"
 #include "platform/files/file_services.h"
 #include "platform/files/paths.h"
+#include "platform/files/processes.h"
 #include "platform/services.h"
 
 namespace uninstaller {
@@ -99,7 +100,12 @@ std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder
 }
 
 bool Uninstaller::Confirm(Plan& plan) {
-  if (!Ask("Do you want to remove 'Brindle 2' from " + Quoted(plan.folder) + "?")) return false;
+  std::string question = "Do you want to remove 'Brindle 2' from " + Quoted(plan.folder) + "?";
+  if (platform::IsProgramRunning(plan.folder + install::kGameProgram)) {
+    question = "'Brindle 2' is running from " + Quoted(plan.folder) +
+               ": quit the game first, or it goes on without its files.\n\n" + question;
+  }
+  if (!Ask(question)) return false;
   plan.keepLeaderBoard = Ask(
       "Do you want to keep the leader board?\n\nIts scores and names come back when 'Brindle 2' is installed again.");
   return true;

@@ -1,7 +1,10 @@
 #include "uninstaller/uninstaller.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <functional>
 #include <string>
@@ -15,6 +18,7 @@
 #include "common/store_names.h"
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
+#include "platform/files/processes.h"
 #include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
@@ -171,6 +175,31 @@ TEST_F(UninstallerTest, ADamagedListRemovesNothing) {
   EXPECT_NE(boxes.Texts()[0].find("cannot be used"), std::string::npos);
   EXPECT_TRUE(Exists(temp / "elsewhere/precious"));
   EXPECT_TRUE(Exists(folder + "Brindle2"));
+}
+
+TEST_F(UninstallerTest, AGameRunningFromTheInstallationIsWarnedOf) {
+  // The installed program is a real one, running.
+  const std::string program = folder + "Brindle2";
+  ASSERT_EQ(::unlink(program.c_str()), 0);
+  WriteFile(program, platform::testing::ReadFile("/bin/sleep"), 0755);
+  const pid_t game = ::fork();
+  if (game == 0) {
+    ::execl(program.c_str(), "Brindle2", "30", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(game, 0);
+  // Until the child runs the program, it runs the test's.
+  for (int tries = 0; tries < 1000 && !platform::IsProgramRunning(program); ++tries) ::usleep(1000);
+  boxes.answers = {platform::IDNO};
+  EXPECT_EQ(RunFrom(folder), 0);
+  ::kill(game, SIGKILL);
+  ::waitpid(game, nullptr, 0);
+  ASSERT_EQ(boxes.Texts().size(), 1u);
+  EXPECT_EQ(boxes.Texts()[0], "'Brindle 2' is running from \"" + folder +
+                                  "\": quit the game first, or it goes on without its files.\n\n"
+                                  "Do you want to remove 'Brindle 2' from \"" +
+                                  folder + "\"?");
+  EXPECT_TRUE(Exists(program));
 }
 
 TEST_F(UninstallerTest, AListThatIsNoFileRemovesNothingAndSaysWhyAtOnce) {
