@@ -142,8 +142,13 @@ class Suite:
             os.chown(self.env["BRINDLE_REGISTRY"], *player)
 
     def stored(self, name):
+        if not os.path.exists(self.env["BRINDLE_REGISTRY"]):
+            return None
         db = sqlite3.connect(self.env["BRINDLE_REGISTRY"])
-        row = db.execute("SELECT data FROM value WHERE name = ?", (name,)).fetchone()
+        try:
+            row = db.execute("SELECT data FROM value WHERE name = ?", (name,)).fetchone()
+        except sqlite3.OperationalError:  # no tables yet
+            row = None
         db.close()
         return row[0].rstrip(b"\0").decode() if row else None
 
@@ -644,6 +649,31 @@ class Suite:
                 self.desktop.keys("Escape")
                 wait_for(lambda: not self.desktop.geometry(window), 5, "the new-folder dialog did not close")
             self.case("create-directory dialog above the installer", new_folder)
+
+            def linked_folder():
+                # Someone else's folder, and "Brindle 2" in Home a link to it before the player installs there.
+                theirs = os.path.join(self.work, "theirs")
+                os.makedirs(theirs)
+                with open(os.path.join(theirs, "Brindle2"), "w") as mine:
+                    mine.write("theirs")
+                link = os.path.join(self.env["HOME"], "Brindle 2")
+                os.symlink(theirs, link)
+                try:
+                    before = self.desktop.screen()
+                    self.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL, into Home
+                    window, box = self.find_named("^BrindleInstall$", 30)
+                    self.check_on_screen("installer-refuses-link", box, before=before)
+                    self.desktop.keys("Return")
+                    wait_for(lambda: not self.desktop.geometry(window), 5, "the refusal did not close")
+                    with open(os.path.join(theirs, "Brindle2")) as mine:
+                        if os.listdir(theirs) != ["Brindle2"] or mine.read() != "theirs":
+                            raise Failure("the installer wrote through the link: %s" % os.listdir(theirs))
+                    if self.stored("Path") is not None or installer.poll() is not None:
+                        raise Failure("the installation through the link was not refused")
+                finally:
+                    os.unlink(link)
+            self.case("a \"Brindle 2\" that links elsewhere is refused, and nothing written through it",
+                      linked_folder)
 
             def install():
                 before = self.desktop.screen()
