@@ -693,6 +693,45 @@ class Suite:
                 self.stop(installer)
             else:
                 self.judge_exit(installer, 1)  # the installer's status after a finished installation
+        self.run_uninstaller_on_fifo()
+
+    def run_uninstaller_on_fifo(self):
+        """The list of installed files replaced by a FIFO: the uninstaller says so at once and removes nothing."""
+        folder = os.path.join(self.env["HOME"], "Brindle 2")
+        manifest = os.path.join(folder, "UninstallBR2.manifest")
+        if not os.path.exists(manifest):
+            return  # the installation failed, and said so
+        with open(manifest, "rb") as kept:
+            listed = kept.read()
+        os.unlink(manifest)
+        os.mkfifo(manifest)
+        uninstaller = None
+        try:
+            def fifo():
+                nonlocal uninstaller
+                before = self.desktop.screen()
+                started = time.monotonic()
+                uninstaller = self.desktop.start(["./UninstallBR2"], folder, self.env)
+                window, box = self.find_named("^Uninstall Brindle 2$", 10)
+                print("     the uninstaller answered %.2f s after its start" % (time.monotonic() - started), flush=True)
+                self.check_on_screen("uninstaller-fifo", box, before=before)
+                self.desktop.keys("Return")
+                try:
+                    uninstaller.wait(10)
+                except subprocess.TimeoutExpired:
+                    raise Failure("the uninstaller did not end after its message")
+                message = self.judge_exit(uninstaller, 1)
+                if message:
+                    raise Failure(message)
+                if not os.path.exists(os.path.join(folder, "Brindle2")):
+                    raise Failure("the uninstaller removed the game with no list to go by")
+            self.case("a list of installed files that is a FIFO: the uninstaller says so and removes nothing", fifo)
+        finally:
+            if uninstaller is not None and uninstaller.poll() is None:
+                self.stop(uninstaller)
+            os.unlink(manifest)
+            with open(manifest, "wb") as restored:
+                restored.write(listed)
 
     def close(self):
         self.desktop.close()
