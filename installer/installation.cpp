@@ -1,5 +1,6 @@
 #include "installer/installation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -39,6 +40,13 @@ std::string DescribeFailures(const std::vector<platform::FileError>& failures, c
   }
   if (!text.empty()) text.pop_back();
   return text;
+}
+
+// An earlier installation's list as read; empty when there is none that can be used.
+install::InstallManifest UsableList(const platform::FileContents& read) {
+  if (!read.bytes) return {};
+  install::ManifestParse parsed = install::ParseManifest(*read.bytes);
+  return parsed.problem.empty() ? std::move(parsed.manifest) : install::InstallManifest{};
 }
 
 std::string CannotMake(const std::string& what, const std::string& path, const platform::FileError& error) {
@@ -101,8 +109,12 @@ class Installation::Attempt {
   bool m_completed = false;
 };
 
-Installation::Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder)
-    : m_files(files), m_settings(settings), m_dataFolder(std::move(dataFolder)) {}
+Installation::Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder,
+                           ReplaceQuestion askToReplace)
+    : m_files(files),
+      m_settings(settings),
+      m_dataFolder(std::move(dataFolder)),
+      m_askToReplace(std::move(askToReplace)) {}
 
 std::string Installation::MakeChosenFolder(const std::string& path, bool& created) {
   const platform::MakeFolderResult made = m_files.MakeFolder(path);
@@ -117,10 +129,11 @@ std::string Installation::Run(const std::string& folder, const std::string& made
   std::string failure = Check(folder);
   if (failure.empty()) failure = WriteSettings(attempt, folder);
   platform::CopyResult copied;
-  if (failure.empty()) failure = PlaceFiles(attempt, folder, copied);
+  bool madeFolder = !madeBefore.empty();
+  if (failure.empty()) failure = PlaceFiles(attempt, folder, copied, madeFolder);
   std::string menuFolder;
   if (failure.empty()) failure = AddMenuEntry(attempt, folder, menuFolder);
-  if (failure.empty()) failure = WriteManifest(folder, copied, menuFolder);
+  if (failure.empty()) failure = WriteManifest(folder, copied, madeFolder, menuFolder);
   if (failure.empty()) attempt.Complete();
   return failure;
 }
@@ -148,10 +161,21 @@ std::string Installation::Check(const std::string& folder) {
   }
   // The list of an earlier installation there is read again at the end: what cannot be read stops it now.
   const std::string manifestPath = folder + install::kManifestFile;
-  if (const platform::FileContents earlier = m_files.ReadFile(manifestPath, install::kManifestLimit);
-      !earlier.bytes && earlier.Exists()) {
+  const platform::FileContents listed = m_files.ReadFile(manifestPath, install::kManifestLimit);
+  if (!listed.bytes && listed.Exists()) {
     return "The list of installed files " + Quoted(manifestPath) +
-           " of an earlier installation cannot be read: " + earlier.error->reason + ".";
+           " of an earlier installation cannot be read: " + listed.error->reason + ".";
+  }
+  // What the copy would replace that no installation made is the player's: replaced only when the player says so.
+  const install::InstallManifest earlier = UsableList(listed);
+  std::vector<std::string> players;
+  for (const std::string& path : check.present) {
+    const auto ours = [&](const install::ManifestEntry& entry) { return entry.path == path; };
+    if (std::none_of(earlier.entries.begin(), earlier.entries.end(), ours)) players.push_back(path);
+  }
+  if (!players.empty() && !(m_askToReplace && m_askToReplace(folder, players))) {
+    return "The folder " + Quoted(folder) +
+           " holds files of the game's names that it did not install: they were kept, and nothing was installed.";
   }
   return {};
 }
@@ -173,10 +197,14 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
   return {};
 }
 
-std::string Installation::PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied) {
+std::string Installation::PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied,
+                                     bool& madeFolder) {
   const platform::MakeFolderResult made = m_files.MakeFolder(folder);
   if (made.status == platform::MakeFolderStatus::Failed) return CannotMake("folder", folder, *made.error);
-  if (made.status == platform::MakeFolderStatus::Created) attempt.Made(folder, {{ManifestKind::Folder, "."}});
+  if (made.status == platform::MakeFolderStatus::Created) {
+    attempt.Made(folder, {{ManifestKind::Folder, "."}});
+    madeFolder = true;
+  }
 
   copied = m_files.CopyFolder(m_dataFolder, folder, {});
   std::vector<platform::CopiedEntry> fresh;
@@ -220,15 +248,16 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   return {};
 }
 
-std::string Installation::WriteManifest(const std::string& folder, const platform::CopyResult& copied,
+std::string Installation::WriteManifest(const std::string& folder, const platform::CopyResult& copied, bool madeFolder,
                                         const std::string& menuFolder) {
   const std::string manifestPath = folder + install::kManifestFile;
-  install::InstallManifest manifest;
-  if (auto earlier = m_files.ReadFile(manifestPath, install::kManifestLimit); earlier.bytes) {
-    install::ManifestParse parsed = install::ParseManifest(*earlier.bytes);
-    if (parsed.problem.empty()) manifest = std::move(parsed.manifest);
+  install::InstallManifest manifest = UsableList(m_files.ReadFile(manifestPath, install::kManifestLimit));
+  if (madeFolder) install::MergeManifest(manifest, install::InstallManifest{{{ManifestKind::Folder, "."}}, {}});
+  std::vector<platform::CopiedEntry> made;
+  for (const platform::CopiedEntry& entry : copied.written) {
+    if (!entry.existed) made.push_back(entry);
   }
-  install::MergeManifest(manifest, install::ManifestFromCopy(copied.written, folder));
+  install::MergeManifest(manifest, install::ManifestFromCopy(made, folder));
   install::MergeManifest(manifest, install::InstallManifest{{}, {menuFolder}});
   if (auto error = m_files.WriteFileAtomically(manifestPath, install::FormatManifest(manifest))) {
     return "The list of installed files " + Quoted(manifestPath) + " cannot be written: " + error->reason + ".";

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/files/file_services.h"
 
@@ -16,7 +18,14 @@ namespace installer {
 // Files and settings come through interfaces the tests fake.
 class Installation {
  public:
-  Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder);
+  // Asked before anything is written when the installation folder holds files
+  // or links of the game's names that no earlier installation made (the
+  // player's), given as paths below the folder: true replaces them, false
+  // installs nothing. Without a question nothing of the player's is replaced.
+  using ReplaceQuestion = std::function<bool(const std::string& folder, const std::vector<std::string>& paths)>;
+
+  Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder,
+               ReplaceQuestion askToReplace = {});
 
   // Makes the folder the player named with Create Directory. Empty when it is
   // there; else what failed. `created` says whether this call made it.
@@ -34,16 +43,19 @@ class Installation {
   // Everything that can be known before anything is written.
   std::string Check(const std::string& folder);
   std::string WriteSettings(Attempt& attempt, const std::string& folder);
-  std::string PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied);
+  // `madeFolder` becomes true when it makes the installation folder.
+  std::string PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied, bool& madeFolder);
   std::string AddMenuEntry(Attempt& attempt, const std::string& folder, std::string& menuFolder);
-  // Merged with an earlier installation's list, so an uninstall also finds
-  // what only that one placed.
-  std::string WriteManifest(const std::string& folder, const platform::CopyResult& copied,
+  // What this installation made (the folder itself when it made it, and no
+  // entry that was there before), merged with an earlier installation's list,
+  // so an uninstall also finds what only that one placed.
+  std::string WriteManifest(const std::string& folder, const platform::CopyResult& copied, bool madeFolder,
                             const std::string& menuFolder);
 
   platform::FileOperations& m_files;
   common::SettingsValues& m_settings;
   std::string m_dataFolder;
+  ReplaceQuestion m_askToReplace;
 };
 
 }  // namespace installer

@@ -1,5 +1,8 @@
 #include "installer/installer_dialog.h"
 
+#include <string>
+#include <vector>
+
 #include "common/install/install_layout.h"
 #include "common/settings_values.h"
 #include "installer/installation.h"
@@ -10,6 +13,11 @@
 #include "platform/services.h"
 
 namespace installer {
+
+namespace {
+// The most paths a question lists; the rest are counted.
+constexpr std::size_t kPathsListed = 10;
+}  // namespace
 
 InstallerDialog::InstallerDialog(InstallerServices services)
     : Dialog(InstallerDialogTemplate()),
@@ -104,7 +112,18 @@ void InstallerDialog::Install() {
   UpdateWindow();
   installPath = install::InstallFolderPath(installPath);
 
-  const std::string failure = Installation(m_files, m_settings, m_dataFolder).Run(installPath, m_newFolder);
+  const auto askToReplace = [this](const std::string& folder, const std::vector<std::string>& paths) {
+    std::string listed;
+    for (std::size_t i = 0; i < paths.size() && i < kPathsListed; ++i) listed += "\n" + paths[i];
+    if (paths.size() > kPathsListed) listed += "\n... and " + std::to_string(paths.size() - kPathsListed) + " more.";
+    return platform::MessageBox(
+               this,
+               "The folder \"" + folder + "\" already holds files of the game's names that it did not install:" +
+                   listed + "\n\nDo you want to replace them with the game's?",
+               platform::ProgramTitle(), platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+  };
+  const std::string failure =
+      Installation(m_files, m_settings, m_dataFolder, askToReplace).Run(installPath, m_newFolder);
   if (!failure.empty()) {
     platform::MessageBox(this, "'Brindle 2' could not be installed.\n\n" + failure, platform::ProgramTitle(),
                          platform::MB_OK | platform::MB_ICONERROR);

@@ -41,6 +41,7 @@ class ScriptedFiles final : public platform::FileOperations {
     check.freeBytes = fail.contains("space") ? 0 : 1 << 30;
     check.requiredBytes = 1 << 20;
     check.measuredFolder = "/games";
+    check.present = present;
     return check;
   }
   platform::FolderResult StartMenuProgramsFolder() override { return {"/menu", std::nullopt}; }
@@ -76,11 +77,14 @@ class ScriptedFiles final : public platform::FileOperations {
 
   std::vector<std::string> log;
   std::set<std::string> fail;
+  std::vector<std::string> present;  // what the target holds of the game's names
 };
 
 class InstallationTest : public ::testing::Test {
  protected:
-  std::string Run() { return Installation(files, settings, "Data").Run("/games/Brindle 2/", "/games/"); }
+  std::string Run(Installation::ReplaceQuestion ask = {}) {
+    return Installation(files, settings, "Data", std::move(ask)).Run("/games/Brindle 2/", "/games/");
+  }
 
   ScriptedFiles files;
   MemorySettings settings{{{common::kSettingsKey, {{"Difficulty", "5"}}}}};
@@ -103,6 +107,33 @@ TEST_F(InstallationTest, AFailedCheckWritesNothing) {
   EXPECT_NE(Run().find("There is not enough free space in \"/games\""), std::string::npos);
   EXPECT_EQ(files.log, (std::vector<std::string>{"list Data", "check /games/Brindle 2/", "remove /games/: ."}));
   EXPECT_TRUE(settings.writes.empty());
+}
+
+TEST_F(InstallationTest, ThePlayersFilesOfTheGamesNamesAreReplacedOnlyWhenThePlayerSaysSo) {
+  files.present = {"Brindle2", "images/Level1/Pic1.bmp"};
+  std::vector<std::string> asked;
+  for (const bool answer : {false, true}) {
+    files.log.clear();
+    asked.clear();
+    const std::string failure = Run([&](const std::string& folder, const std::vector<std::string>& paths) {
+      EXPECT_EQ(folder, "/games/Brindle 2/");
+      asked = paths;
+      return answer;
+    });
+    EXPECT_EQ(asked, files.present);
+    if (!answer) {
+      EXPECT_EQ(failure,
+                "The folder \"/games/Brindle 2/\" holds files of the game's names that it did not install: "
+                "they were kept, and nothing was installed.");
+      EXPECT_EQ(files.log.back(), "remove /games/: .");
+      EXPECT_TRUE(settings.writes.empty());
+    } else {
+      EXPECT_EQ(failure, "");
+    }
+  }
+  // With no one to ask, nothing of the player's is replaced.
+  EXPECT_NE(Installation(files, settings, "Data").Run("/games/Brindle 2/").find("nothing was installed"),
+            std::string::npos);
 }
 
 TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWritten) {

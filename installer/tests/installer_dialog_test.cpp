@@ -477,6 +477,50 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(manifest.manifest.menuFolders.size(), std::size_t(1));
   }
 
+  void filesOfThePlayersOfTheGamesNamesAreReplacedOnlyWhenThePlayerSaysSo() {
+    // A "Brindle 2" the player made, holding a file and a link of the game's names and a file of their own.
+    const std::string folder = InstalledAt(Target());
+    QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+    WriteFile(folder + "Brindle2", "the player's", 0755);
+    WriteFile(folder + "notes.txt", "the player's own");
+    QCOMPARE(::symlink("/etc/hostname", (folder + "Brindle.ico").c_str()), 0);
+    for (const int answer : {platform::IDNO, platform::IDYES}) {
+      m_boxes->shown.clear();
+      m_boxes->answers = {answer};
+      InstallerDialog dialog(Services());
+      WithWindow(dialog, [&] {
+        SelectDrive(dialog, "Target");
+        dialog.SendCommand(platform::IDOK);
+      });
+      QVERIFY(m_boxes->shown.size() >= 2);
+      const std::string& question = m_boxes->shown[0].text;
+      QVERIFY2(question.find("already holds files of the game's names that it did not install:") != std::string::npos,
+               question.c_str());
+      QVERIFY(question.find("\nBrindle2") != std::string::npos);
+      QVERIFY(question.find("\nBrindle.ico") != std::string::npos);
+      QVERIFY(question.find("notes.txt") == std::string::npos);
+      if (answer == platform::IDNO) {
+        QVERIFY(m_boxes->shown[1].text.find("they were kept, and nothing was installed.") != std::string::npos);
+        QCOMPARE(ReadFile(folder + "Brindle2"), std::string("the player's"));
+        QVERIFY(!Exists(folder + kManifestFile));
+        QCOMPARE(Stored(kSettingsKey, "Path"), std::string("<missing>"));
+      } else {
+        QCOMPARE(m_boxes->shown[1].text, std::string(kThankYouText));
+        QCOMPARE(ReadFile(folder + "Brindle2"), ReadFile(Data() + "/Brindle2"));
+        // Only what the installation made is listed: an uninstall leaves the player's names and the folder.
+        const ManifestParse manifest = ParseManifest(ReadFile(folder + kManifestFile));
+        for (const char* players : {".", "Brindle2", "Brindle.ico", "notes.txt"}) {
+          const auto named = [&](const ManifestEntry& entry) { return entry.path == players; };
+          QVERIFY2(std::none_of(manifest.manifest.entries.begin(), manifest.manifest.entries.end(), named), players);
+        }
+        QVERIFY(std::find(manifest.manifest.entries.begin(), manifest.manifest.entries.end(),
+                          ManifestEntry{ManifestKind::File, "images/Level1/Pic1.bmp"}) !=
+                manifest.manifest.entries.end());
+      }
+      QCOMPARE(ReadFile(folder + "notes.txt"), std::string("the player's own"));
+    }
+  }
+
   void aFailedInstallationSaysWhatFailedAndLeavesNothing_data() {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("expected");

@@ -349,28 +349,38 @@ struct Measure {
 
   std::uint64_t Blocks(std::uint64_t bytes) const { return (bytes + block - 1) / block * block; }
 
-  void Folder(int folder, const std::string& path) {
+  // `destination`: the same folder at the destination, or -1 where there is none yet.
+  void Folder(int folder, const std::string& path, int destination, const std::string& relative) {
     check.requiredBytes += block;
     int error = 0;
     const std::vector<std::string> names = ReadNames(folder, error);
     if (error != 0) check.unreadable.push_back(MakeFileError(path, error));
     for (const auto& name : names) {
       const std::string entryPath = JoinPath(path, name);
+      const std::string entryRelative = relative.empty() ? name : relative + "/" + name;
+      struct stat there {};
+      const bool taken = destination >= 0 && ::fstatat(destination, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+      // A file or link there gives way to the copy's; a folder where a file belongs makes the copy fail.
+      const bool replaced = taken && !S_ISDIR(there.st_mode);
       struct stat st {};
       if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         check.unreadable.push_back(MakeFileError(entryPath, errno));
       } else if (S_ISREG(st.st_mode)) {
         check.sourceBytes += static_cast<std::uint64_t>(st.st_size);
         check.requiredBytes += Blocks(static_cast<std::uint64_t>(st.st_size));
+        if (replaced) check.present.push_back(entryRelative);
       } else if (S_ISLNK(st.st_mode)) {
         check.requiredBytes += Blocks(static_cast<std::uint64_t>(st.st_size));
+        if (replaced) check.present.push_back(entryRelative);
       } else if (S_ISDIR(st.st_mode)) {
         UniqueFd sub(::openat(folder, name.c_str(), kOpenFolder));
         if (!sub.Valid()) {
           check.unreadable.push_back(MakeFileError(entryPath, errno));
-        } else {
-          Folder(sub.Get(), entryPath);
+          continue;
         }
+        // A folder already there is filled.
+        UniqueFd subThere(taken && S_ISDIR(there.st_mode) ? ::openat(destination, name.c_str(), kOpenFolder) : -1);
+        Folder(sub.Get(), entryPath, subThere.Valid() ? subThere.Get() : -1, entryRelative);
       }
     }
   }
@@ -453,7 +463,8 @@ CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& de
     check.unreadable.push_back(error);
     return check;
   }
-  Measure{check, block}.Folder(from.Get(), source);
+  UniqueFd to(check.refusal.empty() ? ::open(destination.c_str(), kOpenFolder) : -1);
+  Measure{check, block}.Folder(from.Get(), source, to.Valid() ? to.Get() : -1, {});
   return check;
 }
 

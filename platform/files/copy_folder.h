@@ -57,6 +57,9 @@ struct CopyTargetCheck {
   std::string measuredFolder;            // the nearest existing folder of the destination
   std::optional<FileError> targetError;  // why space or writability could not be had
   std::vector<FileError> unreadable;     // source entries that could not be measured
+  // The source's files and links whose names are already taken at the
+  // destination by a file or link that the copy would replace, relative to it.
+  std::vector<std::string> present;
 
   bool enoughSpace() const { return freeBytes >= requiredBytes; }
   bool ok() const { return refusal.empty() && writable && enoughSpace() && !targetError; }
