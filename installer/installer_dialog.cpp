@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/install/install_layout.h"
+#include "common/install/install_manifest.h"
 #include "common/settings_values.h"
 #include "installer/installation.h"
 #include "installer/resources/installer_resources.h"
@@ -13,11 +14,6 @@
 #include "platform/services.h"
 
 namespace installer {
-
-namespace {
-// The most paths a question lists; the rest are counted.
-constexpr std::size_t kPathsListed = 10;
-}  // namespace
 
 InstallerDialog::InstallerDialog(InstallerServices services)
     : Dialog(InstallerDialogTemplate()),
@@ -113,13 +109,10 @@ void InstallerDialog::Install() {
   installPath = install::InstallFolderPath(installPath);
 
   const auto askToReplace = [this](const std::string& folder, const std::vector<std::string>& paths) {
-    std::string listed;
-    for (std::size_t i = 0; i < paths.size() && i < kPathsListed; ++i) listed += "\n" + paths[i];
-    if (paths.size() > kPathsListed) listed += "\n... and " + std::to_string(paths.size() - kPathsListed) + " more.";
     return platform::MessageBox(
                this,
                "The folder \"" + folder + "\" already holds files of the game's names that it did not install:" +
-                   listed + "\n\nDo you want to replace them with the game's?",
+                   install::ListedLines(paths) + "\n\nDo you want to replace them with the game's?",
                platform::ProgramTitle(), platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
   };
   const std::string failure =

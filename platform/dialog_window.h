@@ -41,7 +41,6 @@ class DialogWindow final : public QDialog, public TimerTarget {
   QWidget* Client() const;
   Color Background() const { return m_background; }
   Dialog& Owner() { return m_owner; }
-  bool Embedded() const { return m_embedded; }
   // While a modal window runs inside this one, this one takes no clicks and no keys.
   void HoldInput(bool held) { m_inputHolds += held ? 1 : -1; }
   // A window that made way for others (minimised or hidden) owns none of them until it is back.

@@ -17,16 +17,8 @@ using install::ManifestKind;
 namespace {
 
 constexpr const char* kCaption = "Uninstall Brindle 2";
-constexpr std::size_t kLinesShown = 10;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size() && i < kLinesShown; ++i) text += "\n" + lines[i];
-  if (lines.size() > kLinesShown) text += "\n... and " + std::to_string(lines.size() - kLinesShown) + " more.";
-  return text;
-}
 
 bool Ask(const std::string& question) {
   return platform::MessageBox(nullptr, question, kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
@@ -183,14 +175,14 @@ void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
 }
 
 int Uninstaller::Report(const Outcome& outcome) {
-  std::string text = outcome.failures.empty()
-                         ? "'Brindle 2' has been removed."
-                         : "'Brindle 2' has been removed, except for what follows:\n" + Lines(outcome.failures);
+  std::string text = outcome.failures.empty() ? "'Brindle 2' has been removed."
+                                              : "'Brindle 2' has been removed, except for what follows:\n" +
+                                                    install::ListedLines(outcome.failures);
   if (!outcome.kept.empty()) {
-    text += "\n\nThese folders hold files that were not installed, and were kept:" + Lines(outcome.kept);
+    text += "\n\nThese folders hold files that were not installed, and were kept:" + install::ListedLines(outcome.kept);
   }
   if (!outcome.changed.empty()) {
-    text += "\n\nThese were changed after the installation, and were kept:" + Lines(outcome.changed);
+    text += "\n\nThese were changed after the installation, and were kept:" + install::ListedLines(outcome.changed);
   }
   if (!outcome.note.empty()) text += "\n\n" + outcome.note;
   platform::MessageBox(

@@ -126,6 +126,27 @@ class PrivateSession:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+class CompositorDesktop:
+    """What the compositors' desktops share: a private session run as the player, a start that stops
+    whatever it started when it fails, and the programs started as the player."""
+
+    def __init__(self, prefix, xwayland, base, player):
+        self.xwayland = xwayland
+        self.session = PrivateSession(prefix, base, player)
+        self.player = self.session.player
+        self.runtime = self.session.runtime
+
+    def _start_or_close(self, *arguments):
+        try:
+            self._start(*arguments)
+        except BaseException:
+            self.close()
+            raise
+
+    def start(self, command, cwd, env):
+        return self.session.program(command, cwd, env)
+
+
 class InputTool:
     """An input helper that runs for a whole desktop (wl_input, kwin_input): one command a line on
     its input (move X Y, click, key NAME, type TEXT), answered "ok" once the compositor has it."""

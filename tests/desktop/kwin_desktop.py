@@ -24,7 +24,7 @@ import subprocess
 import threading
 import time
 
-from compositor_kit import InputTool, PrivateSession, connect_bus
+from compositor_kit import CompositorDesktop, InputTool, connect_bus
 from desktop_kit import Failure, Picture, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
@@ -55,24 +55,17 @@ print("%(token)s []");
 """
 
 
-class KWinDesktop:
+class KWinDesktop(CompositorDesktop):
     """KWin on a virtual output, stopped again by close()."""
 
     def __init__(self, xwayland=False, base=None, player=None, input_tool=None):
-        self.xwayland = xwayland
-        self.session = PrivateSession("brindle-kwin-", base, player)
-        self.player = self.session.player
-        self.runtime = self.session.runtime
+        super().__init__("brindle-kwin-", xwayland, base, player)
         self.lock = threading.Lock()
         self.lines = collections.deque(maxlen=200)
         self.answers = {}
         self.arrived = threading.Condition()
         self.runs = 0
-        try:
-            self._start(input_tool)
-        except BaseException:
-            self.close()
-            raise
+        self._start_or_close(input_tool)
 
     def _start(self, input_tool):
         session = self.session
@@ -182,9 +175,6 @@ class KWinDesktop:
         return not (window["minimized"] or window["hidden"] or window["deleted"]) and window["onDesktop"]
 
     # ------------------------------------------------------------ the calls
-
-    def start(self, command, cwd, env):
-        return self.session.program(command, cwd, env)
 
     def screen(self):
         from gi.repository import Gio, GLib

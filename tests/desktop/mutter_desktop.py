@@ -34,7 +34,7 @@ import subprocess
 import threading
 import time
 
-from compositor_kit import PrivateSession, connect_bus
+from compositor_kit import CompositorDesktop, connect_bus
 from desktop_kit import Failure, Picture, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
@@ -95,23 +95,16 @@ class Keymap:
         return self.keys[symbol]
 
 
-class MutterDesktop:
+class MutterDesktop(CompositorDesktop):
     """Mutter on a virtual monitor, stopped again by close()."""
 
     def __init__(self, xwayland=False, base=None, player=None, probe=None, decorations=False):
-        self.xwayland = xwayland
+        super().__init__("brindle-mutter-", xwayland, base, player)
         self.decorations = decorations
-        self.session = PrivateSession("brindle-mutter-", base, player)
-        self.player = self.session.player
-        self.runtime = self.session.runtime
         self.lines = collections.deque(maxlen=200)
         self.pipeline = None
         self.remote = None
-        try:
-            self._start(probe)
-        except BaseException:
-            self.close()
-            raise
+        self._start_or_close(probe)
 
     def _start(self, probe):
         session = self.session
@@ -226,9 +219,6 @@ class MutterDesktop:
         return self.last
 
     # ------------------------------------------------------------ the calls
-
-    def start(self, command, cwd, env):
-        return self.session.program(command, cwd, env)
 
     def screen(self):
         from gi.repository import Gst

@@ -24,7 +24,7 @@ import shutil
 import subprocess
 import time
 
-from compositor_kit import InputTool, PrivateSession
+from compositor_kit import CompositorDesktop, InputTool
 from desktop_kit import HERE, Failure, Picture, wait_for
 
 WIDTH, HEIGHT = 1280, 1024
@@ -47,20 +47,13 @@ def build_wl_input(folder):
     return program
 
 
-class SwayDesktop:
+class SwayDesktop(CompositorDesktop):
     """sway on a headless output, stopped again by close()."""
 
     def __init__(self, xwayland=False, base=None, player=None, input_tool=None):
-        self.xwayland = xwayland
-        self.session = PrivateSession("brindle-sway-", base, player)
-        self.player = self.session.player
-        self.runtime = self.session.runtime
+        super().__init__("brindle-sway-", xwayland, base, player)
         self.pointer = None
-        try:
-            self._start(input_tool)
-        except BaseException:
-            self.close()
-            raise
+        self._start_or_close(input_tool)
 
     def _start(self, input_tool):
         session = self.session
@@ -188,9 +181,6 @@ class SwayDesktop:
             names(v for v in views if v.get("urgent")))
 
     # ------------------------------------------------------------ what the player does and sees
-
-    def start(self, command, cwd, env):
-        return self.session.program(command, cwd, env)
 
     def screen(self):
         # sway draws the pointer into the output, so grim shows it wherever it is.
