@@ -163,6 +163,11 @@ class Suite:
         # The picture lies below the menu bar, at the bottom of the window.
         return game, window, (x, y + height - MAIN_SIZE[1], MAIN_SIZE[0], MAIN_SIZE[1])
 
+    def click_new_game(self, client):
+        """A click on the main window's picture starts a game, once the picture is there to click."""
+        wait_for(lambda: self.main_window_picture_shown(client), 10, "the main window was not painted")
+        self.desktop.click(client[0] + 300, client[1] + 250)
+
     def main_window_picture_shown(self, client):
         x, y, width, height = client
         screen = self.desktop.screen().crop(x, y, width, 150)
@@ -299,7 +304,7 @@ class Suite:
             self.case("exit question above the main window", exit_question)
 
             def lose_three_lives():
-                self.desktop.click(client[0] + 300, client[1] + 250)
+                self.click_new_game(client)
                 board = self.board(game)
                 self.level_banner(board)
                 # A click on the board beside the banner leaves the banner above it, with the keys.
@@ -347,7 +352,7 @@ class Suite:
                     self.desktop.activate(main)
                     self.desktop.keys("space")
                 else:
-                    self.desktop.click(client[0] + 300, client[1] + 250)
+                    self.click_new_game(client)
                 boards = 2 if sample else 20
                 for number in range(boards):
                     board = self.board(game, 20)
@@ -403,7 +408,7 @@ class Suite:
         game, main, client = self.start_game()
         try:
             def session_end():
-                self.desktop.click(client[0] + 300, client[1] + 250)
+                self.click_new_game(client)
                 board = self.board(game)
                 self.start_board(board)
                 self.learn_pairs(board)
