@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace installer {
 namespace {
 
+using install::ManifestEntry;
 using install::ManifestKind;
 
 constexpr std::size_t kFailuresShown = 5;
@@ -53,59 +55,55 @@ std::string CannotMake(const std::string& what, const std::string& path, const p
   return "The " + what + " " + Quoted(path) + " cannot be made: " + error.reason + ".";
 }
 
+// What a copy made that was not there before, relative to `folder`.
+std::vector<ManifestEntry> Made(const platform::CopyResult& copied, const std::string& folder) {
+  std::vector<platform::CopiedEntry> fresh;
+  for (const platform::CopiedEntry& entry : copied.written) {
+    if (!entry.existed) fresh.push_back(entry);
+  }
+  return install::ManifestFromCopy(fresh, folder).entries;
+}
+
 }  // namespace
 
-// What one installation attempt changed, undone unless it completes: the
-// store's values go back to what they were and what the attempt made is
-// removed. Files it replaced keep their new contents.
+// What one installation attempt changed, undone in reverse order unless it
+// completes: the store's values go back to what they were, files it wrote
+// over get their earlier contents back, and what it made is removed. Files
+// of the game it replaced keep their new contents.
 class Installation::Attempt {
  public:
   Attempt(platform::FileOperations& files, common::SettingsValues& settings) : m_files(files), m_settings(settings) {}
   Attempt(const Attempt&) = delete;
   Attempt& operator=(const Attempt&) = delete;
   ~Attempt() {
-    if (!m_completed) RollBack();
+    if (m_completed) return;
+    for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it) (*it)();
   }
 
   bool Write(const std::string& key, const std::string& name, const std::string& text) {
     std::string previous;
-    std::optional<std::string> old;
-    if (m_settings.Read(key, name, previous)) old = previous;
-    m_values.push_back({key, name, std::move(old)});
+    if (m_settings.Read(key, name, previous)) {
+      m_undo.push_back([this, key, name, previous] { m_settings.Write(key, name, previous); });
+    } else {
+      m_undo.push_back([this, key, name] { m_settings.Delete(key, name); });
+    }
     return m_settings.Write(key, name, text);
   }
   // Entries made below a folder, removed (folders only when empty) if the attempt fails.
   void Made(const std::string& folder, std::vector<install::ManifestEntry> entries) {
-    if (!entries.empty()) m_made.push_back({folder, std::move(entries)});
+    if (entries.empty()) return;
+    m_undo.push_back([this, folder, entries = std::move(entries)] { m_files.RemoveListed(folder, entries); });
+  }
+  // A file written over, given its earlier contents back if the attempt fails.
+  void Replaced(const std::string& path, std::string earlier) {
+    m_undo.push_back([this, path, earlier = std::move(earlier)] { m_files.WriteFileAtomically(path, earlier); });
   }
   void Complete() { m_completed = true; }
 
  private:
-  struct Value {
-    std::string key;
-    std::string name;
-    std::optional<std::string> previous;
-  };
-  struct Placed {
-    std::string folder;
-    std::vector<install::ManifestEntry> entries;
-  };
-
-  void RollBack() {
-    for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) m_files.RemoveListed(it->folder, it->entries);
-    for (auto it = m_values.rbegin(); it != m_values.rend(); ++it) {
-      if (it->previous) {
-        m_settings.Write(it->key, it->name, *it->previous);
-      } else {
-        m_settings.Delete(it->key, it->name);
-      }
-    }
-  }
-
   platform::FileOperations& m_files;
   common::SettingsValues& m_settings;
-  std::vector<Value> m_values;
-  std::vector<Placed> m_made;
+  std::vector<std::function<void()>> m_undo;
   bool m_completed = false;
 };
 
@@ -126,19 +124,23 @@ std::string Installation::MakeChosenFolder(const std::string& path, bool& create
 std::string Installation::Run(const std::string& folder, const std::string& madeBefore) {
   Attempt attempt(m_files, m_settings);
   if (!madeBefore.empty()) attempt.Made(madeBefore, {{ManifestKind::Folder, "."}});
-  std::string failure = Check(folder);
+  Plan plan;
+  plan.madeFolder = !madeBefore.empty();
+  std::string failure = Check(folder, plan);
+  if (failure.empty()) failure = MakeFolders(attempt, folder, plan);
+  // The list comes before anything it names, so a run killed at any later step is found and undone by the
+  // uninstaller, or taken over by the next installation into the folder.
+  if (failure.empty()) failure = WriteManifest(attempt, folder, plan, plan.check.planned);
   if (failure.empty()) failure = WriteSettings(attempt, folder);
   platform::CopyResult copied;
-  bool madeFolder = !madeBefore.empty();
-  if (failure.empty()) failure = PlaceFiles(attempt, folder, copied, madeFolder);
-  std::string menuFolder;
-  if (failure.empty()) failure = AddMenuEntry(attempt, folder, menuFolder);
-  if (failure.empty()) failure = WriteManifest(folder, copied, madeFolder, menuFolder);
+  if (failure.empty()) failure = CopyFiles(attempt, folder, copied);
+  if (failure.empty()) failure = AddMenuEntry(attempt, folder, plan.menuFolder);
+  if (failure.empty()) failure = WriteManifest(attempt, folder, plan, Made(copied, folder));
   if (failure.empty()) attempt.Complete();
   return failure;
 }
 
-std::string Installation::Check(const std::string& folder) {
+std::string Installation::Check(const std::string& folder, Plan& plan) {
   const std::string& source = m_dataFolder;
   const platform::DirectoryListing data = m_files.List(source);
   if (data.error) {
@@ -148,7 +150,8 @@ std::string Installation::Check(const std::string& folder) {
   if (data.entries.empty()) {
     return "The folder " + Quoted(platform::ResolvePath(source)) + " holds none of the game's files.";
   }
-  const platform::CopyTargetCheck check = m_files.CheckCopyTarget(source, folder);
+  plan.check = m_files.CheckCopyTarget(source, folder);
+  const platform::CopyTargetCheck& check = plan.check;
   if (!check.refusal.empty()) return check.refusal;
   if (!check.unreadable.empty()) return DescribeFailures(check.unreadable, "cannot be read");
   if (check.targetError) {
@@ -166,6 +169,7 @@ std::string Installation::Check(const std::string& folder) {
     return "The list of installed files " + Quoted(manifestPath) +
            " of an earlier installation cannot be read: " + listed.error->reason + ".";
   }
+  plan.earlier = listed.bytes;
   // What the copy would replace that no installation made is the player's: replaced only when the player says so.
   const install::InstallManifest earlier = UsableList(listed);
   std::vector<std::string> players;
@@ -197,30 +201,28 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
   return {};
 }
 
-std::string Installation::PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied,
-                                     bool& madeFolder) {
+std::string Installation::MakeFolders(Attempt& attempt, const std::string& folder, Plan& plan) {
   const platform::MakeFolderResult made = m_files.MakeFolder(folder);
   if (made.status == platform::MakeFolderStatus::Failed) return CannotMake("folder", folder, *made.error);
   if (made.status == platform::MakeFolderStatus::Created) {
     attempt.Made(folder, {{ManifestKind::Folder, "."}});
-    madeFolder = true;
+    plan.madeFolder = true;
   }
+  const platform::FolderResult programs = m_files.StartMenuProgramsFolder();
+  if (programs.error) return CannotMake("menu folder", programs.error->path, *programs.error);
+  plan.menuFolder = platform::JoinPath(programs.path, install::kMenuFolderName);
+  return {};
+}
 
+std::string Installation::CopyFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied) {
   copied = m_files.CopyFolder(m_dataFolder, folder, {});
-  std::vector<platform::CopiedEntry> fresh;
-  for (const platform::CopiedEntry& entry : copied.written) {
-    if (!entry.existed) fresh.push_back(entry);
-  }
-  attempt.Made(folder, install::ManifestFromCopy(fresh, folder).entries);
+  attempt.Made(folder, Made(copied, folder));
   if (!copied.refusal.empty()) return copied.refusal;
   if (!copied.failures.empty()) return DescribeFailures(copied.failures, "could not be copied");
   return {};
 }
 
-std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& folder, std::string& menuFolder) {
-  const platform::FolderResult programs = m_files.StartMenuProgramsFolder();
-  if (programs.error) return CannotMake("menu folder", programs.error->path, *programs.error);
-  menuFolder = platform::JoinPath(programs.path, install::kMenuFolderName);
+std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& folder, const std::string& menuFolder) {
   const platform::MakeFolderResult made = m_files.MakeFolder(menuFolder);
   if (made.status == platform::MakeFolderStatus::Failed) return CannotMake("menu folder", menuFolder, *made.error);
   if (made.status == platform::MakeFolderStatus::Created) attempt.Made(menuFolder, {{ManifestKind::Folder, "."}});
@@ -248,19 +250,22 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   return {};
 }
 
-std::string Installation::WriteManifest(const std::string& folder, const platform::CopyResult& copied, bool madeFolder,
-                                        const std::string& menuFolder) {
+std::string Installation::WriteManifest(Attempt& attempt, const std::string& folder, Plan& plan,
+                                        const std::vector<ManifestEntry>& entries) {
   const std::string manifestPath = folder + install::kManifestFile;
-  install::InstallManifest manifest = UsableList(m_files.ReadFile(manifestPath, install::kManifestLimit));
-  if (madeFolder) install::MergeManifest(manifest, install::InstallManifest{{{ManifestKind::Folder, "."}}, {}});
-  std::vector<platform::CopiedEntry> made;
-  for (const platform::CopiedEntry& entry : copied.written) {
-    if (!entry.existed) made.push_back(entry);
-  }
-  install::MergeManifest(manifest, install::ManifestFromCopy(made, folder));
-  install::MergeManifest(manifest, install::InstallManifest{{}, {menuFolder}});
+  install::InstallManifest manifest = UsableList({plan.earlier, std::nullopt});
+  if (plan.madeFolder) install::MergeManifest(manifest, install::InstallManifest{{{ManifestKind::Folder, "."}}, {}});
+  install::MergeManifest(manifest, install::InstallManifest{entries, {plan.menuFolder}});
   if (auto error = m_files.WriteFileAtomically(manifestPath, install::FormatManifest(manifest))) {
     return "The list of installed files " + Quoted(manifestPath) + " cannot be written: " + error->reason + ".";
+  }
+  if (!plan.listWritten) {
+    if (plan.earlier) {
+      attempt.Replaced(manifestPath, *plan.earlier);
+    } else {
+      attempt.Made(folder, {{ManifestKind::File, install::kManifestFile}});
+    }
+    plan.listWritten = true;
   }
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,18 +40,27 @@ class Installation {
 
  private:
   class Attempt;
+  // What the steps learn and share.
+  struct Plan {
+    platform::CopyTargetCheck check;
+    std::optional<std::string> earlier;  // an earlier installation's list, as it was
+    bool madeFolder = false;             // the installation folder was made for this installation
+    std::string menuFolder;
+    bool listWritten = false;
+  };
 
   // Everything that can be known before anything is written.
-  std::string Check(const std::string& folder);
+  std::string Check(const std::string& folder, Plan& plan);
+  std::string MakeFolders(Attempt& attempt, const std::string& folder, Plan& plan);
   std::string WriteSettings(Attempt& attempt, const std::string& folder);
-  // `madeFolder` becomes true when it makes the installation folder.
-  std::string PlaceFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied, bool& madeFolder);
-  std::string AddMenuEntry(Attempt& attempt, const std::string& folder, std::string& menuFolder);
-  // What this installation made (the folder itself when it made it, and no
-  // entry that was there before), merged with an earlier installation's list,
-  // so an uninstall also finds what only that one placed.
-  std::string WriteManifest(const std::string& folder, const platform::CopyResult& copied, bool madeFolder,
-                            const std::string& menuFolder);
+  std::string CopyFiles(Attempt& attempt, const std::string& folder, platform::CopyResult& copied);
+  std::string AddMenuEntry(Attempt& attempt, const std::string& folder, const std::string& menuFolder);
+  // The list of what this installation made (the folder itself when it made
+  // it, and no entry that was there before), merged with an earlier
+  // installation's list, so an uninstall also finds what only that one placed.
+  // Written first with what the copy is about to make, then with what it made.
+  std::string WriteManifest(Attempt& attempt, const std::string& folder, Plan& plan,
+                            const std::vector<platform::PlacedEntry>& entries);
 
   platform::FileOperations& m_files;
   common::SettingsValues& m_settings;

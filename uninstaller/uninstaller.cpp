@@ -136,15 +136,17 @@ void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
   // The game's menu folder is one place only, and a folder of its own there, never a link to another.
   const platform::FolderResult programs = m_files.StartMenuProgramsFolder();
   const std::string own = programs.error ? std::string() : platform::JoinPath(programs.path, install::kMenuFolderName);
-  bool ownIsFolder = false;
+  std::optional<platform::EntryKind> ownKind;
   if (!own.empty()) {
     for (const platform::DirectoryEntry& entry : m_files.List(programs.path).entries) {
-      if (entry.name == install::kMenuFolderName) ownIsFolder = entry.kind == platform::EntryKind::Folder;
+      if (entry.name == install::kMenuFolderName) ownKind = entry.kind;
     }
   }
   for (std::string menuFolder : plan.manifest.menuFolders) {
     while (menuFolder.size() > 1 && menuFolder.back() == '/') menuFolder.pop_back();
-    if (menuFolder != own || !ownIsFolder) {
+    // An installation stopped before its menu entry never made the folder.
+    if (menuFolder == own && !ownKind) continue;
+    if (menuFolder != own || ownKind != platform::EntryKind::Folder) {
       if (!outcome.note.empty()) outcome.note += "\n\n";
       outcome.note += "The menu folder " + Quoted(menuFolder) + " named in the list of installed files is not " +
                       (menuFolder == own ? "a folder of its own" : "the game's own, " + Quoted(own)) +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/install/install_layout.h"
+#include "common/install/install_manifest.h"
 #include "common/store_names.h"
 #include "tests/support/memory_settings.h"
 
@@ -32,6 +33,7 @@ class ScriptedFiles final : public platform::FileOperations {
     if (fail.contains("manifest") && path.ends_with(install::kManifestFile)) {
       return {std::nullopt, platform::FileError{path, EINVAL, "it is not a regular file"}};
     }
+    if (earlierList && path.ends_with(install::kManifestFile)) return {*earlierList, std::nullopt};
     return {std::nullopt, platform::MakeFileError(path, ENOENT)};
   }
   platform::CopyTargetCheck CheckCopyTarget(const std::string&, const std::string& destination) override {
@@ -42,6 +44,7 @@ class ScriptedFiles final : public platform::FileOperations {
     check.requiredBytes = 1 << 20;
     check.measuredFolder = "/games";
     check.present = present;
+    check.planned = {{platform::EntryKind::File, "Brindle2"}};
     return check;
   }
   platform::FolderResult StartMenuProgramsFolder() override { return {"/menu", std::nullopt}; }
@@ -49,8 +52,9 @@ class ScriptedFiles final : public platform::FileOperations {
     log.push_back("make " + path);
     return {platform::MakeFolderStatus::Created, std::nullopt};
   }
-  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view) override {
+  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) override {
     log.push_back("write " + path);
+    written.emplace_back(bytes);
     return std::nullopt;
   }
   std::optional<platform::FileError> WriteDesktopEntry(const std::string& path,
@@ -78,6 +82,8 @@ class ScriptedFiles final : public platform::FileOperations {
   std::vector<std::string> log;
   std::set<std::string> fail;
   std::vector<std::string> present;  // what the target holds of the game's names
+  std::optional<std::string> earlierList;
+  std::vector<std::string> written;  // each file's contents, in order
 };
 
 class InstallationTest : public ::testing::Test {
@@ -90,14 +96,22 @@ class InstallationTest : public ::testing::Test {
   MemorySettings settings{{{common::kSettingsKey, {{"Difficulty", "5"}}}}};
 };
 
-TEST_F(InstallationTest, StepsRunInOrderAndTheManifestComesLast) {
+// The list is written before the settings name the installation and before
+// the copy, with what the copy is about to make, so a run killed at any later
+// step is found; at the end it holds what was made.
+TEST_F(InstallationTest, StepsRunInOrderAndTheListComesFirstAndLast) {
   EXPECT_EQ(Run(), "");
   EXPECT_EQ(files.log, (std::vector<std::string>{
                            "list Data", "check /games/Brindle 2/", "read /games/Brindle 2/UninstallBR2.manifest",
-                           "make /games/Brindle 2/", "copy /games/Brindle 2/", "make /menu/Brindle 2",
-                           "read /games/Brindle 2/Brindle.png", "read /menu/Brindle 2/Brindle2.desktop",
-                           "entry /menu/Brindle 2/Brindle2.desktop", "read /games/Brindle 2/UninstallBR2.manifest",
+                           "make /games/Brindle 2/", "write /games/Brindle 2/UninstallBR2.manifest",
+                           "copy /games/Brindle 2/", "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png",
+                           "read /menu/Brindle 2/Brindle2.desktop", "entry /menu/Brindle 2/Brindle2.desktop",
                            "write /games/Brindle 2/UninstallBR2.manifest"}));
+  const std::string listed = install::FormatManifest({{{platform::EntryKind::Folder, "."},
+                                                       {platform::EntryKind::File, "Brindle2"}},
+                                                      {"/menu/Brindle 2"}});
+  EXPECT_EQ(files.written, (std::vector<std::string>{listed, listed}));
+  EXPECT_EQ(settings.writes.size(), 4u);
   EXPECT_EQ(settings.keys[common::kSettingsKey],
             (MemorySettings::Values{{"Difficulty", "3"}, {"Path", "/games/Brindle 2/"}}));
 }
@@ -149,11 +163,21 @@ TEST_F(InstallationTest, AFailedStepUndoesEverythingTheAttemptMadeInReverseOrder
   files.fail = {"entry"};
   EXPECT_EQ(Run(), "The menu entry \"/menu/Brindle 2/Brindle2.desktop\" cannot be written: No space left on device.");
   const std::vector<std::string> undo(files.log.end() - 4, files.log.end());
-  EXPECT_EQ(undo, (std::vector<std::string>{"remove /menu/Brindle 2: .", "remove /games/Brindle 2/: Brindle2",
+  EXPECT_EQ(undo, (std::vector<std::string>{"remove /games/Brindle 2/: Brindle2",
+                                            "remove /games/Brindle 2/: UninstallBR2.manifest",
                                             "remove /games/Brindle 2/: .", "remove /games/: ."}));
   // The values it wrote are taken back: the earlier one restored, the new ones gone.
   EXPECT_EQ(settings.keys[common::kSettingsKey], (MemorySettings::Values{{"Difficulty", "5"}}));
   EXPECT_TRUE(settings.keys[common::kUninstallKey].empty());
+
+  // An earlier installation's list gets its contents back.
+  files.log.clear();
+  files.written.clear();
+  files.earlierList = install::FormatManifest({{{platform::EntryKind::File, "games.dat"}}, {}});
+  EXPECT_NE(Run(), "");
+  EXPECT_EQ(files.log.back(), "remove /games/: .");
+  EXPECT_EQ(files.written.back(), *files.earlierList);
+  EXPECT_NE(files.written.front().find("games.dat"), std::string::npos);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ class Copier {
   void Fail(const std::string& path, int code) { m_result.failures.push_back(MakeFileError(path, code)); }
 
   void CopyContents(int source, const std::string& sourcePath, int destination, const std::string& destinationPath) {
-    RemoveDeadCopies(destination);
+    RemoveDeadCopyFiles(destination);
     int error = 0;
     const std::vector<std::string> names = ReadNames(source, error);
     if (error != 0) Fail(sourcePath, error);
@@ -109,20 +109,6 @@ class Copier {
   }
 
  private:
-  // A copy that was killed part way leaves its file under a temporary name:
-  // the next copy into the folder removes those of copies no longer running.
-  static void RemoveDeadCopies(int destination) {
-    int error = 0;
-    for (const std::string& name : ReadNames(destination, error)) {
-      if (!name.starts_with(kTempStem)) continue;
-      const std::string rest = name.substr(std::char_traits<char>::length(kTempStem));
-      char* end = nullptr;
-      const long pid = std::strtol(rest.c_str(), &end, 10);
-      if (pid <= 0 || end == rest.c_str() || *end != '-' || pid == ::getpid()) continue;
-      if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlinkat(destination, name.c_str(), 0);
-    }
-  }
-
   void CopySubfolder(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
                      const std::string& to, const struct stat& st) {
     UniqueFd source(::openat(sourceDir, name.c_str(), kOpenFolder));
@@ -369,10 +355,13 @@ struct Measure {
         check.sourceBytes += static_cast<std::uint64_t>(st.st_size);
         check.requiredBytes += Blocks(static_cast<std::uint64_t>(st.st_size));
         if (replaced) check.present.push_back(entryRelative);
+        if (!taken) check.planned.push_back({EntryKind::File, entryRelative});
       } else if (S_ISLNK(st.st_mode)) {
         check.requiredBytes += Blocks(static_cast<std::uint64_t>(st.st_size));
         if (replaced) check.present.push_back(entryRelative);
+        if (!taken) check.planned.push_back({EntryKind::Symlink, entryRelative});
       } else if (S_ISDIR(st.st_mode)) {
+        if (!taken) check.planned.push_back({EntryKind::Folder, entryRelative});
         UniqueFd sub(::openat(folder, name.c_str(), kOpenFolder));
         if (!sub.Valid()) {
           check.unreadable.push_back(MakeFileError(entryPath, errno));
@@ -387,6 +376,20 @@ struct Measure {
 };
 
 }  // namespace
+
+// A copy that was killed part way leaves its file under a temporary name,
+// which holds the copying process's id.
+void RemoveDeadCopyFiles(int folder) {
+  int error = 0;
+  for (const std::string& name : ReadNames(folder, error)) {
+    if (!name.starts_with(kTempStem)) continue;
+    const std::string rest = name.substr(std::char_traits<char>::length(kTempStem));
+    char* end = nullptr;
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (pid <= 0 || end == rest.c_str() || *end != '-' || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlinkat(folder, name.c_str(), 0);
+  }
+}
 
 CopyResult CopyFolder(const std::string& source, const std::string& destination, const CopyReport& report) {
   CopyResult result;

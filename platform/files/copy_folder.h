@@ -9,6 +9,7 @@
 #include "platform/files/directory.h"
 #include "platform/files/file_error.h"
 #include "platform/files/paths.h"
+#include "platform/files/remove_listed.h"
 
 namespace platform {
 
@@ -60,6 +61,10 @@ struct CopyTargetCheck {
   // The source's files and links whose names are already taken at the
   // destination by a file or link that the copy would replace, relative to it.
   std::vector<std::string> present;
+  // What the copy would make that is not there yet (folders, files and links,
+  // relative to the destination, parents first): what an installation lists
+  // before it copies, so that a run killed part way is found and removed.
+  std::vector<PlacedEntry> planned;
 
   bool enoughSpace() const { return freeBytes >= requiredBytes; }
   bool ok() const { return refusal.empty() && writable && enoughSpace() && !targetError; }
@@ -68,5 +73,9 @@ struct CopyTargetCheck {
 // Everything CopyFolder would need, asked before it runs. The destination need
 // not exist yet: space and writability are measured at its nearest existing folder.
 CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination);
+
+// Removes from an open folder the temporary files that copies no longer
+// running left there (a copy killed part way through a file).
+void RemoveDeadCopyFiles(int folder);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/files/copy_folder.h"
 #include "platform/files/paths.h"
 #include "platform/files/unique_fd.h"
 
@@ -44,8 +45,10 @@ class Remover {
     }
   }
 
+  // A folder goes with what a killed copy left in it, which no list can name.
   void RemoveFolder(const PlacedEntry& entry) {
     if (entry.path == ".") {
+      RemoveDeadCopyFiles(m_top.Get());
       m_top.Reset();
       Removed(m_folder, ::rmdir(m_folder.c_str()));
       return;
@@ -57,6 +60,9 @@ class Remover {
     if (!S_ISDIR(st.st_mode)) {
       m_report.changedEntries.push_back(path);
       return;
+    }
+    if (UniqueFd folder(::openat(parent.Get(), NameOf(entry.path).c_str(), kOpenFolder)); folder.Valid()) {
+      RemoveDeadCopyFiles(folder.Get());
     }
     Removed(path, ::unlinkat(parent.Get(), NameOf(entry.path).c_str(), AT_REMOVEDIR));
   }

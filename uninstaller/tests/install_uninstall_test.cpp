@@ -2,8 +2,12 @@
 // uninstaller: together they leave the machine as it was, but for the
 // player's own files and, when asked, the leader board.
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +15,8 @@
 
 #include "common/install/install_layout.h"
 #include "common/registry_settings.h"
+#include "common/settings_values.h"
+#include "installer/installation.h"
 #include "installer/installer_dialog.h"
 #include "installer/tests/test_browser.h"
 #include "platform/files/directory.h"
@@ -32,6 +38,79 @@ std::string Stored(const char* key, const char* name) {
   return text;
 }
 
+// The game's files on a medium below `root`.
+std::string MakeMedium(const std::string& root) {
+  for (const char* folder : {"/medium/Data/images/Level1", "/medium/Data/help/images", "/drive"}) {
+    if (platform::MakeFolderPath(root + folder)) return {};
+  }
+  for (const char* file :
+       {"/Brindle2", "/UninstallBR2", "/Brindle.ico", "/images/Level1/Pic1.bmp", "/help/main.htm", "/Brindle.png"}) {
+    platform::testing::WriteFile(root + "/medium/Data" + file, file);
+  }
+  return root + "/medium/Data";
+}
+
+// Every name below `folder` that starts with `stem`, at any depth.
+int CountNamed(const std::string& folder, const std::string& stem) {
+  int count = 0;
+  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder).entries) {
+    if (entry.name.starts_with(stem)) ++count;
+    if (entry.kind == platform::EntryKind::Folder) count += CountNamed(folder + "/" + entry.name, stem);
+  }
+  return count;
+}
+
+// The machine's files, but the copy is killed as a power cut or a kill would:
+// in the first subfolder it makes, part way through a file.
+class KilledCopy final : public platform::FileOperations {
+ public:
+  explicit KilledCopy(platform::FileOperations& real) : m_real(real) {}
+  platform::DirectoryListing List(const std::string& folder) override { return m_real.List(folder); }
+  platform::FileContents ReadFile(const std::string& path, std::size_t limit) override {
+    return m_real.ReadFile(path, limit);
+  }
+  platform::CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
+    return m_real.CheckCopyTarget(source, destination);
+  }
+  platform::FolderResult StartMenuProgramsFolder() override { return m_real.StartMenuProgramsFolder(); }
+  platform::MakeFolderResult MakeFolder(const std::string& path) override { return m_real.MakeFolder(path); }
+  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) override {
+    return m_real.WriteFileAtomically(path, bytes);
+  }
+  std::optional<platform::FileError> WriteDesktopEntry(const std::string& path,
+                                                       const platform::DesktopEntry& entry) override {
+    return m_real.WriteDesktopEntry(path, entry);
+  }
+  platform::CopyResult CopyFolder(const std::string& source, const std::string& destination,
+                                  const platform::CopyReport&) override {
+    return m_real.CopyFolder(source, destination, [&](const platform::CopiedEntry& entry) {
+      if (entry.kind != platform::EntryKind::Folder || entry.path == destination) return;
+      // What the copy has of a large file when it dies: its temporary file.
+      platform::testing::WriteFile(entry.path + "/.brindle-copy-" + std::to_string(::getpid()) + "-7", "part of");
+      ::raise(SIGKILL);
+    });
+  }
+  platform::RemovalReport RemoveListed(const std::string& folder,
+                                       const std::vector<platform::PlacedEntry>& entries) override {
+    return m_real.RemoveListed(folder, entries);
+  }
+
+ private:
+  platform::FileOperations& m_real;
+};
+
+// Installs from `data` into `folder` in a child process that is killed during the copy; whether it died so.
+bool KilledInstallation(const std::string& data, const std::string& folder) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    KilledCopy files(platform::SystemFileOperations());
+    installer::Installation(files, common::MachineSettings(), data).Run(folder);
+    ::_exit(0);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 }  // namespace
 
 class InstallUninstallTest : public QObject {
@@ -43,13 +122,7 @@ class InstallUninstallTest : public QObject {
     const std::string root = world.Path();
     testsupport::ScriptedBoxes& boxes = world.boxes;
 
-    for (const char* folder : {"/medium/Data/images/Level1", "/medium/Data/help/images", "/drive"}) {
-      QVERIFY(platform::MakeFolderPath(root + folder) == std::nullopt);
-    }
-    for (const char* file :
-         {"/Brindle2", "/UninstallBR2", "/Brindle.ico", "/images/Level1/Pic1.bmp", "/help/main.htm", "/Brindle.png"}) {
-      platform::testing::WriteFile(root + "/medium/Data" + file, file);
-    }
+    QVERIFY(!MakeMedium(root).empty());
 
     installer::testing::TestBrowser browser;
     browser.drives = {{root + "/drive/", "Drive"}};
@@ -82,6 +155,40 @@ class InstallUninstallTest : public QObject {
     QCOMPARE(Stored(common::kSettingsKey, "Difficulty"), std::string("<missing>"));
     QCOMPARE(Stored(common::kUninstallKey, "UninstallString"), std::string("<missing>"));
     QCOMPARE(Stored(common::kSettingsKey, "Highscore1"), std::string("700"));
+  }
+
+  // An installation killed part way through its copy is found by the
+  // uninstaller, which takes it all away, or taken over by the next
+  // installation into the folder; no temporary file outlives either.
+  void aKilledInstallationIsFoundAndLeavesNothingBehind() {
+    for (const bool installAgain : {false, true}) {
+      testsupport::TestEnvironment world;
+      const std::string data = MakeMedium(world.Path());
+      QVERIFY(!data.empty());
+      const std::string folder = world.Path("drive/Brindle 2/");
+      QVERIFY(KilledInstallation(data, folder));
+      QCOMPARE(CountNamed(folder, ".brindle-copy-"), 1);
+      QCOMPARE(Stored(common::kSettingsKey, "Path"), folder);
+
+      if (installAgain) {
+        bool asked = false;
+        const std::string failure =
+            installer::Installation(platform::SystemFileOperations(), common::MachineSettings(), data,
+                                    [&](const std::string&, const std::vector<std::string>&) { return asked = true; })
+                .Run(folder);
+        QVERIFY2(failure.empty(), failure.c_str());
+        QVERIFY(!asked);
+        QCOMPARE(CountNamed(folder, ".brindle-copy-"), 0);
+        QVERIFY(Exists(folder + "images/Level1/Pic1.bmp"));
+      }
+      world.boxes.answers = {platform::IDYES, platform::IDNO};
+      QCOMPARE(uninstaller::Uninstaller(world.Path("elsewhere")).Run(), 0);
+      const std::string last = world.boxes.shown.back().text;
+      QVERIFY2(last == "'Brindle 2' has been removed.", last.c_str());
+      QVERIFY(!Exists(folder));
+      QVERIFY(!Exists(world.Path("share/applications/Brindle 2")));
+      QCOMPARE(Stored(common::kSettingsKey, "Path"), std::string("<missing>"));
+    }
   }
 };
 
