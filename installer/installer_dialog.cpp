@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/install/install_layout.h"
-#include "common/install/install_manifest.h"
+#include "common/listed_lines.h"
 #include "common/settings_values.h"
 #include "installer/installation.h"
 #include "installer/resources/installer_resources.h"
@@ -112,7 +112,7 @@ void InstallerDialog::Install() {
     return platform::MessageBox(
                this,
                "The folder \"" + folder + "\" already holds files of the game's names that it did not install:" +
-                   install::ListedLines(paths) + "\n\nDo you want to replace them with the game's?",
+                   common::ListedLines(paths) + "\n\nDo you want to replace them with the game's?",
                platform::ProgramTitle(), platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
   };
   const std::string failure =

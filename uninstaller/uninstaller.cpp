@@ -1,6 +1,7 @@
 #include "uninstaller/uninstaller.h"
 
 #include "common/install/install_layout.h"
+#include "common/listed_lines.h"
 #include "common/settings_values.h"
 #include "common/store_names.h"
 #include "platform/dialog_template.h"
@@ -179,12 +180,12 @@ void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
 int Uninstaller::Report(const Outcome& outcome) {
   std::string text = outcome.failures.empty() ? "'Brindle 2' has been removed."
                                               : "'Brindle 2' has been removed, except for what follows:\n" +
-                                                    install::ListedLines(outcome.failures);
+                                                    common::ListedLines(outcome.failures);
   if (!outcome.kept.empty()) {
-    text += "\n\nThese folders hold files that were not installed, and were kept:" + install::ListedLines(outcome.kept);
+    text += "\n\nThese folders hold files that were not installed, and were kept:" + common::ListedLines(outcome.kept);
   }
   if (!outcome.changed.empty()) {
-    text += "\n\nThese were changed after the installation, and were kept:" + install::ListedLines(outcome.changed);
+    text += "\n\nThese were changed after the installation, and were kept:" + common::ListedLines(outcome.changed);
   }
   if (!outcome.note.empty()) text += "\n\n" + outcome.note;
   platform::MessageBox(

@@ -39,8 +39,4 @@ void MergeManifest(InstallManifest& into, const InstallManifest& more);
 // The entries of a copy into `folder`, relative to it; Special entries are never placed.
 InstallManifest ManifestFromCopy(const std::vector<platform::CopiedEntry>& written, const std::string& folder);
 
-// Paths as the programs show them to the player: each on a line of its own
-// after a line break, the first ten, then how many more there are.
-std::string ListedLines(const std::vector<std::string>& lines);
-
 }  // namespace install

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/listed_lines.h"
 #include "common/settings_values.h"
 #include "game/data/data_folder.h"
 #include "game/leaderboard/rules/leader_board_rules.h"
@@ -60,10 +61,12 @@ bool BoardDialog::OnInitDialog() {
   // Each card of a pair gets its own copy of the picture; a missing or damaged
   // file leaves both faces blank and the pair can still be found.
   m_ringSlot = -1;
+  m_missingPictures.clear();
   for (int pair = 0; pair < kPairs; ++pair) {
     const std::string path = DataFile(rules.picturePath[pair]);
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
     m_blankPicture[pair] = face.IsNull();
+    if (face.IsNull()) m_missingPictures.push_back(path);
     SetControlImage(FaceOf(pair), face);
     SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
   }
@@ -72,6 +75,16 @@ bool BoardDialog::OnInitDialog() {
   SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
   SetAccessibleName("Board " + std::to_string(rules.level) + "." + std::to_string(rules.stage));
   return true;
+}
+
+void BoardDialog::TellMissingPictures() {
+  if (m_missingPictures.empty() || m_toldMissingPictures) return;
+  m_toldMissingPictures = true;
+  platform::MessageBox(this,
+                       "These card pictures are missing or cannot be shown, so their cards show blank faces; "
+                       "the pairs can still be found by their places:" +
+                           common::ListedLines(m_missingPictures) + "\n\nInstalling the game again brings them back.",
+                       "Brindle", platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
@@ -91,6 +104,7 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
     dc.DrawBitmap(IDB_BACKGROUND, {60, 0, 500, 375});
   }
   if (frame.runLevelBanner) {
+    TellMissingPictures();
     levelStartDialog.level = rules.level;
     levelStartDialog.stage = rules.stage;
     levelStartDialog.DoModal();
@@ -137,7 +151,7 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   if (message.kind != Kind::KeyDown) return platform::FilterResult::Translate;
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
-    game::ToggleSound();
+    game::ToggleSound(this);
     return platform::FilterResult::Discard;
   }
   if (m_ringSlot < 0) return platform::FilterResult::Translate;

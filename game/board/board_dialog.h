@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/board/board_banners.h"
 #include "game/board/name_entry_dialog.h"
@@ -53,7 +55,12 @@ class BoardDialog : public platform::Dialog {
   // The keyboard's focus follows the ring onto whichever side of the card shows.
   void FocusRingCard();
 
+  // Tells the player, once a run, which pictures of the board cannot be shown.
+  void TellMissingPictures();
+
   std::array<bool, kPairs> m_blankPicture{};
+  std::vector<std::string> m_missingPictures;  // of this board
+  bool m_toldMissingPictures = false;
   std::array<int, kCards> m_cardAt{};   // the card lying at each place
   std::array<int, kCards> m_placeOf{};  // each card's place
   int m_ringSlot = -1;                  // none until the cards turn face down

@@ -6,14 +6,28 @@
 
 namespace game {
 
-bool SoundOnFromStored(const std::string& text) { return text != "0"; }
-
-bool ChooseSound(bool on) {
-  platform::SetSoundOn(on);
+bool SaveChoice(platform::Dialog* owner, const char* name, const std::string& text) {
   common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  return settings.WriteString(common::kSettingsKey, common::kSoundValue, on ? "1" : "0") == 1;
+  if (settings.WriteString(common::kSettingsKey, name, text.c_str()) == 1) return true;
+  static std::string told;  // the store the player was last told about
+  const std::string store = common::RegistrySettings::Location();
+  if (told != store) {
+    told = store;
+    platform::MessageBox(owner,
+                         "Your choice holds until the game ends, but it could not be saved: the settings store "
+                         "cannot be written.",
+                         "Brindle", platform::MB_OK | platform::MB_ICONWARNING);
+  }
+  return false;
 }
 
-bool ToggleSound() { return ChooseSound(!platform::IsSoundOn()); }
+bool SoundOnFromStored(const std::string& text) { return text != "0"; }
+
+bool ChooseSound(bool on, platform::Dialog* owner) {
+  platform::SetSoundOn(on);
+  return SaveChoice(owner, common::kSoundValue, on ? "1" : "0");
+}
+
+bool ToggleSound(platform::Dialog* owner) { return ChooseSound(!platform::IsSoundOn(), owner); }
 
 }  // namespace game

@@ -2,20 +2,29 @@
 
 #include <string>
 
+namespace platform {
+class Dialog;
+}  // namespace platform
+
 namespace game {
 
-// The player's choice of sound on or off, kept in the store as "Sound": "1"
-// or "0", like "Difficulty".
+// The player's choices kept in the store under the game's key: "Sound" ("1"
+// or "0") and "Difficulty".
+
+// Stores one choice. When the store cannot keep it, the player is told, over
+// `owner`, that it holds only until the game ends: once for each store, as a
+// choice made again fails for the same reason. False when it was not stored.
+bool SaveChoice(platform::Dialog* owner, const char* name, const std::string& text);
 
 // The choice a stored text means: off only for "0"; a missing, unreadable or
 // unknown value means on.
 bool SoundOnFromStored(const std::string& text);
 
-// Turns every sound of the game on or off from now and stores the choice;
-// false when the store could not keep it (the choice holds for this run).
-bool ChooseSound(bool on);
+// Turns every sound of the game on or off from now and stores the choice
+// (see SaveChoice); the choice holds for this run either way.
+bool ChooseSound(bool on, platform::Dialog* owner = nullptr);
 
 // Chooses the other of on and off than the one in force, as ChooseSound.
-bool ToggleSound();
+bool ToggleSound(platform::Dialog* owner = nullptr);
 
 }  // namespace game

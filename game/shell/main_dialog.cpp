@@ -90,7 +90,7 @@ bool MainDialog::OnCommand(int id) {
     case ID_HARD: SetDifficulty(2); return true;
     case ID_HARDEST: SetDifficulty(1); return true;
     case ID_SOUND:
-      ToggleSound();
+      ToggleSound(this);
       ShowSoundCheck();
       return true;
     default: return false;
@@ -163,10 +163,7 @@ void MainDialog::SetDifficulty(int value) {
   SaveDifficulty();
 }
 
-void MainDialog::SaveDifficulty() {
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  settings.WriteString(kSettingsKey, common::kDifficultyValue, common::FormatDecimal(difficulty).c_str());
-}
+void MainDialog::SaveDifficulty() { SaveChoice(this, common::kDifficultyValue, common::FormatDecimal(difficulty)); }
 
 void MainDialog::ShowDifficultyCheck() {
   const int checked = DifficultyCommand(difficulty);

@@ -29,9 +29,11 @@ int ScriptedBoxes::Show(const platform::MessageBoxRequest& request) {
   return answer;
 }
 
-std::vector<std::string> ScriptedBoxes::Texts() const {
+std::vector<std::string> ScriptedBoxes::Texts(const std::string& besides) const {
   std::vector<std::string> texts;
-  for (const Box& box : shown) texts.push_back(box.text);
+  for (const Box& box : shown) {
+    if (besides.empty() || !box.text.starts_with(besides)) texts.push_back(box.text);
+  }
   return texts;
 }
 

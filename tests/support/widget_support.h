@@ -50,8 +50,8 @@ class ScriptedBoxes final : public platform::MessageBoxes {
 
   std::vector<Box> shown;
   std::deque<int> answers;
-  // The texts of the boxes shown, in order.
-  std::vector<std::string> Texts() const;
+  // The texts of the boxes shown, in order; with `besides`, those not starting with it.
+  std::vector<std::string> Texts(const std::string& besides = {}) const;
 };
 
 // Documents and addresses the program asked the desktop to open; it never opens them.

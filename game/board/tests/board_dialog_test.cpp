@@ -30,8 +30,11 @@ using testsupport::FocusedControl;
 using testsupport::Key;
 using testsupport::PictureShown;
 using testsupport::ScopedCurrentFolder;
+using testsupport::ScriptedBoxes;
 
 namespace {
+
+constexpr const char* kPicturesMissing = "These card pictures are missing or cannot be shown";
 
 // Slot draws 0, 1, 2, ... put card i on slot i.
 class CountingRandom final : public RandomSource {
@@ -380,7 +383,7 @@ class BoardDialogTest : public QObject {
     At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
     At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
     m_board->Run(m_setup);
-    const std::vector<std::string> texts = m_world->boxes.Texts();
+    const std::vector<std::string> texts = m_world->boxes.Texts(kPicturesMissing);
     QCOMPARE(texts.size(), size_t(1));
     QVERIFY(QString::fromStdString(texts[0]).contains("could not be saved"));
   }
@@ -442,6 +445,20 @@ class BoardDialogTest : public QObject {
     QCOMPARE(described, std::string("Card 4, blank"));
     QVERIFY(outcome.boardCleared);
     QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks);
+    // The player is told which files, over the board, before it starts; once a run.
+    const std::vector<ScriptedBoxes::Box>& shown = m_world->boxes.shown;
+    QCOMPARE(shown.size(), size_t(1));
+    QVERIFY(shown[0].owned);
+    QVERIFY(shown[0].text.starts_with(kPicturesMissing));
+    for (int picture = 1; picture <= 6; ++picture) {
+      QVERIFY(shown[0].text.find("images/Level1/Pic" + std::to_string(picture) + ".bmp\n") != std::string::npos);
+    }
+    OpenBoard(1, 2, 3);
+    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
+    At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
+    m_board->Run(m_setup);
+    QCOMPARE(m_world->boxes.Texts(kPicturesMissing), std::vector<std::string>{});
+    QCOMPARE(shown.size(), size_t(1));
   }
 
   // Started from another folder than its own, the game reads every picture

@@ -409,7 +409,7 @@ class MainDialogTest : public QObject {
       dialog.SendCommand(IDC_START);
       QVERIFY(!dialog.IsIconic());
     });
-    QVERIFY(boxes.shown.empty());
+    QCOMPARE(boxes.Texts("These card pictures"), std::vector<std::string>{});
     QCOMPARE(Stored("Highscore1"), std::string("2147483647"));
     QCOMPARE(Stored("Highscore2"), std::string("40"));  // -2147483648 and below move down
     QCOMPARE(Stored("Highscore3"), std::string("-2147483648"));
@@ -454,7 +454,10 @@ class MainDialogTest : public QObject {
     OpenMainDialog dialog;
     WithWindow(dialog, [&] {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("0"));
-      dialog.SendCommand(ID_HARD);  // not saved, and nothing says so
+      // Not saved, and the player is told so once: the choice made again fails for the same reason.
+      dialog.SendCommand(ID_HARD);
+      dialog.SendCommand(ID_SOUND);
+      dialog.SendCommand(ID_SOUND);
       platform::RunAfter(10, [&] {
         dialog.boardDialog.rules.score = 60;
         Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
@@ -465,9 +468,10 @@ class MainDialogTest : public QObject {
       dialog.SendCommand(IDC_START);
     });
     QCOMPARE(dialog.difficulty, 2);
-    const std::vector<std::string> texts = m_world->boxes.Texts();
-    QCOMPARE(texts.size(), size_t(1));
-    QVERIFY(QString::fromStdString(texts[0]).contains("could not be saved"));
+    const std::vector<std::string> texts = m_world->boxes.Texts("These card pictures");
+    QCOMPARE(texts.size(), size_t(2));
+    QVERIFY(QString::fromStdString(texts[0]).startsWith("Your choice holds until the game ends, but it could not"));
+    QVERIFY(QString::fromStdString(texts[1]).startsWith("Your score could not be saved"));
 
     QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), filesBefore);
     if (kind == "link loop") QVERIFY(QFileInfo(path).isSymLink());
