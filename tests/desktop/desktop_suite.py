@@ -617,7 +617,68 @@ class Suite:
 
     # ------------------------------------------------------------ the installer
 
+    def run_killed_installation(self):
+        """An installation killed during its copy: the real uninstaller finds it and takes it all away."""
+        medium = os.path.join(self.work, "medium")
+        shutil.copytree(os.path.join(self.build, "medium"), medium, symlinks=True)
+        # A large file keeps the copy busy long enough to be caught in the middle of it.
+        with open(os.path.join(medium, "Data", "large.bin"), "wb") as large:
+            large.truncate(1 << 30)
+        player = getattr(self.desktop, "player", None)
+        if player:
+            for folder, _, files in os.walk(medium):
+                for name in [folder] + [os.path.join(folder, f) for f in files]:
+                    os.chown(name, *player)
+        folder = os.path.join(self.env["HOME"], "Brindle 2")
+
+        def temporary_files():
+            return [os.path.join(where, name) for where, _, names in os.walk(folder)
+                    for name in names if name.startswith(".brindle-copy-")]
+
+        installer = self.desktop.start(["./BrindleInstall"], medium, self.env)
+        uninstaller = None
+        try:
+            def killed():
+                nonlocal uninstaller
+                main, geometry = self.find_named(" - Installer$", 20)
+                x, y = geometry[0], geometry[1]
+                self.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+                self.desktop.keys("Right", "Right", "Down", "Down")  # File System, then Home
+                self.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
+                wait_for(lambda: temporary_files(), 30, "the copy never started")
+                installer.kill()
+                installer.wait(10)
+                if os.path.normpath(self.stored("Path") or "") != folder:
+                    raise Failure("the store does not name the killed installation: %r" % self.stored("Path"))
+                before = self.desktop.screen()
+                uninstaller = self.desktop.start(["./UninstallBR2"], os.path.join(medium, "Data"), self.env)
+                window, box = self.find_named("^Uninstall Brindle 2$", 10)
+                self.check_on_screen("uninstaller-killed-installation", box, before=before)
+                self.desktop.keys("Return")  # Yes, remove it
+                window = wait_for(lambda: [w for w in self.desktop.named("^Uninstall Brindle 2$")
+                                           if w != window] or None, 10, "no question about the leader board")[0]
+                self.desktop.keys("Return")  # Yes, keep the leader board
+                window = wait_for(lambda: [w for w in self.desktop.named("^Uninstall Brindle 2$")
+                                           if w != window] or None, 30, "no report")[0]
+                self.desktop.keys("Return")
+                uninstaller.wait(20)
+                message = self.judge_exit(uninstaller, 0)
+                if message:
+                    raise Failure(message)
+                if os.path.lexists(folder):
+                    raise Failure("the uninstaller left %s: %s" % (folder, os.listdir(folder)))
+                if self.stored("Path") is not None:
+                    raise Failure("the uninstaller left the store naming the installation")
+            self.case("an installation killed during its copy is found and taken away by the uninstaller", killed)
+        finally:
+            for program in (installer, uninstaller):
+                if program is not None and program.poll() is None:
+                    self.stop(program)
+            shutil.rmtree(medium, ignore_errors=True)
+            shutil.rmtree(folder, ignore_errors=True)
+
     def run_installer(self):
+        self.run_killed_installation()
         before = self.desktop.screen()
         installer = self.desktop.start(["./BrindleInstall"], os.path.join(self.build, "medium"), self.env)
         try:
