@@ -11,6 +11,8 @@ inline constexpr const char* kSettingsKey = "Software\\Brindle2";
 inline constexpr const char* kPathValue = "Path";
 inline constexpr const char* kDifficultyValue = "Difficulty";
 inline constexpr const char* kSoundValue = "Sound";
+// "1" when the player takes their time: no clock runs out, the preview lasts until asked to end.
+inline constexpr const char* kRelaxedValue = "Relaxed";
 inline constexpr const char* kHighScoreValues[5] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4",
                                                     "Highscore5"};
 inline constexpr const char* kNameValues[5] = {"Name1", "Name2", "Name3", "Name4", "Name5"};

@@ -167,7 +167,8 @@ void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
                                " could not be removed.");
   };
   if (!m_settings.DeleteKey(common::kUninstallKey)) failed(common::kUninstallKey);
-  std::vector<const char*> names = {common::kPathValue, common::kDifficultyValue, common::kSoundValue};
+  std::vector<const char*> names = {common::kPathValue, common::kDifficultyValue, common::kSoundValue,
+                                    common::kRelaxedValue};
   if (!plan.keepLeaderBoard) {
     names.insert(names.end(), std::begin(common::kHighScoreValues), std::end(common::kHighScoreValues));
     names.insert(names.end(), std::begin(common::kNameValues), std::end(common::kNameValues));

@@ -10,7 +10,7 @@
 #include "game/leaderboard/rules/leader_board_rules.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
-#include "game/settings/sound_choice.h"
+#include "game/settings/player_choices.h"
 #include "platform/clock.h"
 #include "platform/data_exchange.h"
 #include "platform/paint_context.h"
@@ -61,6 +61,7 @@ bool BoardDialog::OnInitDialog() {
   // Each card of a pair gets its own copy of the picture; a missing or damaged
   // file leaves both faces blank and the pair can still be found.
   m_ringSlot = -1;
+  m_previewing = false;
   m_missingPictures.clear();
   for (int pair = 0; pair < kPairs; ++pair) {
     const std::string path = DataFile(rules.picturePath[pair]);
@@ -156,11 +157,16 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   }
   if (m_ringSlot < 0) return platform::FilterResult::Translate;
   if (const std::optional<Step> step = StepOf(message.key)) {
+    Apply(rules.TurnBackWrongPair());
     MoveRing(StepFrom(m_ringSlot, *step));
     FocusRingCard();
     return platform::FilterResult::Discard;
   }
   if (message.key == platform::InputMessage::kSpace) {
+    if (m_previewing) {
+      EndPreview();
+      return platform::FilterResult::Discard;
+    }
     // Dropped while the board is locked, as a click is.
     if (!rules.inputLocked) OnCardClicked(m_cardAt[m_ringSlot], true);
     return platform::FilterResult::Discard;
@@ -181,10 +187,21 @@ void BoardDialog::ShuffleAndPreview() {
   DescribeCards();
   Invalidate(false);
   UpdateWindow();
+  MoveRing(0);
+  if (rules.relaxed) {
+    // The player looks over the faces, by eye or by the arrows, and ends the preview with Space.
+    m_previewing = true;
+    FocusRingCard();
+    return;
+  }
   platform::Sleep(rules.previewMs);
+  EndPreview();
+}
+
+void BoardDialog::EndPreview() {
+  m_previewing = false;
   for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
-  MoveRing(0);
   FocusRingCard();
   if (!SetTimer(kClockTimer, 100)) {
     platform::MessageBox(nullptr, "Timer Error !!", "Brindle", platform::MB_OK | platform::MB_SYSTEMMODAL);

@@ -42,6 +42,8 @@ class BoardDialog : public platform::Dialog {
 
   // Places the cards, shows the faces for previewMs, turns them down and starts the clock.
   void ShuffleAndPreview();
+  // The faces go down and the clock starts.
+  void EndPreview();
   // Offers the final score to the leader board, then closes the board.
   void UpdateLeaderBoard();
 
@@ -61,6 +63,7 @@ class BoardDialog : public platform::Dialog {
   std::array<bool, kPairs> m_blankPicture{};
   std::vector<std::string> m_missingPictures;  // of this board
   bool m_toldMissingPictures = false;
+  bool m_previewing = false;  // a relaxed preview, until the player ends it
   std::array<int, kCards> m_cardAt{};   // the card lying at each place
   std::array<int, kCards> m_placeOf{};  // each card's place
   int m_ringSlot = -1;                  // none until the cards turn face down

@@ -72,6 +72,7 @@ inline constexpr int ID_HARD = 32782;
 inline constexpr int ID_HARDEST = 32783;
 inline constexpr int ID_EASIEST = 32784;
 inline constexpr int ID_SOUND = 32785;
+inline constexpr int ID_TAKE_YOUR_TIME = 32786;
 inline constexpr int ID_EXIT = 65535;
 inline constexpr int ID_ABOUT_SYSTEM_MENU = 16;
 

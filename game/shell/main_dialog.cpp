@@ -7,7 +7,7 @@
 #include "game/data/data_folder.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
-#include "game/settings/sound_choice.h"
+#include "game/settings/player_choices.h"
 #include "game/shell/rules/game_flow.h"
 #include "platform/data_exchange.h"
 #include "platform/paint_context.h"
@@ -26,11 +26,12 @@ constexpr int kDefaultDifficulty = 3;
 // cannot be read in this time shows its default, and is never written back.
 constexpr int kStoreWaitMs = 400;
 
-// The leader board's scores and names, then the difficulty and the sound: what the window shows.
+// The leader board's scores and names, then the difficulty, the sound and the pace: what the window shows.
 constexpr const char* kStoredValues[] = {
     common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2], common::kHighScoreValues[3],
     common::kHighScoreValues[4], common::kNameValues[0],      common::kNameValues[1],      common::kNameValues[2],
-    common::kNameValues[3],      common::kNameValues[4],      common::kDifficultyValue,    common::kSoundValue};
+    common::kNameValues[3],      common::kNameValues[4],      common::kDifficultyValue,    common::kSoundValue,
+    common::kRelaxedValue};
 constexpr std::size_t kLeaderBoardValues = 10;
 
 }  // namespace
@@ -48,6 +49,7 @@ bool MainDialog::OnInitDialog() {
 
   ReadStoredValues(true);
   ShowSoundCheck();
+  CheckMenuItem(ID_TAKE_YOUR_TIME, relaxed);
   difficulty = common::ParseDecimal(difficultyText);
   // A stored difficulty the menu cannot show plays as the one it does show.
   if (difficulty < 1 || difficulty > 5) difficulty = kDefaultDifficulty;
@@ -93,6 +95,11 @@ bool MainDialog::OnCommand(int id) {
       ToggleSound(this);
       ShowSoundCheck();
       return true;
+    case ID_TAKE_YOUR_TIME:
+      relaxed = !relaxed;
+      CheckMenuItem(ID_TAKE_YOUR_TIME, relaxed);
+      SaveChoice(this, common::kRelaxedValue, relaxed ? "1" : "0");
+      return true;
     default: return false;
   }
 }
@@ -114,7 +121,7 @@ platform::FilterResult MainDialog::PreTranslateMessage(const platform::InputMess
 void MainDialog::OnStartGame() {
   Minimize();
   GameFlow flow;
-  Step step = flow.Start(leaderScores[0], difficulty);
+  Step step = flow.Start(leaderScores[0], difficulty, relaxed);
   while (step.state != State::Idle) {
     if (!step.sound.empty()) platform::PlaySound(DataFile(step.sound), platform::SND_ASYNC);
     switch (step.state) {
@@ -189,6 +196,7 @@ void MainDialog::ReadStoredValues(bool withSettings) {
   if (!withSettings) return;
   difficultyText = texts[10];
   platform::SetSoundOn(SoundOnFromStored(texts[11]));
+  relaxed = texts[12] == "1";
 }
 
 void MainDialog::ShowSoundCheck() { CheckMenuItem(ID_SOUND, platform::IsSoundOn()); }

@@ -25,6 +25,8 @@ class MainDialog : public platform::Dialog {
 
   std::string difficultyText;
   int difficulty = 0;
+  // "Take your time": boards without a clock that runs out (see BoardSetup::relaxed).
+  bool relaxed = false;
   // How the last game ended: 1 by quitting or running out of lives, 0 completed.
   // The game state carried from board to board is the flow's own.
   int gameOver = 0;

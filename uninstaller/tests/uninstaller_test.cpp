@@ -82,6 +82,7 @@ class UninstallerTest : public ::testing::Test {
     Store(common::kSettingsKey, "Path", folder);
     Store(common::kSettingsKey, "Difficulty", "2");
     Store(common::kSettingsKey, "Sound", "0");
+    Store(common::kSettingsKey, "Relaxed", "1");
     for (const std::string& name : LeaderBoardValues()) Store(common::kSettingsKey, name, "1");
   }
 
@@ -120,6 +121,7 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_EQ(Stored(common::kSettingsKey, "Path"), "<missing>");
   EXPECT_EQ(Stored(common::kSettingsKey, "Difficulty"), "<missing>");
   EXPECT_EQ(Stored(common::kSettingsKey, "Sound"), "<missing>");
+  EXPECT_EQ(Stored(common::kSettingsKey, "Relaxed"), "<missing>");
   EXPECT_EQ(Stored(common::kUninstallKey, "UninstallString"), "<missing>");
   EXPECT_EQ(Stored(common::kUninstallKey, "DisplayName"), "<missing>");
   for (const std::string& name : LeaderBoardValues()) {

@@ -75,6 +75,7 @@ void BoardRules::Prepare(const BoardSetup& setup) {
   lives = setup.lives;
   highScore = setup.highScore;
   quitRequested = setup.quitRequested;
+  relaxed = setup.relaxed;
 }
 
 BoardOutcome BoardRules::Outcome() const {
@@ -88,6 +89,7 @@ void BoardRules::Open() {
   redrawFrame = true;
   inputLocked = false;
   cardsUp = 0;
+  wrongPairUp = false;
   ticks = 0;
   clockFaces = ClockFaces(ticks, timeFactor);
   faceUp.fill(false);
@@ -129,9 +131,13 @@ Effects BoardRules::QuitChosen() {
 
 Effects BoardRules::CardClicked(int card) {
   // A face-up card shows no back to click; a press during the preview is dropped.
-  if (card < 0 || card >= kCards || inputLocked || faceUp[card]) return {};
+  if (card < 0 || card >= kCards || inputLocked) return {};
+  // A wrong pair left up goes down first; a press on one of its cards only does that.
+  const bool wasUp = faceUp[card];
+  Effects effects = TurnBackWrongPair();
+  if (wasUp) return effects;
 
-  Effects effects{Card(Action::HideBack, card), Card(Action::ShowFace, card)};
+  effects.insert(effects.end(), {Card(Action::HideBack, card), Card(Action::ShowFace, card)});
   ++cardsUp;
   faceUp[card] = true;
   if (cardsUp != 2) return effects;
@@ -141,6 +147,11 @@ Effects BoardRules::CardClicked(int card) {
     effects.push_back({Action::PushBoxes});
   } else {
     effects.push_back({Action::PlaySound, 0, kMismatchSound});
+    if (relaxed) {
+      wrongPairUp = true;
+      cardsUp = 0;
+      return effects;
+    }
     effects.push_back({Action::Pause, kMismatchPauseMs});
   }
   ResolveTurn(effects);
@@ -165,7 +176,7 @@ void BoardRules::ResolveTurn(Effects& effects) {
   }
   if (!std::ranges::all_of(faceUp, [](bool up) { return up; })) return;
 
-  score += 160 - ticks;
+  score += TimeBonus();
   effects.push_back({Action::PushBoxes});
   if (score > highScore) {
     highScore = score;
@@ -177,6 +188,16 @@ void BoardRules::ResolveTurn(Effects& effects) {
   effects.push_back({finalBoard ? Action::RunLeaderBoardUpdate : Action::Close});
 }
 
+Effects BoardRules::TurnBackWrongPair() {
+  Effects effects;
+  if (!wrongPairUp) return effects;
+  wrongPairUp = false;
+  ResolveTurn(effects);
+  return effects;
+}
+
+int BoardRules::TimeBonus() const { return relaxed ? 0 : 160 - ticks; }
+
 Effects BoardRules::Tick() {
   Effects effects;
   if (inputLocked) {
@@ -187,7 +208,7 @@ Effects BoardRules::Tick() {
   // One repaint for each clock face due at this count.
   clockFaces = ClockFaces(ticks, timeFactor);
   effects.insert(effects.end(), clockFaces.size(), Effect{Action::Invalidate});
-  if (ticks <= 45 * timeFactor) return effects;
+  if (relaxed || ticks <= 45 * timeFactor) return effects;
 
   effects.push_back({Action::StopTimer});
   --lives;

@@ -113,6 +113,8 @@ class BoardRules {
   std::array<Point, kCards> Shuffle();
   Effects QuitChosen();
   Effects CardClicked(int card);
+  // A relaxed board's wrong pair turned face down again; nothing when none is up.
+  Effects TurnBackWrongPair();
   Effects Tick();
   // First step of the leader-board update.
   void EnterLeaderBoardUpdate();
@@ -121,6 +123,9 @@ class BoardRules {
   int stage = 0;
   int previewMs = 0;
   int timeFactor = 0;
+  bool relaxed = false;
+  // A relaxed board's wrong pair, left face up until the player goes on.
+  bool wrongPairUp = false;
   std::array<std::string, kPairs> picturePath;
   std::string pictureFolder;
   std::array<bool, kCards> slotFree{};
@@ -145,6 +150,8 @@ class BoardRules {
   std::string PickRandomPicture();
   Point PickFreeSlot();
   void ResolveTurn(Effects& effects);
+  // The bonus a cleared board adds for the time left; none when relaxed.
+  int TimeBonus() const;
 
   RandomSource& m_random;
 };

@@ -247,6 +247,48 @@ class BoardDialogTest : public QObject {
     QCOMPARE(m_world->sounds.played.back(), std::string("Sounds/clap.wav"));
   }
 
+  // Taking one's time, by keys: the preview lasts until Space while the arrows
+  // go over the faces, a wrong pair stays up until the next key, and the
+  // clock never runs out.
+  void aRelaxedBoardWaitsForThePlayer() {
+    OpenBoard(1, 1, 3);
+    m_setup.relaxed = true;
+    At(10, [this] { Key(m_board->levelStartDialog, Qt::Key_Space); });
+    At(60000, [this] {
+      QCOMPARE(m_board->rules.ticks, 0);
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0);
+      Key(*m_board, Qt::Key_Right);
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0 + 1);
+      QCOMPARE(Control(*m_board, IDC_CARD_FACE0 + 1)->accessibleName(), QString("Card 2, blank"));  // no pictures here
+      Key(*m_board, Qt::Key_Space);  // the preview ends; the ring stays where the player left it
+      QVERIFY(!Control(*m_board, IDC_CARD_FACE0 + 1)->isVisible());
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0 + 1);
+    });
+    At(60200, [this] {
+      Key(*m_board, Qt::Key_Space);
+      Key(*m_board, Qt::Key_Left);
+      Key(*m_board, Qt::Key_Space);  // a wrong pair
+    });
+    At(80000, [this] {  // long past the 13.5 s the clock gives at this pace
+      QVERIFY(m_board->rules.faceUp[0] && m_board->rules.faceUp[1]);
+      Key(*m_board, Qt::Key_Right);  // the next key turns it down and moves on
+      QCOMPARE(m_board->rules.faceUp, (std::array<bool, 12>{}));
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0 + 1);
+      Walk(*m_board, 1, 0);
+      for (int pair = 0; pair < 6; ++pair) {
+        Walk(*m_board, pair == 0 ? 0 : pair + 5, pair);
+        Key(*m_board, Qt::Key_Space);
+        Walk(*m_board, pair, pair + 6);
+        Key(*m_board, Qt::Key_Space);
+      }
+    });
+    const BoardOutcome outcome = m_board->Run(m_setup);
+    QVERIFY(outcome.boardCleared);
+    QVERIFY(!outcome.timedOut);
+    QVERIFY(m_board->rules.ticks > 45 * 3);
+    QCOMPARE(outcome.score, 60);
+  }
+
   // Tick n comes at 4010 + 100 n: the dial loses an eighth at each 5 T and
   // shows the warning past 40 T.
   void clockShowsTheFaceDueAtEachTick() {

@@ -21,9 +21,10 @@ int TimeFactor(int level, int stage, int difficulty) {
   return std::max(factor, 1);
 }
 
-Step GameFlow::Start(int leaderTopScore, int difficulty) {
+Step GameFlow::Start(int leaderTopScore, int difficulty, bool relaxed) {
   if (m_step.state != State::Idle) return m_step;
   m_difficulty = difficulty;
+  m_relaxed = relaxed;
   m_gameHighScore = leaderTopScore;
   m_gameLives = kStartLives;
   m_gameScore = 0;
@@ -62,7 +63,8 @@ Step GameFlow::RunBoard(int level, int stage, std::string_view sound) {
   m_level = level;
   m_stage = stage;
   const BoardSetup board{level,       stage,       PreviewMs(stage), TimeFactor(level, stage, m_difficulty),
-                         m_gameScore, m_gameLives, m_gameHighScore,  false};
+                         m_gameScore, m_gameLives, m_gameHighScore,  false,
+                         m_relaxed};
   m_step = Step{State::Board, sound, board};
   return m_step;
 }

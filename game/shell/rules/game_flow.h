@@ -35,7 +35,7 @@ int TimeFactor(int level, int stage, int difficulty);
 // state that has none leaves the flow where it is and returns its step.
 class GameFlow {
  public:
-  Step Start(int leaderTopScore, int difficulty);
+  Step Start(int leaderTopScore, int difficulty, bool relaxed = false);
   Step BoardClosed(const BoardOutcome& outcome);
   Step BannerClosed();
   Step LeaderBoardReloaded();
@@ -55,6 +55,7 @@ class GameFlow {
   int m_level = 0;
   int m_stage = 0;
   int m_difficulty = 0;
+  bool m_relaxed = false;
   int m_gameHighScore = 0;
   int m_gameLives = 0;
   int m_gameScore = 0;

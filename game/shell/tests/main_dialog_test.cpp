@@ -223,6 +223,30 @@ class MainDialogTest : public QObject {
     QCOMPARE(sounds.played, (std::vector<std::string>{"Sounds/next.wav", "(stopped)", "Sounds/clap.wav"}));
   }
 
+  // "Take your time": off unless stored as "1", written only when the player
+  // changes it, remembered at the next start, and given to every board.
+  void takeYourTimeIsAChoiceTheBoardsFollow() {
+    Store("Relaxed", "yes");
+    ScriptedGame game;
+    game.board = [](const BoardSetup& setup) {
+      return BoardOutcome{true, false, false, setup.score, setup.lives, setup.highScore};
+    };
+    WithWindow(game, [&] {
+      QVERIFY(!game.IsMenuItemChecked(ID_TAKE_YOUR_TIME));
+      Key(game, Qt::Key_Space);
+      QCOMPARE(Stored("Relaxed"), std::string("yes"));
+      game.SendCommand(ID_TAKE_YOUR_TIME);
+      QVERIFY(game.IsMenuItemChecked(ID_TAKE_YOUR_TIME));
+      QCOMPARE(Stored("Relaxed"), std::string("1"));
+      Key(game, Qt::Key_Space);
+    });
+    QCOMPARE(game.setups.size(), size_t(2));
+    QVERIFY(!game.setups[0].relaxed);
+    QVERIFY(game.setups[1].relaxed);
+    MainDialog again;
+    WithWindow(again, [&] { QVERIFY(again.IsMenuItemChecked(ID_TAKE_YOUR_TIME)); });
+  }
+
   void spaceStartsAGame() {
     ScriptedGame game;
     game.board = [](const BoardSetup& setup) {

@@ -364,6 +364,55 @@ TEST_F(BoardPlayTest, ClearingAddsTheBonusStopsTheClockAndCloses) {
                            Effect{Action::InvalidateErase}, Effect{Action::Close}}));
 }
 
+// Taking one's time: a wrong pair stays up with no pause until the player goes
+// on, the clock never runs out, and a cleared board scores its pairs only.
+TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
+  rules.relaxed = true;
+  rules.CardClicked(0);
+  EXPECT_EQ(rules.CardClicked(1), (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
+                                           Effect{Action::PlaySound, 0, board::kMismatchSound}}));
+  EXPECT_TRUE(rules.wrongPairUp && rules.faceUp[0] && rules.faceUp[1]);
+  EXPECT_EQ(rules.cardsUp, 0);
+  const Effects turnBack{Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
+                         Card(Action::ShowBack, 6), Card(Action::HideFace, 1), Card(Action::HideFace, 7),
+                         Card(Action::ShowBack, 1), Card(Action::ShowBack, 7)};
+
+  // Another card: the pair goes down, and that card turns up as the first of a new turn.
+  Effects next = turnBack;
+  next.insert(next.end(), {Card(Action::HideBack, 2), Card(Action::ShowFace, 2)});
+  EXPECT_EQ(rules.CardClicked(2), next);
+  EXPECT_FALSE(rules.wrongPairUp || rules.faceUp[0] || rules.faceUp[1]);
+  EXPECT_EQ(rules.cardsUp, 1);
+
+  // A card of the pair itself only turns the pair down; so does a key that moves on.
+  rules.CardClicked(3);
+  EXPECT_EQ(rules.CardClicked(3).size(), 8u);
+  EXPECT_EQ(rules.cardsUp, 0);
+  EXPECT_TRUE(std::ranges::none_of(rules.faceUp, [](bool up) { return up; }));
+  rules.CardClicked(0);
+  rules.CardClicked(1);
+  EXPECT_EQ(rules.TurnBackWrongPair(), turnBack);
+  EXPECT_TRUE(rules.TurnBackWrongPair().empty());
+}
+
+TEST_F(BoardPlayTest, ARelaxedBoardNeverRunsOutOfTimeAndScoresItsPairsOnly) {
+  rules.relaxed = true;
+  rules.highScore = 0;
+  for (int tick = 0; tick < 1000; ++tick) {
+    const Effects effects = rules.Tick();
+    ASSERT_EQ(Count(effects, Effect{Action::StopTimer}), 0u) << "tick " << rules.ticks;
+  }
+  EXPECT_EQ(rules.lives, 3);
+  EXPECT_FALSE(rules.timedOut);
+  EXPECT_EQ(rules.clockFaces, std::vector<int>{156});  // the face shows the time used
+
+  rules.ticks = 1;
+  for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
+  ClickPair(5);
+  EXPECT_TRUE(rules.boardCleared);
+  EXPECT_EQ(rules.score, 60);
+}
+
 TEST_F(BoardPlayTest, LateClearingLowersTheScoreButNeverTheHighScore) {
   rules.highScore = 0;
   rules.timeFactor = 5;

@@ -1,4 +1,4 @@
-#include "game/settings/sound_choice.h"
+#include "game/settings/player_choices.h"
 
 #include "common/registry_settings.h"
 #include "common/store_names.h"

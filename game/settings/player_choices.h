@@ -8,8 +8,8 @@ class Dialog;
 
 namespace game {
 
-// The player's choices kept in the store under the game's key: "Sound" ("1"
-// or "0") and "Difficulty".
+// The player's choices kept in the store under the game's key: "Sound" and
+// "Relaxed" ("1" or "0"), and "Difficulty".
 
 // Stores one choice. When the store cannot keep it, the player is told, over
 // `owner`, that it holds only until the game ends: once for each store, as a

@@ -1,0 +1,299 @@
+"""A real screen reader on a desktop, and what a player hears from it.
+
+`ScreenReader(desktop)` starts speech-dispatcher and Orca on a running X
+`Desktop` (its display, its session bus and, through that, its accessibility
+bus), each with a home of its own. There is no sound device: speech-dispatcher
+gets a configuration of its own whose only output module runs a small script
+for each utterance. The script writes the words and the moment they start to a
+file, stays busy for as long as the words would take to say at the rate Orca
+asked for, and then writes that they ended. speech-dispatcher stops a script
+the way it stops a synthesizer, so words Orca cuts short never get their end:
+the file holds what a listener hears, in order, and when.
+
+A scripted player acts on that alone:
+
+    reader = ScreenReader(desktop)
+    since = reader.press("Tab")
+    reader.wait_heard(r"New game push button", since=since)
+    reader.wait_quiet()
+    ...
+    reader.close()
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+from desktop_kit import Failure, stop
+
+# Orca's rate (0-99) for every run unless told otherwise: the top of its scale,
+# about 450 words a minute, so a run waits as little as a listener can.
+FAST = 99
+
+# Runs once for each utterance, with speech-dispatcher's rate (-100..100) and
+# the log as arguments and the words on standard input. The pace follows the
+# synthesizer most systems speak with, fitted on its recordings: about 0.18
+# words for each character and 0.7 for each digit (numbers are said in words),
+# at 80, 170 and 449 words a minute for the rates -100, 0 and 100, and a pause
+# after the words that shrinks as the pace grows. Records end in \036: words
+# may hold line breaks.
+SPEAKER = r"""#!/bin/sh
+text=$(cat)
+start=$(date +%s.%N)
+seconds=$(printf '%s' "$text" | awk -v rate="$1" 'BEGIN { RS = "\001" }
+  { n += length($0); d += gsub(/[0-9]/, "&") }
+  END { wpm = rate < 0 ? 170 + 90 * rate / 100 : 170 + 279 * rate / 100
+        printf "%.3f", (0.18 * n + 0.7 * d) * 60 / wpm + 0.45 * (175 / wpm) ^ 2 }')
+printf 'S %s %s %s %s %s\036' "$start" "$$" "$1" "$seconds" "$text" >> "$2"
+sleep "$seconds"
+printf 'E %s %s\036' "$(date +%s.%N)" "$$" >> "$2"
+"""
+
+# How long after its expected end an utterance whose end never came counts as cut short.
+LATE = 1.0
+
+
+class Utterance:
+    """Words Orca said: `text`, `start` (seconds since the epoch), `rate`
+    (speech-dispatcher's, -100..100), `seconds` they take to say, `end` when
+    they were said in full, or None; `cut` when they were stopped before that."""
+
+    def __init__(self, start, key, rate, seconds, text):
+        self.start, self.key, self.rate, self.seconds, self.text = start, key, rate, seconds, text
+        self.end = None
+        self.cut = False
+
+    @property
+    def over(self):
+        return self.end is not None or self.cut
+
+    @property
+    def ends(self):
+        """When the words ended or will end, had nothing cut them short."""
+        return self.end if self.end is not None else self.start + self.seconds
+
+    def __repr__(self):
+        return "Utterance(%r%s)" % (self.text, ", cut" if self.cut else "")
+
+
+def describe(utterances, origin=None):
+    """One line for each utterance, with its start in seconds after `origin` (the first one's start)."""
+    if not utterances:
+        return "(nothing)"
+    origin = utterances[0].start if origin is None else origin
+    return "\n".join("%+7.2fs %s%s" % (u.start - origin, u.text, "  [cut short]" if u.cut else "")
+                     for u in utterances)
+
+
+class ScreenReader:
+    """speech-dispatcher and Orca on `desktop`, ready once Orca has said it is on."""
+
+    def __init__(self, desktop, rate=FAST, settings=None, debug=False, seconds=60):
+        self.desktop = desktop
+        self.work = tempfile.mkdtemp(prefix="brindle-reader-")
+        self.log = os.path.join(self.work, "heard")
+        self.debug_log = os.path.join(self.work, "orca-debug.log") if debug else None
+        self.utterances = []
+        self._read = 0
+        self._pending = b""
+        self.speech = self.orca = None
+        self._closed = False
+        try:
+            self._start(rate, settings or {}, seconds)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, rate, settings, seconds):
+        home = os.path.join(self.work, "home")
+        socket = os.path.join(self.work, "speechd.sock")
+        self.env = dict(self.desktop.env, HOME=home,
+                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        SPEECHD_ADDRESS="unix_socket:" + socket)
+        self.env.pop("NO_AT_BRIDGE", None)
+        self._write_speech_config(home)
+        self._write_orca_settings(rate, settings)
+        open(self.log, "wb").close()
+
+        # As a desktop that runs a screen reader says it does; Orca asks the accessibility bus to be on itself.
+        self._switch(True)
+
+        # speech-dispatcher keeps its pid file under the runtime folder: this run's own, so it never
+        # meets another's. Started first and waited for, so that Orca never spawns one of its own.
+        with open(os.path.join(self.work, "speech-dispatcher.out"), "wb") as out:
+            self.speech = subprocess.Popen(
+                ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", self.config,
+                 "--socket-path", socket, "--pid-file", os.path.join(self.work, "speechd.pid"),
+                 "--log-dir", self.work],
+                env=dict(self.env, XDG_RUNTIME_DIR=self.work), stdin=subprocess.DEVNULL, stdout=out,
+                stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 15
+        while not os.path.exists(socket):
+            if self.speech.poll() is not None or time.monotonic() > deadline:
+                raise Failure("speech-dispatcher did not start: %s\n%s" % (
+                    self._tail("speech-dispatcher.out"), self._tail("speech-dispatcher.log")))
+            time.sleep(0.05)
+
+        # Never --replace: that ends every Orca of this user on the machine.
+        command = ["orca"] + (["--debug-file", self.debug_log] if self.debug_log else [])
+        with open(os.path.join(self.work, "orca.out"), "wb") as out:
+            self.orca = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                         stderr=subprocess.STDOUT)
+        self.wait_heard(r"^Screen reader on", seconds, since=0)
+        self.wait_quiet()
+
+    def _write_speech_config(self, home):
+        self.config = os.path.join(self.work, "speechd")
+        os.makedirs(os.path.join(self.config, "modules"))
+        os.makedirs(home)
+        speaker = os.path.join(self.config, "speaker")
+        with open(speaker, "w") as out:
+            out.write(SPEAKER)
+        os.chmod(speaker, 0o755)
+        # The module's own sound output is never used, but it must open one: libao's null device.
+        with open(os.path.join(home, ".libao"), "w") as out:
+            out.write("default_driver=null\n")
+        with open(os.path.join(self.config, "speechd.conf"), "w") as out:
+            out.write('LogLevel 3\nAudioOutputMethod "libao"\nDefaultLanguage "en"\n'
+                      'AddModule "listener" "sd_generic" "listener.conf"\nDefaultModule listener\n')
+        # Whole utterances (no splitting at punctuation) and the rate as speech-dispatcher has it.
+        with open(os.path.join(self.config, "modules", "listener.conf"), "w") as out:
+            out.write('GenericExecuteSynth "printf %%s \\\'$DATA\\\' | %s $RATE %s"\n' % (speaker, self.log))
+            out.write('GenericDelimiters ""\nGenericMaxChunkLength 1000000\n'
+                      'GenericRateAdd 0\nGenericRateMultiply 100\nGenericRateForceInteger 1\n'
+                      'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "en"\n')
+
+    def _write_orca_settings(self, rate, settings):
+        folder = os.path.join(self.env["XDG_DATA_HOME"], "orca")
+        os.makedirs(folder)
+        voices = {"default": {"established": True, "rate": rate}, "uppercase": {"average-pitch": 7.0},
+                  "hyperlink": {"established": False}, "system": {"established": False}}
+        profile = dict({"profile": ["Default", "default"], "voices": voices}, **settings)
+        with open(os.path.join(folder, "user-settings.conf"), "w") as out:
+            json.dump({"general": dict(profile), "profiles": {"default": profile},
+                       "pronunciations": {}, "keybindings": {}}, out, indent=1)
+
+    def _switch(self, on):
+        """The desktop's own setting for its screen reader, in the desktop's settings store."""
+        self.desktop.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled",
+                          "true" if on else "false"], check=False)
+
+    def _tail(self, name, size=2000):
+        try:
+            with open(os.path.join(self.work, name), errors="replace") as log:
+                return log.read()[-size:].strip() or "(nothing)"
+        except OSError:
+            return "(no %s)" % name
+
+    # ------------------------------------------------------------ hearing
+
+    def _update(self):
+        if self._closed:
+            return
+        with open(self.log, "rb") as log:
+            log.seek(self._read)
+            chunk = log.read()
+        self._read += len(chunk)
+        records = (self._pending + chunk).split(b"\036")
+        self._pending = records.pop()
+        by_key = {u.key: u for u in self.utterances[-20:]}
+        for record in records:
+            kind, _, rest = record.decode("utf-8", "replace").partition(" ")
+            if kind == "S":
+                start, key, rate, seconds, text = rest.split(" ", 4)
+                # speech-dispatcher says one thing at a time: a start means the words before it are over.
+                if self.utterances and not self.utterances[-1].over:
+                    self.utterances[-1].cut = True
+                utterance = Utterance(float(start), key, int(float(rate)), float(seconds), text)
+                self.utterances.append(utterance)
+                by_key[key] = utterance
+            elif kind == "E":
+                end, key = rest.split(" ", 1)
+                if key in by_key:
+                    by_key[key].end = float(end)
+                    by_key[key].cut = False
+        if self.utterances:
+            last = self.utterances[-1]
+            if not last.over and time.time() > last.start + last.seconds + LATE:
+                last.cut = True
+        if self.orca is not None and self.orca.poll() is not None:
+            raise Failure("Orca ended with status %s: %s" % (self.orca.returncode, self._tail("orca.out")))
+
+    def mark(self):
+        """A moment to ask what was heard since."""
+        return time.time()
+
+    def heard(self, since=None):
+        """What Orca said since the mark `since` (all it said when None), in order."""
+        self._update()
+        return [u for u in self.utterances if since is None or u.start >= since]
+
+    def press(self, *keys):
+        """Presses keys on the desktop, as a player does; a mark taken just before."""
+        since = self.mark()
+        self.desktop.keys(*keys)
+        return since
+
+    def wait_heard(self, what, seconds=10, since=None, whole=True):
+        """The first utterance since `since` whose words match `what` (a pattern searched for in them, or a
+        test of them), once said in full (with whole=False, as soon as it starts); a Failure telling all
+        that was heard when there is none within `seconds`."""
+        test = what if callable(what) else re.compile(what).search
+        deadline = time.monotonic() + seconds
+        while True:
+            heard = self.heard(since)
+            for utterance in heard:
+                if test(utterance.text) and not utterance.cut and (utterance.end is not None or not whole):
+                    return utterance
+            if time.monotonic() > deadline:
+                raise Failure("Orca did not say %s within %ss; it said:\n%s" % (
+                    getattr(what, "pattern", what) if not callable(what) else what.__name__, seconds,
+                    describe(heard, since)))
+            time.sleep(0.05)
+
+    def wait_quiet(self, since=None, settle=0.3, seconds=30):
+        """Waits until Orca has said all it was saying and then kept silent for `settle` seconds, as a
+        listener waits for the end of what is said before acting. With a mark `since` (taken before a
+        key, say), the silence counts from the mark at the earliest: Orca has `settle` seconds to start."""
+        deadline = time.monotonic() + seconds
+        while True:
+            self._update()
+            last = self.utterances[-1] if self.utterances else None
+            quiet_from = max(last.ends if last else 0, since or 0)
+            if (last is None or last.over) and time.time() >= quiet_from + settle:
+                return
+            if time.monotonic() > deadline:
+                raise Failure("Orca kept talking for %ss: %s" % (seconds, describe(self.utterances[-5:])))
+            time.sleep(0.05)
+
+    # ------------------------------------------------------------ the end
+
+    def close(self):
+        """Ends Orca as a person turns the screen reader off, lets it say goodbye, then ends
+        speech-dispatcher (which ends its module), and takes the files away. What was heard stays."""
+        if self.orca is not None and self.orca.poll() is None:
+            # Orca watches the desktop's setting and leaves at once when it goes off. A signal would only
+            # be seen at Orca's next event, seconds later.
+            self._switch(False)
+            try:
+                self.orca.wait(10)
+            except subprocess.TimeoutExpired:
+                stop(self.orca)
+        self.orca = None
+        if self.speech is not None:
+            if self.speech.poll() is None:
+                # speech-dispatcher waits for a module that is speaking before it ends.
+                try:
+                    self.wait_quiet(seconds=5)
+                except (Failure, OSError):
+                    pass
+            stop(self.speech)
+            self.speech = None
+        shutil.rmtree(self.work, ignore_errors=True)
+        self._closed = True
