@@ -33,6 +33,7 @@ bool InstallerDialog::OnInitDialog() {
   UpdateData(false);
   tree.Attach(GetTreeControl(IDC_TREE));
   tree.InitTree(true);
+  SetControlAccessibleName(IDC_TREE, "Folders");
   SetFocus(platform::IDOK);
   return true;
 }

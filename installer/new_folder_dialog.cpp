@@ -8,6 +8,14 @@ namespace installer {
 
 NewFolderDialog::NewFolderDialog() : Dialog(NewFolderDialogTemplate()) {}
 
+bool NewFolderDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  SetControlAccessibleName(IDC_FOLDER_NAME, "Name of the new directory");
+  // The player types the name at once.
+  SetFocus(IDC_FOLDER_NAME);
+  return false;
+}
+
 void NewFolderDialog::DoDataExchange(platform::DataExchange& dx) { dx.Text(IDC_FOLDER_NAME, folderName); }
 
 void NewFolderDialog::OnCancel() {

@@ -18,6 +18,7 @@ class NewFolderDialog : public platform::Dialog {
   std::string folderName;
 
  protected:
+  bool OnInitDialog() override;
   void DoDataExchange(platform::DataExchange& dx) override;
   void OnCancel() override;
 };

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -188,6 +189,17 @@ void StaticControl::paintEvent(QPaintEvent*) {
 void StaticControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) m_pressed = true;
   event->accept();
+}
+
+void StaticControl::keyPressEvent(QKeyEvent* event) {
+  const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Only a click area the Tab key reaches is pressed by keys; the others leave them to their window.
+  if (press && m_notify && (focusPolicy() & Qt::TabFocus) && clicked) {
+    event->accept();
+    clicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void StaticControl::mouseReleaseEvent(QMouseEvent* event) {

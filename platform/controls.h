@@ -93,6 +93,7 @@ class StaticControl final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // The keyboard's place is shown by the ring the dialog sets, so taking or
   // losing the focus changes nothing on screen: no repaint.
   void focusInEvent(QFocusEvent*) override {}

@@ -259,6 +259,8 @@ void DialogWindow::Build() {
     widget->setVisible(!(c.style & kHidden));
     if (!(c.style & kTabStop) && c.kind != ControlKind::PushButton && c.kind != ControlKind::DefPushButton) {
       widget->setFocusPolicy(c.kind == ControlKind::Edit ? Qt::ClickFocus : Qt::NoFocus);
+    } else if ((c.kind == ControlKind::Frame || c.kind == ControlKind::Picture) && (c.style & kNotify)) {
+      widget->setFocusPolicy(Qt::TabFocus);  // a click area the keys reach, pressed with Space or Enter
     }
     if (c.id != IDC_STATIC) m_controls[c.id] = widget;
     Watch(widget);
@@ -431,6 +433,12 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
       InputMessage message{InputMessage::Kind::KeyDown, KeyCode(*key), ControlIdOf(watched)};
       const FilterResult result = m_owner.FilterInput(message);
       if (result == FilterResult::Discard) return true;
+      // F10 opens the menu bar, as on every desktop.
+      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && m_menuBar &&
+          !m_menuBar->actions().isEmpty()) {
+        m_menuBar->setActiveAction(m_menuBar->actions().first());
+        return true;
+      }
       if (result == FilterResult::Translate &&
           (message.key == InputMessage::kEscape || message.key == InputMessage::kReturn)) {
         m_owner.HandleInput(message, result);
@@ -680,6 +688,10 @@ TreeControl* Dialog::GetTreeControl(int id) {
 
 void Dialog::SetControlAccessibleName(int id, const std::string& name) {
   if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setAccessibleName(QString::fromStdString(name));
+}
+
+void Dialog::SetAccessibleDescription(const std::string& text) {
+  if (m_window) m_window->setAccessibleDescription(QString::fromStdString(text));
 }
 
 void Dialog::SetAccessibleName(const std::string& name) {

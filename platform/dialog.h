@@ -91,6 +91,8 @@ class Dialog {
   // The window's name for screen readers, also given to what is painted in
   // its client area; the template's until it is set.
   void SetAccessibleName(const std::string& name);
+  // What screen readers say of the window after its name: how to use it.
+  void SetAccessibleDescription(const std::string& text);
 
   void SetCapture();
   void ReleaseCapture();

@@ -52,7 +52,8 @@ DialogTemplate MakeMain() {
   for (int i = 0; i < 5; ++i) {
     t.controls.push_back({IDC_NAME1 + i, ControlKind::Text, {100, 158 + 15 * i, 145, 8}, "", kRight});
   }
-  t.controls.push_back({IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame, 0, "Start a game"});
+  t.controls.push_back({IDC_START, ControlKind::Frame, {0, 0, 413, 270}, "", kNotify | kBlackFrame | kTabStop, 0,
+                        "Start a game"});
   return t;
 }
 

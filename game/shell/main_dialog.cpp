@@ -57,6 +57,9 @@ bool MainDialog::OnInitDialog() {
 
   UpdateData(false);
   DescribeLeaderBoard();
+  SetAccessibleDescription(
+      "Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. "
+      "M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.");
   return true;
 }
 
@@ -106,7 +109,9 @@ bool MainDialog::OnCommand(int id) {
 
 platform::FilterResult MainDialog::PreTranslateMessage(const platform::InputMessage& message) {
   if (message.kind == platform::InputMessage::Kind::KeyDown) {
-    if (message.key == platform::InputMessage::kSpace) {
+    // Space anywhere, or Enter on the start control that Tab reaches, starts a game.
+    if (message.key == platform::InputMessage::kSpace ||
+        (message.key == platform::InputMessage::kReturn && message.controlId == IDC_START)) {
       SendCommand(IDC_START);
       return platform::FilterResult::Discard;
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -614,6 +615,27 @@ class InstallerDialogTest : public QObject {
     const std::string folder = Target() + "New Games/Brindle 2/";
     QCOMPARE(Stored(kSettingsKey, "Path"), folder);
     CheckInstalled(folder);
+  }
+
+  // The folder tree has a name, and the name of a new directory is typed at once into a named field.
+  void theTreeIsNamedAndANewDirectoryIsTypedAtOnce() {
+    InstallerDialog dialog(Services());
+    QString treeName;
+    int focused = 0;
+    QString fieldName;
+    WithWindow(dialog, [&] {
+      treeName = testsupport::Control(dialog, IDC_TREE)->accessibleName();
+      SelectDrive(dialog, "Target");
+      platform::RunAfter(1, [&] {
+        focused = testsupport::FocusedControl(dialog.newFolderDialog);
+        fieldName = Edit(dialog.newFolderDialog, IDC_FOLDER_NAME)->accessibleName();
+        dialog.newFolderDialog.SendCommand(platform::IDCANCEL);
+      });
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+    });
+    QCOMPARE(treeName, QString("Folders"));
+    QCOMPARE(focused, IDC_FOLDER_NAME);
+    QCOMPARE(fieldName, QString("Name of the new directory"));
   }
 
   void aPlaceholderGluesTheNameToItsFolderAndNoKeepsTheName() {

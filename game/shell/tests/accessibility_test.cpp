@@ -2,6 +2,8 @@
 #include <string>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -131,6 +133,34 @@ class AccessibilityTest : public QObject {
       dialog.ReloadLeaderBoard();
       QCOMPARE(Told(Control(dialog, IDC_NAME1)), QString("Place 1: Bo, 1240"));
     });
+  }
+
+  // How to play is found by keys alone: the window says how to start, Tab
+  // reaches the start control, which Enter presses, and F10 opens the menu.
+  void keysAPlayerCanDiscover() {
+    struct CountingGames final : MainDialog {
+      int games = 0;
+      board::BoardOutcome RunBoard(const board::BoardSetup& setup) override {
+        ++games;
+        return {true, false, false, setup.score, setup.lives, setup.highScore};
+      }
+    } dialog;
+    QString menuOpened;
+    WithWindow(dialog, [&] {
+      QVERIFY(Told(Window(dialog), QAccessible::Description).startsWith("Press Space to start a game."));
+      Control(dialog, IDC_START)->clearFocus();
+      QTest::keyClick(Window(dialog), Qt::Key_Tab);
+      QCOMPARE(testsupport::FocusedControl(dialog), IDC_START);
+      QTest::keyClick(Control(dialog, IDC_START), Qt::Key_Return);
+
+      Key(dialog, Qt::Key_F10);
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        if (auto* menu = qobject_cast<QMenu*>(popup)) menuOpened = menu->title();
+        popup->close();
+      }
+    });
+    QCOMPARE(dialog.games, 1);
+    QCOMPARE(menuOpened, QString("Difficulty"));
   }
 
   void boardTellsCardsBoxesAndItsBanner() {
