@@ -33,6 +33,14 @@ class StaticControlAccessible final : public QAccessibleWidget {
   StaticControl* Control() const { return static_cast<StaticControl*>(widget()); }
 };
 
+class AnnouncerAccessible final : public QAccessibleWidget {
+ public:
+  explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? static_cast<Announcer*>(widget())->Text() : QString();
+  }
+};
+
 // The client area lists what is on screen in reading order; Qt's own list
 // holds hidden controls too, in stacking order.
 class ClientAreaAccessible final : public QAccessibleWidget {
@@ -56,6 +64,7 @@ class ClientAreaAccessible final : public QAccessibleWidget {
 QAccessibleInterface* StaticControlAccessibleFactory(const QString&, QObject* object) {
   if (auto* control = dynamic_cast<StaticControl*>(object)) return new StaticControlAccessible(control);
   if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
+  if (auto* announcer = dynamic_cast<Announcer*>(object)) return new AnnouncerAccessible(announcer);
   return nullptr;
 }
 
@@ -112,7 +121,10 @@ QList<QWidget*> ClientArea::ReadingOrder() const {
   QList<QWidget*> controls;
   for (QObject* child : children()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    if (widget != nullptr && !widget->isWindow() && !widget->isHidden()) controls.append(widget);
+    // What the window announces is spoken as it shows, not read among the controls.
+    if (widget != nullptr && !widget->isWindow() && !widget->isHidden() && !dynamic_cast<Announcer*>(widget)) {
+      controls.append(widget);
+    }
   }
   // Controls of one row share a middle line; a label beside its box, a few
   // pixels lower or higher, is still read with it.
@@ -135,6 +147,30 @@ void ClientArea::paintEvent(QPaintEvent*) {
   // Whole-pixel scaling on dense screens keeps the art sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   m_canvas.PaintOn(painter);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleFactory();
+  setObjectName(QStringLiteral("announcement"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 1, 1);
+  hide();
+}
+
+void Announcer::Say(const QString& text) {
+  m_text = text;
+  // Screen readers speak a notification as it shows.
+  hide();
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  show();
+  if (Heard()) Heard()(text);
+}
+
+std::function<void(const QString&)>& Announcer::Heard() {
+  static std::function<void(const QString&)> heard;
+  return heard;
 }
 
 StaticControl::StaticControl(bool notify, bool blackFrame, QWidget* parent)

@@ -67,6 +67,22 @@ class ClientArea final : public QWidget {
   bool m_painted = false;
 };
 
+// What a window says to screen readers without moving the keyboard's focus:
+// a notification, shown anew with each text. It takes no room, clicks or keys.
+class Announcer final : public QWidget {
+ public:
+  explicit Announcer(QWidget* parent);
+
+  void Say(const QString& text);
+  const QString& Text() const { return m_text; }
+
+  // Called with each text said, as a screen reader hears it (tests listen here).
+  static std::function<void(const QString&)>& Heard();
+
+ private:
+  QString m_text;
+};
+
 // A static frame, picture or text area that reports clicks when asked to.
 class StaticControl final : public QWidget {
  public:

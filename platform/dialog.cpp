@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
@@ -414,6 +416,11 @@ bool DialogWindow::event(QEvent* event) {
     DispatchPaint();
     return true;
   }
+  if (event->type() == QEvent::Show && !m_announcementDue.isEmpty()) {
+    QTimer::singleShot(0, this, [this] {
+      if (m_announcer && isVisible()) m_announcer->Say(std::exchange(m_announcementDue, {}));
+    });
+  }
   return QDialog::event(event);
 }
 
@@ -688,6 +695,19 @@ TreeControl* Dialog::GetTreeControl(int id) {
 
 void Dialog::SetControlAccessibleName(int id, const std::string& name) {
   if (QWidget* w = m_window ? m_window->Control(id) : nullptr) w->setAccessibleName(QString::fromStdString(name));
+}
+
+void Dialog::Announce(const std::string& text) {
+  if (m_window) m_window->Announce(QString::fromStdString(text));
+}
+
+void DialogWindow::Announce(const QString& text) {
+  if (!m_announcer) m_announcer = new Announcer(m_client);
+  if (isVisible()) {
+    m_announcer->Say(text);
+  } else {
+    m_announcementDue = text;  // said once the window shows, after what a screen reader says of it
+  }
 }
 
 void Dialog::SetAccessibleDescription(const std::string& text) {

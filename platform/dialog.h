@@ -91,6 +91,9 @@ class Dialog {
   // The window's name for screen readers, also given to what is painted in
   // its client area; the template's until it is set.
   void SetAccessibleName(const std::string& name);
+  // Says `text` through a screen reader, when one runs, without moving the
+  // keyboard's focus; said once the window shows when it does not yet.
+  void Announce(const std::string& text);
   // What screen readers say of the window after its name: how to use it.
   void SetAccessibleDescription(const std::string& text);
 

@@ -48,6 +48,7 @@ class DialogWindow final : public QDialog, public TimerTarget {
   bool GaveWay() const { return m_gaveWay; }
 
   void TimerFired(int id) override;
+  void Announce(const QString& text);
 
  protected:
   bool event(QEvent* event) override;
@@ -74,6 +75,8 @@ class DialogWindow final : public QDialog, public TimerTarget {
   bool m_embedded = false;
   bool m_gaveWay = false;
   int m_inputHolds = 0;
+  QPointer<class Announcer> m_announcer;
+  QString m_announcementDue;  // said when the window shows
 };
 
 // The window behind a dialog while it runs; null otherwise.

@@ -15,8 +15,10 @@ LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 bool LevelStartDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   paintPending = 1;
-  SetAccessibleName("Level " + std::to_string(level) + "." + std::to_string(stage) +
-                    ": click or press Space to start, Q to quit");
+  const std::string name = "Level " + std::to_string(level) + "." + std::to_string(stage);
+  SetAccessibleName(name + ": click or press Space to start, Q to quit");
+  Announce(name + ". Score " + std::to_string(score) + ", " + std::to_string(lives) + (lives == 1 ? " life" : " lives") +
+           ". Space starts, Q quits.");
   return true;
 }
 

@@ -13,6 +13,9 @@ class LevelStartDialog : public platform::Dialog {
 
   int stage = 0;
   int level = 0;
+  // Told to a screen reader with the level as the banner opens.
+  int score = 0;
+  int lives = 0;
   // 1 after a click on the start area, 0 after QUIT; kept between runs.
   int startChosen = 0;
   int paintPending = 0;

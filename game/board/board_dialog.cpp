@@ -1,5 +1,6 @@
 #include "game/board/board_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -34,6 +35,17 @@ int BackOf(int card) { return IDC_CARD_BACK0 + card; }
 int FaceOf(int card) { return IDC_CARD_FACE0 + card; }
 
 std::string CardName(int slot) { return "Card " + std::to_string(slot + 1); }
+
+// "rocket" to "rockets", "bus" to "buses", "butterfly" to "butterflies".
+std::string Plural(const std::string& noun) {
+  if (noun.empty()) return noun;
+  const auto endsWith = [&](const char* end) { return noun.ends_with(end); };
+  if (endsWith("s") || endsWith("x") || endsWith("ch") || endsWith("sh")) return noun + "es";
+  if (noun.size() > 1 && noun.back() == 'y' && std::string_view("aeiou").find(noun[noun.size() - 2]) == std::string_view::npos) {
+    return noun.substr(0, noun.size() - 1) + "ies";
+  }
+  return noun + "s";
+}
 
 std::optional<Step> StepOf(int key) {
   switch (key) {
@@ -108,6 +120,8 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
     TellMissingPictures();
     levelStartDialog.level = rules.level;
     levelStartDialog.stage = rules.stage;
+    levelStartDialog.score = rules.score;
+    levelStartDialog.lives = rules.lives;
     levelStartDialog.DoModal();
     if (levelStartDialog.startChosen == 1) {
       ShuffleAndPreview();
@@ -138,8 +152,35 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   // keyboard's focus follows a key onto the face it turned, so a screen
   // reader says what the card shows.
   if (m_ringSlot >= 0 && !rules.inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
-  Apply(rules.CardClicked(card));
+  const int scoreBefore = rules.score;
+  const Effects effects = rules.CardClicked(card);
+  // The card turned is said first, with its picture, then what the turn made of it; the rest (the
+  // wrong pair's pause, the cleared banner) follows.
+  const auto turned = std::find(effects.begin(), effects.end(), Effect{Action::ShowFace, card});
+  const auto rest = turned == effects.end() ? effects.begin() : turned + 1;
+  Apply(Effects(effects.begin(), rest));
   if (byKey && IsOpen()) FocusRingCard();
+  if (turned != effects.end() && IsOpen()) {
+    if (std::count(effects.begin(), effects.end(), Effect{Action::PlaySound, 0, kMismatchSound}) > 0) {
+      Announce("No match");
+    } else if (rules.score > scoreBefore) {
+      Announce("Pair of " + Plural(FaceSubject(card % kPairs)) + ". Score " + std::to_string(scoreBefore + 10));
+    }
+  }
+  Apply(Effects(rest, effects.end()));
+  if (byKey && IsOpen()) FocusRingCard();
+}
+
+std::string BoardDialog::FaceSubject(int pair) const {
+  return m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath[pair]);
+}
+
+std::string BoardDialog::Status() const {
+  const std::string lives = std::to_string(rules.lives) + (rules.lives == 1 ? " life" : " lives");
+  if (rules.relaxed) return "Score " + std::to_string(rules.score) + ", " + lives + ", no time limit";
+  const int tenths = std::max(0, 45 * rules.timeFactor - rules.ticks);
+  return "Score " + std::to_string(rules.score) + ", " + lives + ", " + std::to_string((tenths + 9) / 10) +
+         " seconds left";
 }
 
 void BoardDialog::OnTimer(int id) {
@@ -153,6 +194,11 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
     game::ToggleSound(this);
+    Announce(platform::IsSoundOn() ? "Sound on" : "Sound off");
+    return platform::FilterResult::Discard;
+  }
+  if (message.key == 'S') {
+    Announce(Status());
     return platform::FilterResult::Discard;
   }
   if (m_ringSlot < 0) return platform::FilterResult::Translate;
@@ -187,11 +233,12 @@ void BoardDialog::ShuffleAndPreview() {
   DescribeCards();
   Invalidate(false);
   UpdateWindow();
-  MoveRing(0);
   if (rules.relaxed) {
+    MoveRing(0);
     // The player looks over the faces, by eye or by the arrows, and ends the preview with Space.
     m_previewing = true;
     FocusRingCard();
+    Announce("The cards face up: the arrows go from card to card, Space turns them all down.");
     return;
   }
   platform::Sleep(rules.previewMs);
@@ -200,6 +247,7 @@ void BoardDialog::ShuffleAndPreview() {
 
 void BoardDialog::EndPreview() {
   m_previewing = false;
+  if (m_ringSlot < 0) MoveRing(0);
   for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
   FocusRingCard();
@@ -211,6 +259,7 @@ void BoardDialog::EndPreview() {
 void BoardDialog::UpdateLeaderBoard() {
   rules.EnterLeaderBoardUpdate();
   const bool saved = leaderboard::UpdateLeaderBoard(common::MachineSettings(), rules.score, [this] {
+    nameEntryDialog.score = rules.score;
     nameEntryDialog.DoModal();
     return nameEntryDialog.enteredName;
   });
@@ -271,8 +320,16 @@ void BoardDialog::Apply(const Effects& effects) {
       case Action::ReleaseCapture: ReleaseCapture(); break;
       case Action::Invalidate: Invalidate(false); break;
       case Action::InvalidateErase: Invalidate(true); break;
-      case Action::RunClearedBanner: boardClearedDialog.DoModal(); break;
-      case Action::RunTimeUpBanner: timeUpDialog.DoModal(); break;
+      case Action::RunClearedBanner:
+        boardClearedDialog.told = "Board cleared. Bonus " + std::to_string(rules.relaxed ? 0 : 160 - rules.ticks) +
+                                  ", score " + std::to_string(rules.score) + ".";
+        boardClearedDialog.DoModal();
+        break;
+      case Action::RunTimeUpBanner:
+        timeUpDialog.told = "Time is up. " + std::to_string(rules.lives) +
+                            (rules.lives == 1 ? " life left." : " lives left.");
+        timeUpDialog.DoModal();
+        break;
       case Action::RunLeaderBoardUpdate: UpdateLeaderBoard(); break;
       case Action::Close: CloseBoard(); break;
     }

@@ -57,6 +57,10 @@ class BoardDialog : public platform::Dialog {
   // The keyboard's focus follows the ring onto whichever side of the card shows.
   void FocusRingCard();
 
+  // What a pair's picture shows, as a screen reader names it.
+  std::string FaceSubject(int pair) const;
+  // Score, lives and the time left, as the S key tells them.
+  std::string Status() const;
   // Tells the player, once a run, which pictures of the board cannot be shown.
   void TellMissingPictures();
 

@@ -14,6 +14,7 @@ bool NameEntryDialog::OnInitDialog() {
   // Typing replaces the name offered; Enter confirms it.
   SetFocus(game::IDC_NAME);
   SelectControlText(game::IDC_NAME);
+  Announce("Your score of " + std::to_string(score) + " earns a place on the leader board. Type your name.");
   return false;
 }
 

@@ -10,6 +10,8 @@ namespace board {
 // Keeps the last name confirmed in this run and offers it again.
 class NameEntryDialog : public platform::Dialog {
  public:
+  // Told to a screen reader as the entry opens.
+  int score = 0;
   NameEntryDialog();
 
   std::string enteredName;

@@ -20,6 +20,7 @@ bool SelfClosingBanner::OnInitDialog() {
     platform::PlaySound(game::DataFile(m_behaviour.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
   }
   SetTimer(kCloseTimer, m_behaviour.durationMs);
+  if (!told.empty()) Announce(told);
   return true;
 }
 

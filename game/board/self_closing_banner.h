@@ -18,6 +18,10 @@ class SelfClosingBanner : public platform::Dialog {
 
   SelfClosingBanner(const platform::DialogTemplate& dialogTemplate, Behaviour behaviour);
 
+  // What a screen reader says as the banner opens (its facts: bonus, score,
+  // lives left); set before each run, nothing when empty.
+  std::string told;
+
  protected:
   bool OnInitDialog() override;
   void OnTimer(int id) override;

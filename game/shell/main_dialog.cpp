@@ -97,6 +97,7 @@ bool MainDialog::OnCommand(int id) {
     case ID_SOUND:
       ToggleSound(this);
       ShowSoundCheck();
+      Announce(platform::IsSoundOn() ? "Sound on" : "Sound off");
       return true;
     case ID_TAKE_YOUR_TIME:
       relaxed = !relaxed;
@@ -132,10 +133,12 @@ void MainDialog::OnStartGame() {
     switch (step.state) {
       case State::Board: step = flow.BoardClosed(RunBoard(step.board)); break;
       case State::GameOverBanner:
+        gameOverDialog.told = "Game over. Final score " + std::to_string(flow.gameScore()) + ".";
         gameOverDialog.DoModal();
         step = flow.BannerClosed();
         break;
       case State::Completed:
+        gameCompletedDialog.told = "You have completed the game. Final score " + std::to_string(flow.gameScore()) + ".";
         gameCompletedDialog.DoModal();
         step = flow.BannerClosed();
         break;

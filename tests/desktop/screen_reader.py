@@ -36,11 +36,12 @@ FAST = 99
 
 # Runs once for each utterance, with speech-dispatcher's rate (-100..100) and
 # the log as arguments and the words on standard input. The pace follows the
-# synthesizer most systems speak with, fitted on its recordings: about 0.18
-# words for each character and 0.7 for each digit (numbers are said in words),
-# at 80, 170 and 449 words a minute for the rates -100, 0 and 100, and a pause
-# after the words that shrinks as the pace grows. Records end in \036: words
-# may hold line breaks.
+# synthesizer most systems speak with, fitted on its recordings: the time of
+# 0.18 words for each character and 0.7 more for each digit (numbers are said
+# in words), at 80, 170 and 449 words a minute for the rates -100, 0 and 100,
+# and a pause after the words that shrinks as the pace grows ("Card 7, face
+# down push button": 0.86 s at the top rate). Records end in \036: words may
+# hold line breaks.
 SPEAKER = r"""#!/bin/sh
 text=$(cat)
 start=$(date +%s.%N)
@@ -111,9 +112,10 @@ class ScreenReader:
     def _start(self, rate, settings, seconds):
         home = os.path.join(self.work, "home")
         socket = os.path.join(self.work, "speechd.sock")
+        # Orca's own settings live in its data folder; its configuration folder stays the desktop's,
+        # where the desktop's settings store (dconf) keeps the screen reader switch Orca obeys.
         self.env = dict(self.desktop.env, HOME=home,
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"),
                         SPEECHD_ADDRESS="unix_socket:" + socket)
         self.env.pop("NO_AT_BRIDGE", None)
@@ -124,7 +126,7 @@ class ScreenReader:
         # As a desktop that runs a screen reader says it does; Orca asks the accessibility bus to be on itself.
         self._switch(True)
 
-        # speech-dispatcher keeps its pid file under the runtime folder: this run's own, so it never
+        # speech-dispatcher keeps its pid file, logs and runtime folder in this run's folder, so it never
         # meets another's. Started first and waited for, so that Orca never spawns one of its own.
         with open(os.path.join(self.work, "speech-dispatcher.out"), "wb") as out:
             self.speech = subprocess.Popen(
@@ -277,14 +279,21 @@ class ScreenReader:
     def close(self):
         """Ends Orca as a person turns the screen reader off, lets it say goodbye, then ends
         speech-dispatcher (which ends its module), and takes the files away. What was heard stays."""
-        if self.orca is not None and self.orca.poll() is None:
-            # Orca watches the desktop's setting and leaves at once when it goes off. A signal would only
-            # be seen at Orca's next event, seconds later.
-            self._switch(False)
-            try:
-                self.orca.wait(10)
-            except subprocess.TimeoutExpired:
-                stop(self.orca)
+        if self.orca is not None:
+            # Orca watches the desktop's switch and leaves at once when it goes off (a signal is only seen
+            # at Orca's next event, seconds later). Orca 43 fails to leave while no program has its
+            # attention, as just after the last one ended, until it gives up waiting for one (2.5 s):
+            # the switch goes off again until it leaves.
+            deadline = time.monotonic() + 6
+            while self.orca.poll() is None:
+                self._switch(False)
+                try:
+                    self.orca.wait(0.5)
+                except subprocess.TimeoutExpired:
+                    if time.monotonic() > deadline:
+                        stop(self.orca)
+                    else:
+                        self._switch(True)
         self.orca = None
         if self.speech is not None:
             if self.speech.poll() is None:

@@ -16,6 +16,8 @@ import tempfile
 from desktop_kit import Desktop, Failure, stop, wait_for
 from screen_reader import ScreenReader, describe
 
+MAIN_TITLE = "Brindle - The memory game"
+
 
 def step(reader, title, keys, what=None, seconds=15):
     """Presses keys, waits until Orca has answered (with words matching `what`, when given) and has
@@ -49,7 +51,7 @@ def main():
         os.makedirs(env["HOME"])
         since = reader.mark()
         game = desktop.start(["./Brindle2"], data, env)
-        reader.wait_heard(r"Brindle", 30, since)
+        reader.wait_heard(MAIN_TITLE, 30, since)
         reader.wait_quiet()
         print("== the main window opens\n%s" % describe(reader.heard(since), since), flush=True)
 
@@ -57,9 +59,13 @@ def main():
         step(reader, "Tab", ["Tab"])
         step(reader, "Return", ["Return"])
 
-        # Out of the game through its menu, as a player would: Exit asks first.
-        step(reader, "Alt+E: the menu's Exit", ["alt+e"], r"quit")
-        step(reader, "Return", ["Return"])
+        if desktop.active_title() == MAIN_TITLE:
+            # Out of the game through its menu, as a player would: Exit asks first.
+            step(reader, "Alt+E: the menu's Exit", ["alt+e"], r"quit")
+            step(reader, "Return", ["Return"])
+        else:
+            print("== still in a game (%r): ended by a signal" % desktop.active_title())
+            game.terminate()
         wait_for(lambda: game.poll() is not None, 15, "the game did not end")
         if game.returncode != 0:
             raise Failure("the game ended with status %d:\n%s" % (game.returncode, game.printed()))
@@ -71,18 +77,21 @@ def main():
             print("the game printed:\n%s" % game.printed(), file=sys.stderr)
         return 1
     finally:
-        if game is not None:
-            stop(game)
-        if reader is not None:
-            if reader.debug_log and os.path.exists(reader.debug_log):
-                kept = os.path.join(tempfile.gettempdir(), "brindle-orca-debug.log")
-                shutil.copy(reader.debug_log, kept)
-                print("Orca's debug log: %s" % kept)
-            reader.close()
-        if desktop is not None:
-            desktop.close()
-        shutil.rmtree(work, ignore_errors=True)
-
+        try:
+            if game is not None:
+                stop(game)
+        finally:
+            try:
+                if reader is not None:
+                    if reader.debug_log and os.path.exists(reader.debug_log):
+                        kept = os.path.join(tempfile.gettempdir(), "brindle-orca-debug.log")
+                        shutil.copy(reader.debug_log, kept)
+                        print("Orca's debug log: %s" % kept)
+                    reader.close()
+            finally:
+                if desktop is not None:
+                    desktop.close()
+                shutil.rmtree(work, ignore_errors=True)
 
 if __name__ == "__main__":
     sys.exit(main())

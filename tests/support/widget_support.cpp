@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -19,6 +20,12 @@ using platform::testing::ScopedEnv;
 void RecordingSounds::Play(const std::string& path, unsigned flags) {
   played.push_back(path + (markNoDefault && (flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
 }
+
+HeardAnnouncements::HeardAnnouncements() {
+  platform::Announcer::Heard() = [this](const QString& text) { said.push_back(text.toStdString()); };
+}
+
+HeardAnnouncements::~HeardAnnouncements() { platform::Announcer::Heard() = nullptr; }
 
 int ScriptedBoxes::Show(const platform::MessageBoxRequest& request) {
   shown.push_back({request.owner != nullptr, request.caption, request.text, request.flags});

@@ -82,6 +82,17 @@ class TestClock final : public platform::Clock {
 // One test's world: a temporary folder holding its store ($BRINDLE_REGISTRY),
 // home ($HOME) and menu folder ($XDG_DATA_HOME, "share"), a virtual clock, and
 // the fakes above in place of the real services, for the object's life.
+// What the windows announce to screen readers while it lives, in order.
+class HeardAnnouncements {
+ public:
+  HeardAnnouncements();
+  ~HeardAnnouncements();
+  HeardAnnouncements(const HeardAnnouncements&) = delete;
+  HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
+
+  std::vector<std::string> said;
+};
+
 class TestEnvironment {
  public:
   TestEnvironment();

@@ -263,6 +263,41 @@ class AccessibilityTest : public QObject {
     QCOMPARE(focused, QString("Card 7, balloon"));
   }
 
+  // A relaxed board as a screen reader's user hears it: the banner's facts,
+  // the preview's keys, the status on S, each wrong pair and each pair found,
+  // and the sound's state on M.
+  void aRelaxedBoardIsHeardByEar() {
+    QTemporaryDir installation;
+    QVERIFY(QDir(installation.path()).mkpath("images/Level1"));
+    for (int picture = 1; picture <= 6; ++picture) {
+      QImage face(8, 8, QImage::Format_RGB32);
+      face.fill(Qt::blue);
+      QVERIFY(face.save(installation.filePath(QString("images/Level1/Pic%1.bmp").arg(picture)), "BMP"));
+    }
+    testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
+    testsupport::HeardAnnouncements heard;
+    CountingRandom random;
+    board::BoardDialog dialog(random);
+    platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
+    platform::RunAfter(100, [&] { Key(dialog, Qt::Key_Space); });  // the preview ends
+    platform::RunAfter(300, [&] {
+      // Cards 1 and 2 (a balloon and a whale), then the balloon's partner, card 7.
+      for (Qt::Key key : {Qt::Key_S, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space,
+                          Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_M, Qt::Key_M}) {
+        Key(dialog, key);
+      }
+      Key(dialog, Qt::Key_Return);
+    });
+    dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .score = 50, .lives = 2,
+                .relaxed = true});
+    QStringList said;
+    for (const std::string& text : heard.said) said << QString::fromStdString(text);
+    QCOMPARE(said, QStringList({"Level 1.1. Score 50, 2 lives. Space starts, Q quits.",
+                                "The cards face up: the arrows go from card to card, Space turns them all down.",
+                                "Score 50, 2 lives, no time limit", "No match", "Pair of balloons. Score 60",
+                                "Sound off", "Sound on"}));
+  }
+
   void cardPicturesAreNamedAfterTheirSubject_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("told");
