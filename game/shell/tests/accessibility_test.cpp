@@ -39,6 +39,18 @@ QString Told(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
   return face != nullptr ? face->text(text) : QString("<no interface>");
 }
 
+// Card pictures `first` to `last` of a level, each a blue square, in an installation's folder.
+bool InstallPictures(const QTemporaryDir& installation, int level, int first, int last) {
+  const QString folder = QString("images/Level%1").arg(level);
+  if (!QDir(installation.path()).mkpath(folder)) return false;
+  QImage face(8, 8, QImage::Format_RGB32);
+  face.fill(Qt::blue);
+  for (int picture = first; picture <= last; ++picture) {
+    if (!face.save(installation.filePath(folder + QString("/Pic%1.bmp").arg(picture)), "BMP")) return false;
+  }
+  return true;
+}
+
 QAccessible::Role RoleOf(QWidget* widget) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
   return face != nullptr ? face->role() : QAccessible::NoRole;
@@ -165,12 +177,7 @@ class AccessibilityTest : public QObject {
 
   void boardTellsCardsBoxesAndItsBanner() {
     QTemporaryDir installation;
-    QVERIFY(QDir(installation.path()).mkpath("images/Level2"));
-    for (int picture = 13; picture <= 18; ++picture) {
-      QImage face(8, 8, QImage::Format_RGB32);
-      face.fill(Qt::blue);
-      QVERIFY(face.save(installation.filePath(QString("images/Level2/Pic%1.bmp").arg(picture)), "BMP"));
-    }
+    QVERIFY(InstallPictures(installation, 2, 13, 18));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
 
     board::BoardDialog dialog;
@@ -219,12 +226,7 @@ class AccessibilityTest : public QObject {
   // the screen shows there: the picture's subject while up, "face down" while down.
   void boardReadsOneItemPerCardByPlace() {
     QTemporaryDir installation;
-    QVERIFY(QDir(installation.path()).mkpath("images/Level1"));
-    for (int picture = 1; picture <= 18; ++picture) {
-      QImage face(8, 8, QImage::Format_RGB32);
-      face.fill(Qt::blue);
-      QVERIFY(face.save(installation.filePath(QString("images/Level1/Pic%1.bmp").arg(picture)), "BMP"));
-    }
+    QVERIFY(InstallPictures(installation, 1, 1, 18));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
 
     CountingRandom random;
@@ -268,12 +270,7 @@ class AccessibilityTest : public QObject {
   // and the sound's state on M.
   void aRelaxedBoardIsHeardByEar() {
     QTemporaryDir installation;
-    QVERIFY(QDir(installation.path()).mkpath("images/Level1"));
-    for (int picture = 1; picture <= 6; ++picture) {
-      QImage face(8, 8, QImage::Format_RGB32);
-      face.fill(Qt::blue);
-      QVERIFY(face.save(installation.filePath(QString("images/Level1/Pic%1.bmp").arg(picture)), "BMP"));
-    }
+    QVERIFY(InstallPictures(installation, 1, 1, 6));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
     testsupport::HeardAnnouncements heard;
     CountingRandom random;
