@@ -18,6 +18,7 @@ packages=(
   sway grim libwayland-bin
   mutter libmutter-11-dev pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base
   gir1.2-gstreamer-1.0
+  orca speech-dispatcher dconf-gsettings-backend dconf-service procps
   dpkg-dev file lintian appstream
 )
 

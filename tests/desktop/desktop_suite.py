@@ -15,6 +15,7 @@ Usage: desktop_suite.py BUILD_DIR [--shots FOLDER]
 import argparse
 import json
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -472,6 +473,109 @@ class Suite:
                    screen.crop(bx + slot_x(slot) + CARD // 2, by + slot_y(slot) + 5, 1, 1)]
         return all(all(abs(p.data[i] - RING[i]) <= 40 for i in range(3)) for p in samples), screen
 
+    def run_by_ear(self):
+        """A blind player with a real screen reader, acting only on what it says: switches "Take your time"
+        on by keys, hears the cards during the preview, clears the first board by ear, asks for the status,
+        hears the cleared and level banners, quits and hears the name entry, and is back at the start."""
+        from screen_reader import ScreenReader, describe
+        self.store({"Difficulty": "3", "Sound": "1"})
+        reader = ScreenReader(self.desktop)
+        game = None
+        card = re.compile(r"Card (\d+), ([a-z][a-z -]*?)(?: image| push button| graphic)?\.?$")
+
+        def heard_since(since, what, seconds):
+            """Waits until what was said since `since`, its sentences joined, matches `what`; the match."""
+            return re.search(what, reader.wait_said(what, seconds, since))
+
+        def hear(keys, what, seconds=10):
+            """Presses keys, waits for words matching `what` and for the end of what is said; the match."""
+            since = reader.press(*keys)
+            found = heard_since(since, what, seconds)
+            reader.wait_quiet(since)
+            return found
+
+        try:
+            since = reader.mark()
+            game, main, client = self.start_game(screen_reader=True)
+            reader.wait_heard(r"Start a game push button", 30, since)
+            reader.wait_quiet()
+
+            def by_ear():
+                # F10 opens the first menu, Right the next, Options; Down until Take your time is heard.
+                hear(["F10"], r"Difficulty")
+                since = reader.press("Right")
+                reader.wait_quiet(since, settle=1.0)
+                for attempt in range(4):
+                    since = reader.press("Down")
+                    reader.wait_quiet(since, settle=1.0)
+                    if any("Take your time" in u.text for u in reader.heard(since)):
+                        break
+                else:
+                    raise Failure("Take your time was never heard in the menus")
+                since = reader.press("Return")
+                wait_for(lambda: self.stored("Relaxed") == "1", 10, "Take your time was not stored")
+                reader.wait_quiet(since)
+                hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
+                started = time.monotonic()
+                # The preview lasts: the arrows go over the faces, each said with its picture. A snake
+                # through the rows of four reaches every place once.
+                since = reader.press("space")
+                heard_since(since, r"Space turns them all down\.", 10)
+                reader.wait_quiet(since)
+                places = {}
+                for utterance in reader.heard(since):
+                    found = card.search(utterance.text.strip())
+                    if found:
+                        places[int(found.group(1)) - 1] = found.group(2)
+                route = ["Right"] * 3 + ["Down"] + ["Left"] * 3 + ["Down"] + ["Right"] * 3
+                at = 0
+                for key in route:
+                    at = {"Right": at + 1, "Left": at - 1, "Down": at + 4}[key]
+                    places[at] = hear([key], r"Card %d, ([a-z][a-z -]*?)(?: image| push button| graphic)?\.?(?: |$)"
+                                      % (at + 1)).group(1)
+                pictures = {}
+                for place, subject in places.items():
+                    pictures.setdefault(subject, []).append(place)
+                if len(places) != 12 or sorted(len(p) for p in pictures.values()) != [2] * 6:
+                    raise Failure("the preview was heard as %s" % places)
+                hear(["space"], r"Card %d, face down" % (at + 1))  # the preview ends where the player is
+                hear(["s"], r"Score 0, 3 lives, no time limit")
+
+                def walk(to):
+                    nonlocal at
+                    keys = []
+                    while at // 4 != to // 4:
+                        keys.append("Down" if to // 4 > at // 4 else "Up")
+                        at += 4 if to // 4 > at // 4 else -4
+                    while at != to:
+                        keys.append("Right" if to > at else "Left")
+                        at += 1 if to > at else -1
+                    if keys:
+                        hear(keys, r"Card %d, " % (to + 1))
+
+                score = 0
+                for number, (subject, (first, second)) in enumerate(sorted(pictures.items())):
+                    walk(first)
+                    hear(["space"], r"Card %d, %s" % (first + 1, re.escape(subject)))
+                    walk(second)
+                    score += 10
+                    if number < 5:
+                        hear(["space"], r"Pair of %s.*\. Score %d" % (re.escape(subject), score))
+                since = reader.press("space")
+                heard_since(since, r"Board cleared\. Bonus 0, score 60\.", 20)
+                print("     the first board cleared by ear in %.1f s, one key after each answer"
+                      % (time.monotonic() - started), flush=True)
+                heard_since(since, r"Level 1\.2\. Score 60, 3 lives\. Space starts, Q quits\.", 20)
+                reader.wait_quiet(since)
+                # The name entry: its words, then its field.
+                hear(["q"], r"You have scored enough points to get on the leader board!.*Your name text", 20)
+                hear(["Return"], r"Start a game push button", 30)
+            self.case("a board cleared by ear with a real screen reader, taking one's time", by_ear)
+        finally:
+            if game is not None:
+                self.stop(game)
+            reader.close()
+
     def run_keyboard(self):
         self.store({"Difficulty": "5", "Sound": "1", "Highscore1": "0", "Highscore2": "0", "Highscore3": "0",
                     "Highscore4": "0", "Highscore5": "0", "Name1": "", "Name2": "", "Name3": "", "Name4": "",
@@ -830,7 +934,7 @@ def main():
     parser.add_argument("--shots", help="keep a grab of the screen for each window checked")
     parser.add_argument("--desktop", action="append", choices=sorted(DESKTOPS),
                         help="the desktops to run on (repeat; x11 when none is named)")
-    parser.add_argument("--only", choices=["store", "installer", "keyboard", "game", "session"], help="run one part")
+    parser.add_argument("--only", choices=["store", "installer", "keyboard", "ear", "game", "session"], help="run one part")
     arguments = parser.parse_args()
     started = time.monotonic()
     passed = failed = 0
@@ -839,7 +943,8 @@ def main():
         suite = Suite(arguments.build, arguments.shots, make_desktop(name), "" if name == "x11" else name)
         if name == "x11":
             parts = (("store", suite.run_held_store), ("installer", suite.run_installer),
-                     ("keyboard", suite.run_keyboard), ("game", suite.run_game), ("session", suite.run_session_end))
+                     ("keyboard", suite.run_keyboard), ("ear", suite.run_by_ear), ("game", suite.run_game),
+                     ("session", suite.run_session_end))
         else:
             parts = (("game", lambda: suite.run_game(by_keys=True, sample=name != WHOLE_GAME_ON)),
                      ("session", suite.run_session_end))

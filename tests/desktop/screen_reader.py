@@ -14,12 +14,14 @@ A scripted player acts on that alone:
 
     reader = ScreenReader(desktop)
     since = reader.press("Tab")
-    reader.wait_heard(r"New game push button", since=since)
+    reader.wait_heard(r"^Start a game push button", since=since)   # one utterance
+    reader.wait_said(r"Pair of rockets\. Score 70", since=since)    # across Orca's sentences
     reader.wait_quiet()
     ...
     reader.close()
 """
 
+import fcntl
 import json
 import os
 import re
@@ -90,11 +92,21 @@ def describe(utterances, origin=None):
                      for u in utterances)
 
 
-class ScreenReader:
-    """speech-dispatcher and Orca on `desktop`, ready once Orca has said it is on."""
+def _name(what):
+    return what.__name__ if callable(what) else repr(getattr(what, "pattern", what))
 
-    def __init__(self, desktop, rate=FAST, settings=None, debug=False, seconds=60):
+
+class ScreenReader:
+    """speech-dispatcher and Orca on `desktop`, ready once Orca has said it is on.
+
+    `rate` is Orca's (0-99); `settings` are more of Orca's settings, named as in its settings file
+    (enableKeyEcho=False, say); with `debug`, Orca writes its debug log to `debug_log` until close().
+    `seconds` bounds Orca's start, `turn` the wait for another run's screen reader to close."""
+
+    def __init__(self, desktop, rate=FAST, settings=None, debug=False, seconds=60, turn=600):
         self.desktop = desktop
+        self._lock = None
+        self._wait_turn(turn)
         self.work = tempfile.mkdtemp(prefix="brindle-reader-")
         self.log = os.path.join(self.work, "heard")
         self.debug_log = os.path.join(self.work, "orca-debug.log") if debug else None
@@ -108,6 +120,30 @@ class ScreenReader:
         except BaseException:
             self.close()
             raise
+
+    def _wait_turn(self, seconds):
+        """Orca 43 will not start while another Orca of the same user runs anywhere on the machine: screen
+        readers of this user take turns, each waiting up to `seconds` for the one before to close."""
+        path = os.path.join(tempfile.gettempdir(), "brindle-screen-reader-%d.lock" % os.getuid())
+        self._lock = open(path, "a")
+        deadline = time.monotonic() + seconds
+        while True:
+            try:
+                fcntl.flock(self._lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                break
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    self._lock.close()
+                    self._lock = None
+                    raise Failure("another screen reader of this user kept running for %ss" % seconds)
+                time.sleep(0.2)
+        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                                text=True).stdout.split()
+        if others:
+            self._lock.close()
+            self._lock = None
+            raise Failure("an Orca of this user that no screen reader here started is running (process %s), "
+                          "and Orca 43 runs only one for each user" % ", ".join(others))
 
     def _start(self, rate, settings, seconds):
         home = os.path.join(self.work, "home")
@@ -255,8 +291,26 @@ class ScreenReader:
                     return utterance
             if time.monotonic() > deadline:
                 raise Failure("Orca did not say %s within %ss; it said:\n%s" % (
-                    getattr(what, "pattern", what) if not callable(what) else what.__name__, seconds,
-                    describe(heard, since)))
+                    _name(what), seconds, describe(heard, since)))
+            time.sleep(0.05)
+
+    def transcript(self, since=None):
+        """What a listener heard in full since the mark `since`, as one text: Orca says sentences
+        one at a time, so words that belong together may come in more than one utterance."""
+        return " ".join(" ".join(u.text.split()) for u in self.heard(since) if u.end is not None)
+
+    def wait_said(self, what, seconds=10, since=None):
+        """The transcript since `since` once `what` (a pattern searched for in it, or a test of it)
+        matches it; a Failure telling all that was heard when it does not within `seconds`."""
+        test = what if callable(what) else re.compile(what).search
+        deadline = time.monotonic() + seconds
+        while True:
+            said = self.transcript(since)
+            if test(said):
+                return said
+            if time.monotonic() > deadline:
+                raise Failure("Orca did not say %s within %ss; it said:\n%s" % (
+                    _name(what), seconds, describe(self.heard(since), since)))
             time.sleep(0.05)
 
     def wait_quiet(self, since=None, settle=0.3, seconds=30):
@@ -306,3 +360,6 @@ class ScreenReader:
             self.speech = None
         shutil.rmtree(self.work, ignore_errors=True)
         self._closed = True
+        if self._lock is not None:
+            self._lock.close()
+            self._lock = None

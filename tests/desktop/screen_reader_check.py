@@ -24,7 +24,7 @@ def step(reader, title, keys, what=None, seconds=15):
     finished talking, and prints what it said."""
     since = reader.press(*keys)
     if what:
-        reader.wait_heard(what, seconds, since)
+        reader.wait_said(what, seconds, since)
     reader.wait_quiet(since, settle=1.0, seconds=seconds)
     heard = reader.heard(since)
     print("== %s\n%s" % (title, describe(heard, since)), flush=True)
@@ -55,13 +55,13 @@ def main():
         reader.wait_quiet()
         print("== the main window opens\n%s" % describe(reader.heard(since), since), flush=True)
 
-        step(reader, "Space: a new game", ["space"], r"(?i)level", seconds=30)
+        step(reader, "Space: a new game", ["space"], r"Level 1\.1", seconds=30)
         step(reader, "Tab", ["Tab"])
         step(reader, "Return", ["Return"])
 
         if desktop.active_title() == MAIN_TITLE:
             # Out of the game through its menu, as a player would: Exit asks first.
-            step(reader, "Alt+E: the menu's Exit", ["alt+e"], r"quit")
+            step(reader, "Alt+E: the menu's Exit", ["alt+e"], r"Do you want to quit \? Yes push button")
             step(reader, "Return", ["Return"])
         else:
             print("== still in a game (%r): ended by a signal" % desktop.active_title())
