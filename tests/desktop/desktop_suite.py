@@ -575,6 +575,7 @@ class Suite:
             if game is not None:
                 self.stop(game)
             reader.close()
+            self.store({"Relaxed": "0"})  # the parts after this one play against the clock
 
     def run_keyboard(self):
         self.store({"Difficulty": "5", "Sound": "1", "Highscore1": "0", "Highscore2": "0", "Highscore3": "0",
