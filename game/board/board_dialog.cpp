@@ -41,7 +41,9 @@ std::string Plural(const std::string& noun) {
   if (noun.empty()) return noun;
   const auto endsWith = [&](const char* end) { return noun.ends_with(end); };
   if (endsWith("s") || endsWith("x") || endsWith("ch") || endsWith("sh")) return noun + "es";
-  if (noun.size() > 1 && noun.back() == 'y' && std::string_view("aeiou").find(noun[noun.size() - 2]) == std::string_view::npos) {
+  const bool consonantBeforeY =
+      noun.size() > 1 && std::string_view("aeiou").find(noun[noun.size() - 2]) == std::string_view::npos;
+  if (noun.back() == 'y' && consonantBeforeY) {
     return noun.substr(0, noun.size() - 1) + "ies";
   }
   return noun + "s";
@@ -321,7 +323,7 @@ void BoardDialog::Apply(const Effects& effects) {
       case Action::Invalidate: Invalidate(false); break;
       case Action::InvalidateErase: Invalidate(true); break;
       case Action::RunClearedBanner:
-        boardClearedDialog.told = "Board cleared. Bonus " + std::to_string(rules.relaxed ? 0 : 160 - rules.ticks) +
+        boardClearedDialog.told = "Board cleared. Bonus " + std::to_string(rules.TimeBonus()) +
                                   ", score " + std::to_string(rules.score) + ".";
         boardClearedDialog.DoModal();
         break;

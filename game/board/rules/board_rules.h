@@ -116,6 +116,8 @@ class BoardRules {
   // A relaxed board's wrong pair turned face down again; nothing when none is up.
   Effects TurnBackWrongPair();
   Effects Tick();
+  // The bonus a cleared board adds for the time left; none when relaxed.
+  int TimeBonus() const;
   // First step of the leader-board update.
   void EnterLeaderBoardUpdate();
 
@@ -150,8 +152,6 @@ class BoardRules {
   std::string PickRandomPicture();
   Point PickFreeSlot();
   void ResolveTurn(Effects& effects);
-  // The bonus a cleared board adds for the time left; none when relaxed.
-  int TimeBonus() const;
 
   RandomSource& m_random;
 };
