@@ -29,11 +29,11 @@ void SteadyClock::SleepMs(int ms) {
     return;
   }
   // The program handles nothing of its own, yet the desktop still gets its
-  // answers: windows repaint when uncovered and screen readers can read them.
-  // Input waits until the sleep is over.
+  // answers: windows repaint when uncovered and screen readers read them and
+  // get their keys. Sleep keeps the program's own input until it is over.
   QEventLoop loop;
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
 }
 
 int SteadyClock::RealDelayUntil(std::int64_t dueMs) {

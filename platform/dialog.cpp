@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -917,6 +918,40 @@ void PaintContext::FillRect(Rect area, Color color) {
 
 // ---------------------------------------------------------------- Sleep
 
+namespace {
+
+// Keeps the clicks and keys meant for the program's windows while it sleeps,
+// in order, and hands them on when it wakes, as a thread that sleeps finds its
+// input waiting. It sits on the widgets themselves, after the filters set on
+// the whole program: a screen reader's bridge still sees every key as it
+// comes, so the screen reader's own keys work during the sleep.
+class InputKeptWhileAsleep final : public QObject {
+ public:
+  InputKeptWhileAsleep() {
+    for (QWidget* widget : QApplication::allWidgets()) widget->installEventFilter(this);
+  }
+  ~InputKeptWhileAsleep() override {
+    for (auto& [receiver, event] : m_kept) {
+      if (receiver) QCoreApplication::postEvent(receiver, event.release());
+    }
+  }
+  InputKeptWhileAsleep(const InputKeptWhileAsleep&) = delete;
+  InputKeptWhileAsleep& operator=(const InputKeptWhileAsleep&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A shortcut's question comes again with the key itself.
+    if (!IsInput(*event) || event->type() == QEvent::ShortcutOverride) return false;
+    m_kept.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_kept;
+};
+
+}  // namespace
+
 void Sleep(int ms) {
   // Copy: painting may open or close windows.
   const std::vector<DialogWindow*> windows = OpenWindows();
@@ -924,6 +959,7 @@ void Sleep(int ms) {
     if (std::find(OpenWindows().begin(), OpenWindows().end(), window) != OpenWindows().end()) window->RepaintNow();
   }
   const TimerScheduler::Hold noTimers;
+  const InputKeptWhileAsleep keptInput;
   CurrentClock().SleepMs(ms);
 }
 

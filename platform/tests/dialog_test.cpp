@@ -112,6 +112,39 @@ class ProbeDialog : public Dialog {
 
 QWidget* ControlOf(Dialog& dialog, int id) { return WindowHandle(dialog)->Control(id); }
 
+// Virtual time whose sleeps run the event loop once, as the real clock's do,
+// after `during` (what the desktop sends meanwhile).
+class EventLoopClock final : public Clock {
+ public:
+  std::int64_t NowMs() override { return m_time.NowMs(); }
+  void SleepMs(int ms) override {
+    m_time.SleepMs(ms);
+    if (during) during();
+    QCoreApplication::processEvents();
+    ++sleeps;
+  }
+  int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
+  void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
+  std::function<void()> during;
+  int sleeps = 0;
+
+ private:
+  VirtualClock m_time;
+};
+
+// Stands for a screen reader's bridge: a filter on the whole program that sees each key as it comes.
+class KeyListener final : public QObject {
+ public:
+  KeyListener() { qApp->installEventFilter(this); }
+  std::vector<int> heard;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) heard.push_back(static_cast<QKeyEvent*>(event)->key());
+    return false;
+  }
+};
+
 }  // namespace
 
 class DialogTest : public QObject {
@@ -228,21 +261,7 @@ class DialogTest : public QObject {
   // The real clock keeps the event loop going while the program sleeps, so
   // the desktop's requests are answered; timers must still wait.
   void sleepThatKeepsTheEventLoopGoingFiresNoTimer() {
-    class EventLoopClock final : public Clock {
-     public:
-      std::int64_t NowMs() override { return m_time.NowMs(); }
-      void SleepMs(int ms) override {
-        m_time.SleepMs(ms);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        ++sleeps;
-      }
-      int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
-      void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
-      int sleeps = 0;
-
-     private:
-      VirtualClock m_time;
-    } clock;
+    EventLoopClock clock;
     ScopedClock scoped(clock);
     ProbeDialog dialog;
     std::vector<std::int64_t> tickTimes;
@@ -262,6 +281,45 @@ class DialogTest : public QObject {
     QCOMPARE(clock.sleeps, 1);
     QVERIFY(!actionRanInSleep);
     QCOMPARE(tickTimes, (std::vector<std::int64_t>{100, 600, 700, 800, 900}));
+  }
+
+  // While the program sleeps, a screen reader's bridge gets the keys as they come; the dialog gets
+  // the keys and clicks after the sleep, in order, as if they had waited for it.
+  void sleepKeepsTheDialogsInputForAfterButNotTheScreenReaders() {
+    EventLoopClock clock;
+    ScopedClock scoped(clock);
+    KeyListener listener;
+    ProbeDialog dialog;
+    std::vector<std::string> handled;
+    std::vector<int> heardDuringSleep;
+    QString typed;
+    dialog.filter = [&](const InputMessage& m) {
+      if (m.kind == InputMessage::Kind::KeyDown) handled.push_back("key " + std::to_string(m.key));
+      if (m.kind == InputMessage::Kind::LeftButtonDown) handled.push_back("click " + std::to_string(m.controlId));
+      if (clock.sleeps == 0) handled.push_back("during the sleep");
+      return FilterResult::Translate;
+    };
+    clock.during = [&] {
+      QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_S);
+      QTest::mouseClick(ControlOf(dialog, kClickArea), Qt::LeftButton);
+      QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_M);
+      heardDuringSleep = listener.heard;
+    };
+    dialog.onInit = [&] {
+      RunAfter(10, [&] {
+        ControlOf(dialog, kEditText)->setFocus();
+        Sleep(500);
+        QCOMPARE(handled, std::vector<std::string>{});
+        RunAfter(10, [&] {
+          typed = qobject_cast<QLineEdit*>(ControlOf(dialog, kEditText))->text();
+          dialog.EndDialog(IDOK);
+        });
+      });
+    };
+    dialog.DoModal();
+    QCOMPARE(heardDuringSleep, (std::vector<int>{Qt::Key_S, Qt::Key_M}));
+    QCOMPARE(handled, (std::vector<std::string>{"key 83", "click " + std::to_string(kClickArea), "key 77"}));
+    QCOMPARE(typed, QString("sm"));
   }
 
   void killTimerStopsOnlyThatTimer() {

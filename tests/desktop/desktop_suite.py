@@ -500,6 +500,25 @@ class Suite:
             reader.wait_heard(r"Start a game push button", 30, since)
             reader.wait_quiet()
 
+            def own_keys_in_the_preview():
+                # The game waits through a timed preview; the screen reader's own keys must not.
+                hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
+                reader.press("space")
+                time.sleep(0.5)
+                since = reader.press("Insert+t")  # the screen reader tells the time
+                said = reader.wait_heard(r"\d+:\d\d", 10, since, whole=False)
+                names, _ = self.cards_read(game.pid)
+                answered = said.start - since
+                print("     the screen reader told the time %.2f s into a 4 s preview" % answered, flush=True)
+                if answered > 2.0 or len(names) != 12 or any("face down" in n for n in names):
+                    raise Failure("the time was told %.2f s after the key, with the cards read as %s"
+                                  % (answered, names))
+                # The clock runs out; Q at the next level banner ends the game.
+                heard_since(since, r"Time is up\. 2 lives left\..*Level 1\.1\. Score 0, 2 lives\. Space starts", 40)
+                reader.wait_quiet()
+                hear(["q"], r"Start a game push button", 30)
+            self.case("the screen reader's own keys work while a timed preview waits", own_keys_in_the_preview)
+
             def by_ear():
                 # F10 opens the first menu, Right the next, Options; Down until Take your time is heard.
                 hear(["F10"], r"Difficulty")
