@@ -77,6 +77,18 @@ std::string FolderTree::ItemName(TreeItem item) const {
   return it != m_folderNames.end() ? it->second : m_control->GetItemText(item);
 }
 
+std::string FolderTree::ExpansionTold(TreeItem item, bool expanded) const {
+  if (!m_control || item == kNoItem) return {};
+  const std::string name = m_control->GetItemText(item);
+  if (!expanded) return name + " collapsed";
+  int shown = 0;  // the placeholder of a folder with nothing below it has no text
+  for (TreeItem c = m_control->GetChildItem(item); c != kNoItem; c = m_control->GetNextSiblingItem(c)) {
+    if (!m_control->GetItemText(c).empty()) ++shown;
+  }
+  const std::string what = item == rootItem ? (shown == 1 ? " drive" : " drives") : (shown == 1 ? " folder" : " folders");
+  return name + " expanded, " + (shown == 0 ? "no" : std::to_string(shown)) + what;
+}
+
 TreeItem FolderTree::GetSelectedItem() const { return m_control ? m_control->GetSelectedItem() : kNoItem; }
 
 int FolderTree::AppendImage(const std::string& themeName, TreeItem owner) {

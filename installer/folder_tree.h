@@ -36,6 +36,8 @@ class FolderTree {
   // by the names they were listed under.
   std::string GetItemPath(platform::TreeItem item) const;
   platform::TreeItem GetSelectedItem() const;
+  // What a screen reader says when `item` has opened or closed: "Games expanded, 2 folders".
+  std::string ExpansionTold(platform::TreeItem item, bool expanded) const;
 
   platform::TreeItem rootItem = platform::kNoItem;
   // The drives below the root, in the same order as their items.

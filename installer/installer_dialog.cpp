@@ -65,7 +65,10 @@ bool InstallerDialog::OnCommand(int id) {
 }
 
 void InstallerDialog::OnTreeItemExpanded(int controlId, platform::TreeItem item, bool expanded) {
-  if (controlId == IDC_TREE) tree.OnItemExpanded(item, expanded);
+  if (controlId != IDC_TREE) return;
+  tree.OnItemExpanded(item, expanded);
+  // A screen reader does not say on its own that a branch opened or closed.
+  Announce(tree.ExpansionTold(item, expanded));
 }
 
 void InstallerDialog::OnCreateDirectory() {

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,6 +40,9 @@ class AnnouncerAccessible final : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? static_cast<Announcer*>(widget())->Text() : QString();
   }
+  // Screen readers say a notification after the windows it lies in, with
+  // their titles and texts, each time: it lies in the program alone.
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
 // The client area lists what is on screen in reading order; Qt's own list

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -104,6 +105,9 @@ TreeItem HandleOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItem>(ite
 TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // The hidden header still stands in the tree a screen reader reads, as the
+  // column's number unless it is given a label: it gets an empty one.
+  setHeaderLabels({QString()});
   setRootIsDecorated(true);
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -115,10 +119,27 @@ TreeWidget::TreeWidget(QWidget* parent) : QTreeWidget(parent) {
       return;
     }
     if (expandedChanged) expandedChanged(HandleOf(item), true);
+    TellExpanded(item);
   });
   connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
     if (expandedChanged) expandedChanged(HandleOf(item), false);
+    TellExpanded(item);
   });
+}
+
+void TreeWidget::TellExpanded(QTreeWidgetItem* item) {
+  // Screen readers say "expanded" or "collapsed" when the state of the item
+  // they are on changes; the view does not tell them, so the tree does. The
+  // item is found as they know it: the rows shown above it, after the header.
+  if (!QAccessible::isActive() || item->treeWidget() != this || item->isHidden()) return;
+  int row = 0;
+  for (QModelIndex above = indexAbove(indexFromItem(item)); above.isValid(); above = indexAbove(above)) ++row;
+  QAccessible::State changed;
+  changed.expanded = true;
+  changed.collapsed = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  event.setChild((row + 1) * columnCount());
+  QAccessible::updateAccessibility(&event);
 }
 
 void TreeWidget::keyPressEvent(QKeyEvent* event) {

@@ -48,6 +48,7 @@ class TreeWidget final : public QTreeWidget, public TreeControl {
 
  private:
   void ShowImages(QTreeWidgetItem* item);
+  void TellExpanded(QTreeWidgetItem* item);
 
   ImageList* m_images = nullptr;
 };

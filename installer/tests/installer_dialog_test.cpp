@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -287,11 +288,13 @@ class InstallerDialogTest : public QObject {
   void theRealTreeReadsFoldersAfreshAtEachExpansion() {
     MakeFolder(Path("target/Games"));
     InstallerDialog dialog(Services());
+    testsupport::HeardAnnouncements heard;
     WithWindow(dialog, [&] {
       platform::TreeControl* tree = dialog.tree.Control();
       const TreeItem drive = SelectDrive(dialog, "Target");
       QVERIFY(tree->Expand(drive, true));
       QVERIFY(Child(tree, drive, "Games") != kNoItem);
+      QVERIFY(tree->Expand(Child(tree, drive, "Games"), true));
       QVERIFY(tree->Expand(drive, false));
       MakeFolder(Path("target/Music"));
       QVERIFY(tree->Expand(drive, true));
@@ -303,6 +306,10 @@ class InstallerDialogTest : public QObject {
       tree->SelectItem(Child(tree, drive, "Music"));
       QCOMPARE(dialog.tree.GetItemPath(tree->GetSelectedItem()), Target() + "Music/");
     });
+    // A screen reader hears each branch open and close, with what it holds.
+    const std::vector<std::string> told(heard.said.end() - 4, heard.said.end());
+    QCOMPARE(told, (std::vector<std::string>{"Target expanded, 1 folder", "Games expanded, no folders",
+                                             "Target collapsed", "Target expanded, 2 folders"}));
   }
 
   void aFolderNameThatIsNotUtf8StillGivesItsPath() {
@@ -625,6 +632,12 @@ class InstallerDialogTest : public QObject {
     QString fieldName;
     WithWindow(dialog, [&] {
       treeName = testsupport::Control(dialog, IDC_TREE)->accessibleName();
+      // The hidden header says nothing to a screen reader.
+      QAccessibleInterface* header = QAccessible::queryAccessibleInterface(testsupport::Control(dialog, IDC_TREE))->child(0);
+      QVERIFY(header != nullptr);
+      QCOMPARE(header->role(), QAccessible::ColumnHeader);
+      QCOMPARE(header->text(QAccessible::Name), QString());
+      QVERIFY(header->state().invisible);
       SelectDrive(dialog, "Target");
       platform::RunAfter(1, [&] {
         focused = testsupport::FocusedControl(dialog.newFolderDialog);

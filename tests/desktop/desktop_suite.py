@@ -590,8 +590,30 @@ class Suite:
                 hear(["q"], r"You have scored enough points to get on the leader board!.*Your name text", 20)
                 hear(["Return"], r"Start a game push button", 30)
             self.case("a board cleared by ear with a real screen reader, taking one's time", by_ear)
+
+            def installer_by_ear():
+                # The folder tree: named, and each branch heard opening and closing.
+                self.stop(game)
+                env = dict(self.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                since = reader.mark()
+                installer = self.desktop.start(["./BrindleInstall"], os.path.join(self.build, "medium"), env)
+                try:
+                    reader.wait_heard(r"INSTALL push button", 30, since)
+                    reader.wait_quiet()
+                    hear(["Tab", "Tab"], r"Folders tree")
+                    opened = reader.press("Right")
+                    said = heard_since(opened, r"My Computer expanded, \d+ drives?\.", 10).group(0)
+                    reader.wait_quiet(opened)
+                    hear(["Left"], r"My Computer collapsed")
+                    # Only the news: not the window's title and texts again before it.
+                    if "Installer" in reader.transcript(opened):
+                        raise Failure("the window was read again with the news: %s" % reader.transcript(opened))
+                    print("     heard: %s" % said, flush=True)
+                finally:
+                    self.stop(installer)
+            self.case("the installer's folder tree by ear", installer_by_ear)
         finally:
-            if game is not None:
+            if game is not None and game.poll() is None:
                 self.stop(game)
             reader.close()
             self.store({"Relaxed": "0"})  # the parts after this one play against the clock

@@ -79,9 +79,6 @@ class TestClock final : public platform::Clock {
   platform::VirtualClock m_time;
 };
 
-// One test's world: a temporary folder holding its store ($BRINDLE_REGISTRY),
-// home ($HOME) and menu folder ($XDG_DATA_HOME, "share"), a virtual clock, and
-// the fakes above in place of the real services, for the object's life.
 // What the windows announce to screen readers while it lives, in order.
 class HeardAnnouncements {
  public:
@@ -93,6 +90,9 @@ class HeardAnnouncements {
   std::vector<std::string> said;
 };
 
+// One test's world: a temporary folder holding its store ($BRINDLE_REGISTRY),
+// home ($HOME) and menu folder ($XDG_DATA_HOME, "share"), a virtual clock, and
+// the fakes above in place of the real services, for the object's life.
 class TestEnvironment {
  public:
   TestEnvironment();
