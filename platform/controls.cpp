@@ -45,6 +45,27 @@ class AnnouncerAccessible final : public QAccessibleWidget {
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
+class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value || t == QAccessible::Description) return Meter()->Reading();
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                               : QAccessibleWidget::interface_cast(type);
+  }
+  QVariant currentValue() const override { return Meter()->Value(); }
+  void setCurrentValue(const QVariant&) override {}  // read only
+  QVariant maximumValue() const override { return Meter()->Maximum(); }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  Gauge* Meter() const { return static_cast<Gauge*>(widget()); }
+};
+
 // The client area lists what is on screen in reading order; Qt's own list
 // holds hidden controls too, in stacking order.
 class ClientAreaAccessible final : public QAccessibleWidget {
@@ -69,6 +90,7 @@ QAccessibleInterface* StaticControlAccessibleFactory(const QString&, QObject* ob
   if (auto* control = dynamic_cast<StaticControl*>(object)) return new StaticControlAccessible(control);
   if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
   if (auto* announcer = dynamic_cast<Announcer*>(object)) return new AnnouncerAccessible(announcer);
+  if (auto* gauge = dynamic_cast<Gauge*>(object)) return new GaugeAccessible(gauge);
   return nullptr;
 }
 
@@ -151,6 +173,25 @@ void ClientArea::paintEvent(QPaintEvent*) {
   // Whole-pixel scaling on dense screens keeps the art sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   m_canvas.PaintOn(painter);
+}
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleFactory();
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Gauge::Set(const QString& name, int value, int maximum, const QString& reading) {
+  const bool renamed = name != accessibleName();
+  const bool changed = reading != m_reading;
+  m_value = value;
+  m_maximum = maximum;
+  m_reading = reading;
+  if (renamed) setAccessibleName(name);
+  if (changed && QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {

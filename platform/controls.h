@@ -83,6 +83,25 @@ class Announcer final : public QWidget {
   QString m_text;
 };
 
+// A part of a window that the window draws itself (a clock, say), as screen
+// readers find it: a named gauge with a value between 0 and a maximum and how
+// that value reads ("35 seconds left"). It takes no clicks or keys.
+class Gauge final : public QWidget {
+ public:
+  explicit Gauge(QWidget* parent);
+
+  // Tells screen readers of the change only when the reading changes.
+  void Set(const QString& name, int value, int maximum, const QString& reading);
+  int Value() const { return m_value; }
+  int Maximum() const { return m_maximum; }
+  const QString& Reading() const { return m_reading; }
+
+ private:
+  int m_value = 0;
+  int m_maximum = 0;
+  QString m_reading;
+};
+
 // A static frame, picture or text area that reports clicks when asked to.
 class StaticControl final : public QWidget {
  public:

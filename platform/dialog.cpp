@@ -690,6 +690,18 @@ void Dialog::SetControlRing(int id, std::optional<Color> ring) {
   }
 }
 
+void Dialog::DescribeGauge(Rect area, const std::string& name, int value, int maximum, const std::string& reading) {
+  if (m_window) m_window->DescribeGauge(area, name, value, maximum, reading);
+}
+
+void DialogWindow::DescribeGauge(Rect area, const std::string& name, int value, int maximum,
+                                 const std::string& reading) {
+  if (!m_gauge) m_gauge = new Gauge(m_client);
+  m_gauge->setGeometry(area.x, area.y, area.width, area.height);
+  m_gauge->Set(QString::fromStdString(name), value, maximum, QString::fromStdString(reading));
+  m_gauge->show();
+}
+
 TreeControl* Dialog::GetTreeControl(int id) {
   return dynamic_cast<TreeWidget*>(m_window ? m_window->Control(id) : nullptr);
 }

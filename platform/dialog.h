@@ -88,6 +88,10 @@ class Dialog {
   TreeControl* GetTreeControl(int id);
   // An accessible name for screen readers.
   void SetControlAccessibleName(int id, const std::string& name);
+  // A part that OnPaint draws, lying at `area`, as screen readers find it: a
+  // gauge named `name` whose value lies between 0 and `maximum` and reads as
+  // `reading`. Called again, it moves the window's one gauge.
+  void DescribeGauge(Rect area, const std::string& name, int value, int maximum, const std::string& reading);
   // The window's name for screen readers, also given to what is painted in
   // its client area; the template's until it is set.
   void SetAccessibleName(const std::string& name);

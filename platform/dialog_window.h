@@ -49,6 +49,7 @@ class DialogWindow final : public QDialog, public TimerTarget {
 
   void TimerFired(int id) override;
   void Announce(const QString& text);
+  void DescribeGauge(Rect area, const std::string& name, int value, int maximum, const std::string& reading);
 
  protected:
   bool event(QEvent* event) override;
@@ -76,6 +77,7 @@ class DialogWindow final : public QDialog, public TimerTarget {
   bool m_gaveWay = false;
   int m_inputHolds = 0;
   QPointer<class Announcer> m_announcer;
+  QPointer<class Gauge> m_gauge;
   QString m_announcementDue;  // said when the window shows
 };
 

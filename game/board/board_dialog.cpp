@@ -177,16 +177,31 @@ std::string BoardDialog::FaceSubject(int pair) const {
   return m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath[pair]);
 }
 
+int BoardDialog::SecondsLeft() const {
+  const int tenths = std::max(0, 45 * rules.timeFactor - rules.ticks);
+  return (tenths + 9) / 10;
+}
+
+std::string BoardDialog::TimeLeft() const {
+  if (rules.relaxed) return "no time limit";
+  const int seconds = SecondsLeft();
+  return std::to_string(seconds) + (seconds == 1 ? " second left" : " seconds left");
+}
+
 std::string BoardDialog::Status() const {
   const std::string lives = std::to_string(rules.lives) + (rules.lives == 1 ? " life" : " lives");
-  if (rules.relaxed) return "Score " + std::to_string(rules.score) + ", " + lives + ", no time limit";
-  const int tenths = std::max(0, 45 * rules.timeFactor - rules.ticks);
-  return "Score " + std::to_string(rules.score) + ", " + lives + ", " + std::to_string((tenths + 9) / 10) +
-         " seconds left";
+  return "Score " + std::to_string(rules.score) + ", " + lives + ", " + TimeLeft();
+}
+
+void BoardDialog::DescribeClock() {
+  const int whole = (45 * rules.timeFactor + 9) / 10;
+  DescribeGauge(kClockPlace, "Time left", rules.relaxed ? whole : SecondsLeft(), whole, TimeLeft());
 }
 
 void BoardDialog::OnTimer(int id) {
-  if (id == kClockTimer) Apply(rules.Tick());
+  if (id != kClockTimer) return;
+  Apply(rules.Tick());
+  if (IsOpen()) DescribeClock();
 }
 
 platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMessage& message) {
@@ -233,6 +248,7 @@ void BoardDialog::ShuffleAndPreview() {
     SetControlPos(BackOf(card), cell, false);
   }
   DescribeCards();
+  DescribeClock();
   Invalidate(false);
   UpdateWindow();
   if (rules.relaxed) {

@@ -61,6 +61,11 @@ class BoardDialog : public platform::Dialog {
   std::string FaceSubject(int pair) const;
   // Score, lives and the time left, as the S key tells them.
   std::string Status() const;
+  int SecondsLeft() const;
+  // "35 seconds left", or "no time limit" on a relaxed board.
+  std::string TimeLeft() const;
+  // The clock as screen readers find it: a gauge of the seconds left.
+  void DescribeClock();
   // Tells the player, once a run, which pictures of the board cannot be shown.
   void TellMissingPictures();
 

@@ -19,6 +19,11 @@ def items(accessible, depth, out):
         if child is None:
             continue
         states = child.getState()
+        try:
+            value = child.queryValue()
+            value = {"current": value.currentValue, "maximum": value.maximumValue, "reading": child.description}
+        except NotImplementedError:
+            value = None
         out.append({
             "depth": depth,
             "role": child.getRoleName(),
@@ -26,6 +31,7 @@ def items(accessible, depth, out):
             "showing": states.contains(pyatspi.STATE_SHOWING),
             "focused": states.contains(pyatspi.STATE_FOCUSED),
             "checked": states.contains(pyatspi.STATE_CHECKED),
+            "value": value,
         })
         items(child, depth + 1, out)
 

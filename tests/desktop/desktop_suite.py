@@ -674,6 +674,13 @@ class Suite:
                             raise Failure("after the first pair a screen reader reads %s" % names)
                         if focused != "Card %d, %s" % (pair[1] + 1, subject):
                             raise Failure("the card turned last is not the focus: %r" % focused)
+                        # The clock: a gauge of the seconds left, counting down.
+                        clock = [i for w in self.accessible(game.pid) for i in w["items"] if i["name"] == "Time left"]
+                        value = clock[0]["value"] if clock else None
+                        if not value or not 0 < value["current"] < value["maximum"] or \
+                                value["reading"] != "%d seconds left" % value["current"]:
+                            raise Failure("the clock reads as %s" % clock)
+                        print("     the clock reads %s of %d" % (value["reading"], value["maximum"]), flush=True)
                         ringed, screen = self.ring_at(board_geometry, pair[1])
                         self.shot("focus-ring-after-pair", screen)
                         if not ringed:

@@ -94,6 +94,22 @@ QStringList ReadingOrder(platform::Dialog& dialog) {
   return names;
 }
 
+// The window's gauge as a screen reader finds it: "name value/maximum: reading".
+QString GaugeRead(platform::Dialog& dialog) {
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(testsupport::Client(dialog));
+  for (int i = 0; client != nullptr && i < client->childCount(); ++i) {
+    QAccessibleInterface* item = client->child(i);
+    QAccessibleValueInterface* value = item != nullptr ? item->valueInterface() : nullptr;
+    if (item == nullptr || item->role() != QAccessible::ProgressBar || value == nullptr) continue;
+    return QString("%1 %2/%3: %4")
+        .arg(item->text(QAccessible::Name))
+        .arg(value->currentValue().toInt())
+        .arg(value->maximumValue().toInt())
+        .arg(item->text(QAccessible::Value));
+  }
+  return "<no gauge>";
+}
+
 // Slot draws 0, 1, 2, ... put card i at place i.
 class CountingRandom final : public board::RandomSource {
  public:
@@ -232,9 +248,11 @@ class AccessibilityTest : public QObject {
     CountingRandom random;
     board::BoardDialog dialog(random);
     QStringList preview, play, afterPair;
-    QString focused;
+    QString focused, clockInPreview, clockLater;
     m_world->clock.duringSleep = [&](int ms) {
-      if (ms == 4000) preview = ReadingOrder(dialog);
+      if (ms != 4000) return;
+      preview = ReadingOrder(dialog);
+      clockInPreview = GaugeRead(dialog);
     };
     platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
     platform::RunAfter(4200, [&] {
@@ -245,6 +263,9 @@ class AccessibilityTest : public QObject {
       }
       afterPair = ReadingOrder(dialog);
       focused = Told(Window(dialog)->focusWidget());
+    });
+    platform::RunAfter(6050, [&] {
+      clockLater = GaugeRead(dialog);
       Key(dialog, Qt::Key_Return);
     });
     dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .lives = 3});
@@ -258,11 +279,14 @@ class AccessibilityTest : public QObject {
       backs << card + "face down";
       pairFound << (place == 0 || place == 6 ? faces.last() : backs.last());
     }
-    const QStringList boxes = {"Score", "Lives", "High score"};
-    QCOMPARE(preview, faces + boxes);
-    QCOMPARE(play, backs + boxes);
-    QCOMPARE(afterPair, pairFound + boxes);
+    const QStringList status = {"Time left", "Score", "Lives", "High score"};
+    QCOMPARE(preview, faces + status);
+    QCOMPARE(play, backs + status);
+    QCOMPARE(afterPair, pairFound + status);
     QCOMPARE(focused, QString("Card 7, balloon"));
+    // The clock: 13.5 s, whole until the preview ends, then counting down.
+    QCOMPARE(clockInPreview, QString("Time left 14/14: 14 seconds left"));
+    QCOMPARE(clockLater, QString("Time left 12/14: 12 seconds left"));
   }
 
   // A relaxed board as a screen reader's user hears it: the banner's facts,
@@ -275,9 +299,11 @@ class AccessibilityTest : public QObject {
     testsupport::HeardAnnouncements heard;
     CountingRandom random;
     board::BoardDialog dialog(random);
+    QString clock;
     platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
     platform::RunAfter(100, [&] { Key(dialog, Qt::Key_Space); });  // the preview ends
     platform::RunAfter(300, [&] {
+      clock = GaugeRead(dialog);
       // Cards 1 and 2 (a balloon and a whale), then the balloon's partner, card 7.
       for (Qt::Key key : {Qt::Key_S, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space,
                           Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_M, Qt::Key_M}) {
@@ -293,6 +319,7 @@ class AccessibilityTest : public QObject {
                                 "The cards face up: the arrows go from card to card, Space turns them all down.",
                                 "Score 50, 2 lives, no time limit", "No match", "Pair of balloons. Score 60",
                                 "Sound off", "Sound on"}));
+    QCOMPARE(clock, QString("Time left 14/14: no time limit"));
   }
 
   void cardPicturesAreNamedAfterTheirSubject_data() {
