@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -90,6 +91,15 @@ bool IsInput(const QEvent& event) {
     case QEvent::Wheel: return true;
     default: return false;
   }
+}
+
+// Tells screen readers again which item of an open menu the keys are on.
+void TellActiveItem(QMenu& menu) {
+  QAction* active = menu.activeAction();
+  if (!QAccessible::isActive() || !menu.isVisible() || active == nullptr) return;
+  QAccessibleEvent focus(&menu, QAccessible::Focus);
+  focus.setChild(static_cast<int>(menu.actions().indexOf(active)));
+  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace
@@ -436,6 +446,18 @@ int DialogWindow::ControlIdOf(QObject* object) const {
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   if (m_inputHolds > 0 && IsInput(*event)) return true;
   switch (event->type()) {
+    case QEvent::FocusIn:
+      // Moving from one menu to the next by keys, the menu closing gives the
+      // focus back to the window after the next one has opened: a screen
+      // reader then says the window's control, not the item the keys are on.
+      if (m_menuBar != nullptr) {
+        QTimer::singleShot(0, m_menuBar, [bar = m_menuBar] {
+          for (QAction* top : bar->actions()) {
+            if (QMenu* menu = top->menu(); menu != nullptr && menu->isVisible()) TellActiveItem(*menu);
+          }
+        });
+      }
+      return false;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       InputMessage message{InputMessage::Kind::KeyDown, KeyCode(*key), ControlIdOf(watched)};

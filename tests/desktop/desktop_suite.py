@@ -520,17 +520,18 @@ class Suite:
             self.case("the screen reader's own keys work while a timed preview waits", own_keys_in_the_preview)
 
             def by_ear():
-                # F10 opens the first menu, Right the next, Options; Down until Take your time is heard.
+                # F10 goes to the menu bar, Down opens Difficulty on its first item, Right the next
+                # menu, Options, on its first item; Down the next item, Take your time.
                 hear(["F10"], r"Difficulty")
+                hear(["Down"], r"^Easiest")
                 since = reader.press("Right")
-                reader.wait_quiet(since, settle=1.0)
-                for attempt in range(4):
-                    since = reader.press("Down")
-                    reader.wait_quiet(since, settle=1.0)
-                    if any("Take your time" in u.text for u in reader.heard(since)):
-                        break
-                else:
-                    raise Failure("Take your time was never heard in the menus")
+                reader.wait_heard(r".", 10, since)
+                reader.wait_quiet(since)
+                heard = [u for u in reader.heard(since) if not u.cut]
+                if not heard or not heard[-1].text.startswith("Sound"):
+                    raise Failure("Right from one menu to the next ends on other words than its first item:\n%s"
+                                  % describe(reader.heard(since), since))
+                hear(["Down"], r"^Take your time")
                 since = reader.press("Return")
                 wait_for(lambda: self.stored("Relaxed") == "1", 10, "Take your time was not stored")
                 reader.wait_quiet(since)
@@ -586,8 +587,11 @@ class Suite:
                       % (time.monotonic() - started), flush=True)
                 heard_since(since, r"Level 1\.2\. Score 60, 3 lives\. Space starts, Q quits\.", 20)
                 reader.wait_quiet(since)
-                # The name entry: its words, then its field.
-                hear(["q"], r"You have scored enough points to get on the leader board!.*Your name text", 20)
+                # The name entry: its words, its field, and the score it is for.
+                since = reader.press("q")
+                heard_since(since, r"You have scored enough points to get on the leader board!.*Your name text", 20)
+                heard_since(since, r"Your score of 60 earns a place on the leader board\. Type your name\.", 20)
+                reader.wait_quiet(since)
                 hear(["Return"], r"Start a game push button", 30)
             self.case("a board cleared by ear with a real screen reader, taking one's time", by_ear)
 
