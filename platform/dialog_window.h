@@ -110,5 +110,8 @@ Dialog* InnermostDialog();
 // where that marks the window as wanting attention instead).
 bool CanRequestFocus();
 DialogWindow* WindowHandle(Dialog& dialog);
+// The icon of a window whose program carries `iconPath` (an .ico file) and,
+// beside it, its renderings as "<name>-<size>.png".
+QIcon WindowIcon(const std::string& iconPath);
 
 }  // namespace platform

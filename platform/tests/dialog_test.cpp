@@ -5,11 +5,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -112,6 +115,17 @@ class ProbeDialog : public Dialog {
 
 QWidget* ControlOf(Dialog& dialog, int id) { return WindowHandle(dialog)->Control(id); }
 
+// How many of Qt's image plugins the process has loaded.
+int MappedImagePlugins() {
+  QFile maps("/proc/self/maps");
+  if (!maps.open(QIODevice::ReadOnly)) return -1;
+  QSet<QByteArray> plugins;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (line.contains("/imageformats/")) plugins.insert(line.mid(line.indexOf('/')));
+  }
+  return static_cast<int>(plugins.size());
+}
+
 // Virtual time whose sleeps run the event loop once, as the real clock's do,
 // after `during` (what the desktop sends meanwhile).
 class EventLoopClock final : public Clock {
@@ -157,6 +171,28 @@ class DialogTest : public QObject {
  private slots:
   void init() { m_scopedClock = new ScopedClock(m_clock); }
   void cleanup() { delete m_scopedClock; }
+
+  // First, while no picture has been read: the window icon's renderings are
+  // read without any image plugin. A reader left to guess a format asks, and
+  // so loads, every plugin there is, with its libraries.
+  void theWindowIconLoadsNoImagePlugin() {
+    // A red 16 by 16 picture, written as bytes: Qt's own writer would load the plugins.
+    static const char kRedPng[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10"
+        "\x08\x06\x00\x00\x00\x1f\xf3\xff\x61\x00\x00\x00\x19\x49\x44\x41\x54\x78\xda\x63\xf8\xcf\xc0\xf0"
+        "\x9f\x12\xcc\x30\x6a\xc0\xa8\x01\xa3\x06\x0c\x17\x03\x00\x30\xc4\xfe\x10\x8a\xc6\x4c\xe5\x00\x00"
+        "\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    QTemporaryDir folder;
+    QFile rendering(folder.filePath("game-16.png"));
+    QVERIFY(rendering.open(QIODevice::WriteOnly));
+    QCOMPARE(rendering.write(kRedPng, sizeof kRedPng - 1), qint64(sizeof kRedPng - 1));
+    rendering.close();
+    QCOMPARE(MappedImagePlugins(), 0);
+    const QIcon icon = WindowIcon(folder.filePath("game.ico").toStdString());
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+    QCOMPARE(icon.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(MappedImagePlugins(), 0);
+  }
 
   void modalRunReturnsTheEndCodeAndFieldsSurviveRuns() {
     ProbeDialog dialog;
