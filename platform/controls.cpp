@@ -45,11 +45,14 @@ class AnnouncerAccessible final : public QAccessibleWidget {
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 
+// A text with a value, not a progress bar: screen readers speak a progress
+// bar's changes wherever the player is, every few seconds, over the cards.
 class GaugeAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+  explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::StaticText) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value || t == QAccessible::Description) return Meter()->Reading();
+    if (t == QAccessible::Name) return Meter()->accessibleName() + ": " + Meter()->Reading();
+    if (t == QAccessible::Value) return Meter()->Reading();
     return QAccessibleWidget::text(t);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -188,9 +191,12 @@ void Gauge::Set(const QString& name, int value, int maximum, const QString& read
   m_maximum = maximum;
   m_reading = reading;
   if (renamed) setAccessibleName(name);
-  if (changed && QAccessible::isActive()) {
-    QAccessibleValueChangeEvent event(this, value);
-    QAccessible::updateAccessibility(&event);
+  if (changed && !renamed && QAccessible::isActive()) {
+    // The reading is part of the name a screen reader keeps.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleValueChangeEvent valued(this, value);
+    QAccessible::updateAccessibility(&valued);
   }
 }
 

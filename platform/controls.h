@@ -84,8 +84,8 @@ class Announcer final : public QWidget {
 };
 
 // A part of a window that the window draws itself (a clock, say), as screen
-// readers find it: a named gauge with a value between 0 and a maximum and how
-// that value reads ("35 seconds left"). It takes no clicks or keys.
+// readers find it: a text with a value between 0 and a maximum, named with
+// how that value reads ("Time left: 35 seconds"). It takes no clicks or keys.
 class Gauge final : public QWidget {
  public:
   explicit Gauge(QWidget* parent);

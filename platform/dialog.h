@@ -89,8 +89,9 @@ class Dialog {
   // An accessible name for screen readers.
   void SetControlAccessibleName(int id, const std::string& name);
   // A part that OnPaint draws, lying at `area`, as screen readers find it: a
-  // gauge named `name` whose value lies between 0 and `maximum` and reads as
-  // `reading`. Called again, it moves the window's one gauge.
+  // gauge whose value lies between 0 and `maximum`, named `name` with how the
+  // value reads ("Time left: 35 seconds"). Called again, it moves the
+  // window's one gauge.
   void DescribeGauge(Rect area, const std::string& name, int value, int maximum, const std::string& reading);
   // The window's name for screen readers, also given to what is painted in
   // its client area; the template's until it is set.

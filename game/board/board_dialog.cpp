@@ -185,12 +185,12 @@ int BoardDialog::SecondsLeft() const {
 std::string BoardDialog::TimeLeft() const {
   if (rules.relaxed) return "no time limit";
   const int seconds = SecondsLeft();
-  return std::to_string(seconds) + (seconds == 1 ? " second left" : " seconds left");
+  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 std::string BoardDialog::Status() const {
   const std::string lives = std::to_string(rules.lives) + (rules.lives == 1 ? " life" : " lives");
-  return "Score " + std::to_string(rules.score) + ", " + lives + ", " + TimeLeft();
+  return "Score " + std::to_string(rules.score) + ", " + lives + ", " + TimeLeft() + (rules.relaxed ? "" : " left");
 }
 
 void BoardDialog::DescribeClock() {

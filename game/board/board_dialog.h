@@ -62,7 +62,7 @@ class BoardDialog : public platform::Dialog {
   // Score, lives and the time left, as the S key tells them.
   std::string Status() const;
   int SecondsLeft() const;
-  // "35 seconds left", or "no time limit" on a relaxed board.
+  // "35 seconds", or "no time limit" on a relaxed board.
   std::string TimeLeft() const;
   // The clock as screen readers find it: a gauge of the seconds left.
   void DescribeClock();

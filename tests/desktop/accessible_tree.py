@@ -21,7 +21,7 @@ def items(accessible, depth, out):
         states = child.getState()
         try:
             value = child.queryValue()
-            value = {"current": value.currentValue, "maximum": value.maximumValue, "reading": child.description}
+            value = {"current": value.currentValue, "maximum": value.maximumValue}
         except NotImplementedError:
             value = None
         out.append({

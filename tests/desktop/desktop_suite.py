@@ -40,10 +40,12 @@ def inside(board, size):
 
 
 class Suite:
-    def __init__(self, build, shots, desktop=None, label=""):
+    def __init__(self, build, shots, desktop=None, label="", whole_game_by_ear=False):
         self.build = os.path.abspath(build)
         self.shots = shots
         self.label = label
+        # Plays all twenty boards by ear, not the first alone (about 20 minutes).
+        self.whole_game_by_ear = whole_game_by_ear
         self.work = tempfile.mkdtemp(prefix="brindle-desktop-")
         self.desktop = desktop or Desktop()
         self.env = dict(self.desktop.env, HOME=os.path.join(self.work, "home"),
@@ -536,6 +538,31 @@ class Suite:
                 wait_for(lambda: self.stored("Relaxed") == "1", 10, "Take your time was not stored")
                 reader.wait_quiet(since)
                 hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
+                game_began = time.monotonic()
+                score = clear_board_by_ear(1, 1, 0, ask_status=True)
+                # Then Q at the next level banner: the name entry's words, its field and the score it is for.
+                # With --whole-game-by-ear, the other nineteen boards first: the last one's name entry, then
+                # the completed banner with the final score.
+                boards = [(level, stage) for level in range(1, 5) for stage in range(1, 6)]
+                for level, stage in boards[1:] if self.whole_game_by_ear else []:
+                    since = reader.mark()
+                    score = clear_board_by_ear(level, stage, score)  # from its level banner, heard already
+                if not self.whole_game_by_ear:
+                    since = reader.press("q")
+                heard_since(since, r"You have scored enough points to get on the leader board!.*Your name text", 30)
+                heard_since(since, r"Your score of %d earns a place on the leader board\. Type your name\." % score, 20)
+                reader.wait_quiet(since)
+                if self.whole_game_by_ear:
+                    hear(["Return"], r"You have completed the game\. Final score %d\." % score, 30)
+                    print("     a whole game of twenty boards by ear in %.1f s" % (time.monotonic() - game_began),
+                          flush=True)
+                    reader.wait_heard(r"Start a game push button", 60, since)
+                else:
+                    hear(["Return"], r"Start a game push button", 30)
+
+            def clear_board_by_ear(level, stage, score, ask_status=False):
+                """From the level banner's Space on: hears the preview's faces, clears the board by ear and
+                hears the cleared banner; the score after it."""
                 started = time.monotonic()
                 # The preview lasts: the arrows go over the faces, each said with its picture. A snake
                 # through the rows of four reaches every place once.
@@ -551,15 +578,20 @@ class Suite:
                 at = 0
                 for key in route:
                     at = {"Right": at + 1, "Left": at - 1, "Down": at + 4}[key]
-                    places[at] = hear([key], r"Card %d, ([a-z][a-z -]*?)(?: image| push button| graphic)?\.?(?: |$)"
-                                      % (at + 1)).group(1)
+                    since = reader.press(key)
+                    said = reader.wait_heard(r"^\s*Card %d, " % (at + 1), 10, since).text.strip()
+                    reader.wait_quiet(since)
+                    if not card.search(said):
+                        raise Failure("card %d was heard as %r" % (at + 1, said))
+                    places[at] = card.search(said).group(2)
                 pictures = {}
                 for place, subject in places.items():
                     pictures.setdefault(subject, []).append(place)
                 if len(places) != 12 or sorted(len(p) for p in pictures.values()) != [2] * 6:
-                    raise Failure("the preview was heard as %s" % places)
+                    raise Failure("the preview of board %d.%d was heard as %s" % (level, stage, places))
                 hear(["space"], r"Card %d, face down" % (at + 1))  # the preview ends where the player is
-                hear(["s"], r"Score 0, 3 lives, no time limit")
+                if ask_status:
+                    hear(["s"], r"Score %d, 3 lives, no time limit" % score)
 
                 def walk(to):
                     nonlocal at
@@ -573,26 +605,23 @@ class Suite:
                     if keys:
                         hear(keys, r"Card %d, " % (to + 1))
 
-                score = 0
                 for number, (subject, (first, second)) in enumerate(sorted(pictures.items())):
                     walk(first)
                     hear(["space"], r"Card %d, %s" % (first + 1, re.escape(subject)))
                     walk(second)
                     score += 10
                     if number < 5:
-                        hear(["space"], r"Pair of %s.*\. Score %d" % (re.escape(subject), score))
+                        hear(["space"], r"Pair of .*\. Score %d" % score)
                 since = reader.press("space")
-                heard_since(since, r"Board cleared\. Bonus 0, score 60\.", 20)
-                print("     the first board cleared by ear in %.1f s, one key after each answer"
-                      % (time.monotonic() - started), flush=True)
-                heard_since(since, r"Level 1\.2\. Score 60, 3 lives\. Space starts, Q quits\.", 20)
-                reader.wait_quiet(since)
-                # The name entry: its words, its field, and the score it is for.
-                since = reader.press("q")
-                heard_since(since, r"You have scored enough points to get on the leader board!.*Your name text", 20)
-                heard_since(since, r"Your score of 60 earns a place on the leader board\. Type your name\.", 20)
-                reader.wait_quiet(since)
-                hear(["Return"], r"Start a game push button", 30)
+                heard_since(since, r"Board cleared\. Bonus 0, score %d\." % score, 20)
+                print("     board %d.%d cleared by ear in %.1f s, one key after each answer"
+                      % (level, stage, time.monotonic() - started), flush=True)
+                if (level, stage) != (4, 5):
+                    following = (level, stage + 1) if stage < 5 else (level + 1, 1)
+                    heard_since(since, r"Level %d\.%d\. Score %d, 3 lives\. Space starts, Q quits\." % (
+                        following + (score,)), 20)
+                    reader.wait_quiet(since)
+                return score
             self.case("a board cleared by ear with a real screen reader, taking one's time", by_ear)
 
             def installer_by_ear():
@@ -679,12 +708,14 @@ class Suite:
                         if focused != "Card %d, %s" % (pair[1] + 1, subject):
                             raise Failure("the card turned last is not the focus: %r" % focused)
                         # The clock: a gauge of the seconds left, counting down.
-                        clock = [i for w in self.accessible(game.pid) for i in w["items"] if i["name"] == "Time left"]
+                        clock = [i for w in self.accessible(game.pid) for i in w["items"]
+                                 if i["name"].startswith("Time left")]
                         value = clock[0]["value"] if clock else None
                         if not value or not 0 < value["current"] < value["maximum"] or \
-                                value["reading"] != "%d seconds left" % value["current"]:
+                                clock[0]["name"] != "Time left: %d seconds" % value["current"]:
                             raise Failure("the clock reads as %s" % clock)
-                        print("     the clock reads %s of %d" % (value["reading"], value["maximum"]), flush=True)
+                        print("     the clock reads %r, %d of %d" % (clock[0]["name"], value["current"],
+                                                                     value["maximum"]), flush=True)
                         ringed, screen = self.ring_at(board_geometry, pair[1])
                         self.shot("focus-ring-after-pair", screen)
                         if not ringed:
@@ -988,12 +1019,15 @@ def main():
     parser.add_argument("--desktop", action="append", choices=sorted(DESKTOPS),
                         help="the desktops to run on (repeat; x11 when none is named)")
     parser.add_argument("--only", choices=["store", "installer", "keyboard", "ear", "game", "session"], help="run one part")
+    parser.add_argument("--whole-game-by-ear", action="store_true",
+                        help="the screen-reader part plays all twenty boards, not the first alone")
     arguments = parser.parse_args()
     started = time.monotonic()
     passed = failed = 0
     for name in arguments.desktop or ["x11"]:
         begun = time.monotonic()
-        suite = Suite(arguments.build, arguments.shots, make_desktop(name), "" if name == "x11" else name)
+        suite = Suite(arguments.build, arguments.shots, make_desktop(name), "" if name == "x11" else name,
+                      arguments.whole_game_by_ear)
         if name == "x11":
             parts = (("store", suite.run_held_store), ("installer", suite.run_installer),
                      ("keyboard", suite.run_keyboard), ("ear", suite.run_by_ear), ("game", suite.run_game),

@@ -94,18 +94,17 @@ QStringList ReadingOrder(platform::Dialog& dialog) {
   return names;
 }
 
-// The window's gauge as a screen reader finds it: "name value/maximum: reading".
+// The window's gauge as a screen reader finds it: "name (value/maximum)".
 QString GaugeRead(platform::Dialog& dialog) {
   QAccessibleInterface* client = QAccessible::queryAccessibleInterface(testsupport::Client(dialog));
   for (int i = 0; client != nullptr && i < client->childCount(); ++i) {
     QAccessibleInterface* item = client->child(i);
     QAccessibleValueInterface* value = item != nullptr ? item->valueInterface() : nullptr;
-    if (item == nullptr || item->role() != QAccessible::ProgressBar || value == nullptr) continue;
-    return QString("%1 %2/%3: %4")
+    if (item == nullptr || value == nullptr) continue;
+    return QString("%1 (%2/%3)")
         .arg(item->text(QAccessible::Name))
         .arg(value->currentValue().toInt())
-        .arg(value->maximumValue().toInt())
-        .arg(item->text(QAccessible::Value));
+        .arg(value->maximumValue().toInt());
   }
   return "<no gauge>";
 }
@@ -279,14 +278,14 @@ class AccessibilityTest : public QObject {
       backs << card + "face down";
       pairFound << (place == 0 || place == 6 ? faces.last() : backs.last());
     }
-    const QStringList status = {"Time left", "Score", "Lives", "High score"};
-    QCOMPARE(preview, faces + status);
-    QCOMPARE(play, backs + status);
-    QCOMPARE(afterPair, pairFound + status);
+    const QStringList status = {"Score", "Lives", "High score"};
+    QCOMPARE(preview, faces + QStringList("Time left: 14 seconds") + status);
+    QCOMPARE(play, backs + QStringList("Time left: 14 seconds") + status);
+    QCOMPARE(afterPair, pairFound + QStringList("Time left: 14 seconds") + status);
     QCOMPARE(focused, QString("Card 7, balloon"));
     // The clock: 13.5 s, whole until the preview ends, then counting down.
-    QCOMPARE(clockInPreview, QString("Time left 14/14: 14 seconds left"));
-    QCOMPARE(clockLater, QString("Time left 12/14: 12 seconds left"));
+    QCOMPARE(clockInPreview, QString("Time left: 14 seconds (14/14)"));
+    QCOMPARE(clockLater, QString("Time left: 12 seconds (12/14)"));
   }
 
   // A relaxed board as a screen reader's user hears it: the banner's facts,
@@ -319,7 +318,7 @@ class AccessibilityTest : public QObject {
                                 "The cards face up: the arrows go from card to card, Space turns them all down.",
                                 "Score 50, 2 lives, no time limit", "No match", "Pair of balloons. Score 60",
                                 "Sound off", "Sound on"}));
-    QCOMPARE(clock, QString("Time left 14/14: no time limit"));
+    QCOMPARE(clock, QString("Time left: no time limit (14/14)"));
   }
 
   void cardPicturesAreNamedAfterTheirSubject_data() {
