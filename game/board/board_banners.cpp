@@ -10,6 +10,8 @@ namespace board {
 
 using namespace game;
 
+std::string CountOfLives(int lives) { return std::to_string(lives) + (lives == 1 ? " life" : " lives"); }
+
 LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 
 bool LevelStartDialog::OnInitDialog() {
@@ -17,8 +19,7 @@ bool LevelStartDialog::OnInitDialog() {
   paintPending = 1;
   const std::string name = "Level " + std::to_string(level) + "." + std::to_string(stage);
   SetAccessibleName(name + ": click or press Space to start, Q to quit");
-  Announce(name + ". Score " + std::to_string(score) + ", " + std::to_string(lives) + (lives == 1 ? " life" : " lives") +
-           ". Space starts, Q quits.");
+  Announce(name + ". Score " + std::to_string(score) + ", " + CountOfLives(lives) + ". Space starts, Q quits.");
   return true;
 }
 

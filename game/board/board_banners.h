@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "game/board/self_closing_banner.h"
 #include "platform/dialog.h"
 
 namespace board {
+
+// "1 life", "2 lives": as the banners and the status tell a screen reader.
+std::string CountOfLives(int lives);
 
 // The banner that opens every board: shows the level and stage, and lets the
 // player start the board or quit the game, with a click or with Space and Q.

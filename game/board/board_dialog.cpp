@@ -178,7 +178,7 @@ std::string BoardDialog::FaceSubject(int pair) const {
 }
 
 int BoardDialog::SecondsLeft() const {
-  const int tenths = std::max(0, 45 * rules.timeFactor - rules.ticks);
+  const int tenths = std::max(0, rules.TicksAllowed() - rules.ticks);
   return (tenths + 9) / 10;
 }
 
@@ -189,12 +189,12 @@ std::string BoardDialog::TimeLeft() const {
 }
 
 std::string BoardDialog::Status() const {
-  const std::string lives = std::to_string(rules.lives) + (rules.lives == 1 ? " life" : " lives");
-  return "Score " + std::to_string(rules.score) + ", " + lives + ", " + TimeLeft() + (rules.relaxed ? "" : " left");
+  return "Score " + std::to_string(rules.score) + ", " + CountOfLives(rules.lives) + ", " + TimeLeft() +
+         (rules.relaxed ? "" : " left");
 }
 
 void BoardDialog::DescribeClock() {
-  const int whole = (45 * rules.timeFactor + 9) / 10;
+  const int whole = (rules.TicksAllowed() + 9) / 10;
   DescribeGauge(kClockPlace, "Time left", rules.relaxed ? whole : SecondsLeft(), whole, TimeLeft());
 }
 
@@ -344,8 +344,7 @@ void BoardDialog::Apply(const Effects& effects) {
         boardClearedDialog.DoModal();
         break;
       case Action::RunTimeUpBanner:
-        timeUpDialog.told = "Time is up. " + std::to_string(rules.lives) +
-                            (rules.lives == 1 ? " life left." : " lives left.");
+        timeUpDialog.told = "Time is up. " + CountOfLives(rules.lives) + " left.";
         timeUpDialog.DoModal();
         break;
       case Action::RunLeaderBoardUpdate: UpdateLeaderBoard(); break;

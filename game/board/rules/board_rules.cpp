@@ -208,7 +208,7 @@ Effects BoardRules::Tick() {
   // One repaint for each clock face due at this count.
   clockFaces = ClockFaces(ticks, timeFactor);
   effects.insert(effects.end(), clockFaces.size(), Effect{Action::Invalidate});
-  if (relaxed || ticks <= 45 * timeFactor) return effects;
+  if (relaxed || ticks <= TicksAllowed()) return effects;
 
   effects.push_back({Action::StopTimer});
   --lives;

@@ -118,6 +118,8 @@ class BoardRules {
   Effects Tick();
   // The bonus a cleared board adds for the time left; none when relaxed.
   int TimeBonus() const;
+  // The clock's ticks (tenths of a second) before the time runs out.
+  int TicksAllowed() const { return 45 * timeFactor; }
   // First step of the leader-board update.
   void EnterLeaderBoardUpdate();
 
