@@ -29,7 +29,6 @@ void FolderTree::Attach(platform::TreeControl* control) {
 void FolderTree::InitTree(bool clear) {
   if (!m_control) return;
   if (clear) m_control->DeleteItem(kNoItem);
-  m_folderNames.clear();
   m_control->SetImageList(nullptr);
   imageList.Create(kSmallIconSize, kSmallIconSize);
   imageList.SetBkColor(kWindowColor);
@@ -66,15 +65,10 @@ std::string FolderTree::GetItemPath(TreeItem item) const {
     return position < driveStrings.size() ? driveStrings[position].path : std::string();
   }
   std::string path = GetItemPath(parent);
-  const std::string text = ItemName(item);
+  const std::string text = m_control->GetItemText(item);
   if (!text.empty()) path += text + "/";
   if (!m_control->ItemHasChildren(item) && !path.empty()) path.pop_back();
   return path;
-}
-
-std::string FolderTree::ItemName(TreeItem item) const {
-  const auto it = m_folderNames.find(item);
-  return it != m_folderNames.end() ? it->second : m_control->GetItemText(item);
 }
 
 std::string FolderTree::ExpansionTold(TreeItem item, bool expanded) const {
@@ -136,15 +130,14 @@ void FolderTree::ExpandItem(TreeItem item) {
   bool added = false;
   // A folder that cannot be listed, or stops part way, shows what was read.
   for (const platform::DirectoryEntry& entry : listing.entries) {
-    m_folderNames.emplace(AddFolderItem(entry.name, Icon::Folder, item, true), entry.name);
+    AddFolderItem(entry.name, Icon::Folder, item, true);
     added = true;
   }
   if (!added) InsertPlaceholder(item);
 }
 
 void FolderTree::CollectImages(TreeItem item, std::vector<int>& removed) {
-  // Depth first, always taking the first child: no walk along long sibling lists.
-  for (TreeItem child = m_control->GetChildItem(item); child != kNoItem; child = m_control->GetChildItem(item)) {
+  for (TreeItem child = m_control->GetChildItem(item); child != kNoItem; child = m_control->GetNextSiblingItem(child)) {
     CollectImages(child, removed);
     int image = 0;
     int selectedImage = 0;
@@ -158,14 +151,14 @@ void FolderTree::CollectImages(TreeItem item, std::vector<int>& removed) {
         }
       }
     }
-    m_folderNames.erase(child);
-    m_control->DeleteItem(child);
   }
 }
 
 void FolderTree::DeleteChildItems(TreeItem item, bool withPlaceholder) {
   std::vector<int> removed;
   CollectImages(item, removed);
+  // All at once: a control told of each item going would redraw a long list as often.
+  m_control->DeleteChildItems(item);
   RenumberImages(std::move(removed));
   if (withPlaceholder) InsertPlaceholder(item);
 }
@@ -206,6 +199,9 @@ void FolderTree::RenumberImages(std::vector<int> removed) {
     ++write;
   }
   m_imageOwners.resize(write);
+  if (m_imageOwners.capacity() > 256 && m_imageOwners.size() < m_imageOwners.capacity() / 4) {
+    m_imageOwners.shrink_to_fit();
+  }
   for (const auto& [item, m] : moved) m_control->SetItemImage(item, m.newImage, m.newSelectedImage);
 }
 

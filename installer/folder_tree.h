@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/files/drives.h"
@@ -33,7 +32,7 @@ class FolderTree {
   void OnItemExpanded(platform::TreeItem item, bool expanded);
   // The root gives "", a drive its path ("/"), a folder its path ending in '/',
   // a placeholder its parent's path without the final '/'. Folders are named
-  // by the names they were listed under.
+  // by the names they were listed under: the control keeps texts byte for byte.
   std::string GetItemPath(platform::TreeItem item) const;
   platform::TreeItem GetSelectedItem() const;
   // What a screen reader says when `item` has opened or closed: "Games expanded, 2 folders".
@@ -48,7 +47,6 @@ class FolderTree {
   enum class Icon { Drive, Home, Folder };
 
   platform::TreeItem AddFolderItem(const std::string& name, Icon icon, platform::TreeItem parent, bool withPlaceholder);
-  std::string ItemName(platform::TreeItem item) const;
   void ExpandItem(platform::TreeItem item);
   void DeleteChildItems(platform::TreeItem item, bool withPlaceholder);
   // Drops the removed images from the list and moves every surviving item's
@@ -62,9 +60,6 @@ class FolderTree {
   platform::TreeControl* m_control = nullptr;
   // The item owning each image of imageList; kNoItem for the blank images and the computer icon.
   std::vector<platform::TreeItem> m_imageOwners;
-  // Each folder item's name as the file system has it: a control shows text,
-  // and a name that is not valid UTF-8 would not come back from it unchanged.
-  std::unordered_map<platform::TreeItem, std::string> m_folderNames;
 };
 
 }  // namespace installer

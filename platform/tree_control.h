@@ -46,8 +46,11 @@ class ImageList {
   std::unique_ptr<Data> m_data;
 };
 
-// The tree view control of a running dialog. Items carry a text and two
-// image indices (normal and selected); children keep the order they were added in.
+// The tree view control of a running dialog. Items carry a text, kept byte for
+// byte as given, and two image indices (normal and selected); children keep the
+// order they were added in. An item with no text is a placeholder: it gives its
+// parent an expand button and shows no row of its own. An item has at most one,
+// after its other children; inserting another returns the one it has.
 class TreeControl {
  public:
   virtual ~TreeControl() = default;
@@ -56,6 +59,8 @@ class TreeControl {
   virtual TreeItem InsertItem(const std::string& text, int image, int selectedImage, TreeItem parent) = 0;
   // Deletes the item and everything below it; kNoItem deletes every item.
   virtual bool DeleteItem(TreeItem item) = 0;
+  // Deletes everything below the item in one step; kNoItem deletes every item.
+  virtual bool DeleteChildItems(TreeItem item) = 0;
 
   virtual TreeItem GetRootItem() const = 0;
   virtual TreeItem GetChildItem(TreeItem item) const = 0;

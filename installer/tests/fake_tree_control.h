@@ -50,6 +50,14 @@ class FakeTreeControl final : public platform::TreeControl {
     return true;
   }
 
+  bool DeleteChildItems(TreeItem item) override {
+    if (item == platform::kNoItem) return DeleteItem(item);
+    Node* node = At(item);
+    if (!node) return false;
+    while (node->first) Remove(node->first);
+    return true;
+  }
+
   TreeItem GetRootItem() const override { return Handle(m_top.first); }
   TreeItem GetChildItem(TreeItem item) const override {
     const Node* n = item == platform::kNoItem ? &m_top : At(item);

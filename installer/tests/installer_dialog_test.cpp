@@ -321,7 +321,7 @@ class InstallerDialogTest : public QObject {
       const TreeItem drive = SelectDrive(dialog, "Target");
       QVERIFY(tree->Expand(drive, true));
       const TreeItem folder = tree->GetChildItem(drive);
-      QVERIFY(tree->GetItemText(folder) != name);
+      QCOMPARE(tree->GetItemText(folder), name);
       QCOMPARE(dialog.tree.GetItemPath(folder), Target() + name + "/");
       QCOMPARE(dialog.tree.GetItemPath(tree->GetChildItem(folder)), Target() + name);
     });
@@ -651,7 +651,7 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(fieldName, QString("Name of the new directory"));
   }
 
-  void aPlaceholderGluesTheNameToItsFolderAndNoKeepsTheName() {
+  void aNewFolderGoesBelowTheChosenOneAndNoKeepsTheName() {
     MakeFolder(Path("target/Games"));
     InstallerDialog dialog(Services());
     std::string shownAgain;
@@ -661,10 +661,12 @@ class InstallerDialogTest : public QObject {
       tree->Expand(drive, true);
       const TreeItem games = Child(tree, drive, "Games");
       tree->Expand(games, true);
-      tree->SelectItem(tree->GetChildItem(games));
+      // The placeholder below an empty folder has no row a player could choose.
+      QVERIFY(!tree->SelectItem(tree->GetChildItem(games)));
+      QVERIFY(tree->SelectItem(games));
       AnswerNameDialog(dialog.newFolderDialog, NameAnswer::TypeAndOk, "Cards");
       dialog.SendCommand(IDC_CREATE_DIRECTORY);
-      QCOMPARE(dialog.installPath, Target() + "GamesCards");
+      QCOMPARE(dialog.installPath, Target() + "Games/Cards");
       QCOMPARE(dialog.newFolderDialog.folderName, std::string("Cards"));
 
       // The next command takes the place afresh and shows the name typed before.
@@ -676,8 +678,8 @@ class InstallerDialogTest : public QObject {
     });
     QCOMPARE(shownAgain, std::string("Cards"));
     QCOMPARE(m_boxes->shown.size(), std::size_t(1));
-    QCOMPARE(m_boxes->shown[0].text, "Install to " + Target() + "GamesCards?");
-    QVERIFY(!Exists(Target() + "GamesCards"));
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + Target() + "Games/Cards?");
+    QVERIFY(!Exists(Target() + "Games/Cards"));
     QVERIFY(m_settings->writes.empty());
   }
 

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -510,7 +510,7 @@ class DialogTest : public QObject {
     ProbeDialog dialog;
     dialog.onInit = [&] {
       TreeControl* tree = dialog.GetTreeControl(kTree);
-      auto* widget = qobject_cast<QTreeWidget*>(ControlOf(dialog, kTree));
+      auto* widget = qobject_cast<QTreeView*>(ControlOf(dialog, kTree));
       const TreeItem root = tree->InsertItem("My Computer", 0, 0, kNoItem);
       const TreeItem drive = tree->InsertItem("File System", 0, 0, root);
       const TreeItem folder = tree->InsertItem("home", 0, 0, drive);
@@ -521,13 +521,21 @@ class DialogTest : public QObject {
       QVERIFY(tree->IsExpanded(root));
       QVERIFY(!tree->IsExpanded(drive));
       QVERIFY(!tree->IsExpanded(folder));
-      // A placeholder has nothing below it: no key opens it, nothing is told.
+      // A placeholder shows no row: a folder opened on nothing else shows nothing under it,
+      // it cannot be chosen, and no key opens it further.
       tree->Expand(drive, true);
       tree->Expand(folder, true);
-      tree->SelectItem(placeholder);
+      QStringList rows;
+      for (QModelIndex row = widget->model()->index(0, 0); row.isValid(); row = widget->indexBelow(row)) {
+        rows << row.data().toString();
+      }
+      QCOMPARE(rows, QStringList({"My Computer", "File System", "home"}));
+      QVERIFY(!tree->SelectItem(placeholder));
+      QVERIFY(tree->SelectItem(folder));
       QTest::keyClick(widget, Qt::Key_Plus);
       QTest::keyClick(widget, Qt::Key_Asterisk);
       QVERIFY(!tree->IsExpanded(placeholder));
+      QCOMPARE(tree->GetSelectedItem(), folder);
       QCOMPARE(dialog.expansions,
                (std::vector<std::pair<TreeItem, bool>>{{root, true}, {drive, true}, {folder, true}}));
       dialog.EndDialog(IDOK);
