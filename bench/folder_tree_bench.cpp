@@ -1,11 +1,19 @@
 // Expanding, then collapsing, a folder with many subfolders: the folder tree's
 // own work over a window-less tree control, and the whole path through the
-// installer's window (offscreen platform, the view's layout included).
+// installer's window, the view's layout and painting included (offscreen, or
+// the display of QT_QPA_PLATFORM when it names one). For the window, the
+// resident memory the open folder holds and what stays after it closes; and a
+// walk down a tree twenty folders deep, each step timed.
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +52,28 @@ std::string Drive(int count) {
 
 TreeItem FirstChild(TreeControl& tree, TreeItem item) { return tree.GetChildItem(item); }
 
+// A drive holding a chain of `depth` folders, each beside `siblings` - 1 others.
+std::string DeepDrive(int depth, int siblings) {
+  static std::string made;
+  if (!made.empty()) return made;
+  made = *g_temp / "deep" + "/";
+  ::mkdir(made.c_str(), 0755);
+  std::string level = made;
+  for (int d = 0; d < depth; ++d) {
+    for (int i = 0; i < siblings; ++i) ::mkdir((level + "folder " + std::to_string(i)).c_str(), 0755);
+    level += "folder 0/";
+  }
+  return made;
+}
+
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // Root and drive expanded; returns the folder with `count` subfolders, collapsed.
 TreeItem Prepare(TreeControl& tree, installer::FolderTree& folders) {
   folders.InitTree(true);
@@ -56,7 +86,10 @@ TreeItem Prepare(TreeControl& tree, installer::FolderTree& folders) {
 void ExpandCollapse(benchmark::State& state, TreeControl& tree, installer::FolderTree& folders, bool measureExpand,
                     void (*settle)()) {
   const TreeItem big = Prepare(tree, folders);
+  settle();
   const int images = folders.imageList.GetImageCount();
+  const double before = ResidentMiB();
+  double open = 0;
   for (auto _ : state) {
     if (!measureExpand) state.PauseTiming();
     tree.Expand(big, true);
@@ -66,12 +99,15 @@ void ExpandCollapse(benchmark::State& state, TreeControl& tree, installer::Folde
     } else {
       state.ResumeTiming();
     }
+    open = std::max(open, ResidentMiB() - before);
     tree.Expand(big, false);
     settle();
     if (measureExpand) state.ResumeTiming();
   }
   if (folders.imageList.GetImageCount() != images) state.SkipWithError("images leaked");
   state.counters["subfolders"] = static_cast<double>(state.range(0));
+  state.counters["MiB_open"] = open;
+  state.counters["MiB_after_close"] = ResidentMiB() - before;
 }
 
 void NoSettle() {}
@@ -100,16 +136,54 @@ void Window(benchmark::State& state, bool measureExpand) {
 void BM_InstallerWindowExpand(benchmark::State& state) { Window(state, true); }
 void BM_InstallerWindowCollapse(benchmark::State& state) { Window(state, false); }
 
-#define SIZES ->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()
+// Down a tree twenty folders deep with 500 folders at each level, one
+// expansion at a time, then closed from the top: the slowest step counts.
+void BM_InstallerWindowDeepTree(benchmark::State& state) {
+  constexpr int kDepth = 20;
+  g_windowBrowser.drives = {{DeepDrive(kDepth, 500), "Deep"}};
+  TreeControl& tree = *g_dialog->tree.Control();
+  installer::FolderTree& folders = g_dialog->tree;
+  double slowest = 0;
+  int levels = 0;
+  const auto step = [&](TreeItem item, bool expand) {
+    const auto started = std::chrono::steady_clock::now();
+    tree.Expand(item, expand);
+    QApplication::processEvents();
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+  };
+  for (auto _ : state) {
+    folders.InitTree(true);
+    tree.Expand(folders.rootItem, true);
+    QApplication::processEvents();
+    const TreeItem drive = FirstChild(tree, folders.rootItem);
+    TreeItem item = drive;
+    levels = 0;
+    for (int d = 0; d <= kDepth && item != kNoItem; ++d) {
+      step(item, true);
+      tree.SelectItem(item);
+      if (tree.GetChildCount(item) >= 500) ++levels;
+      TreeItem next = FirstChild(tree, item);
+      while (next != kNoItem && tree.GetItemText(next) != "folder 0") next = tree.GetNextSiblingItem(next);
+      item = next;
+    }
+    if (tree.GetChildCount(drive) != 500) state.SkipWithError("the drive was not read");
+    step(drive, false);
+  }
+  state.counters["slowest_step_ms"] = slowest;
+  state.counters["levels_of_500"] = levels;
+}
+
+#define SIZES ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_FolderTreeExpand) SIZES;
 BENCHMARK(BM_FolderTreeCollapse) SIZES;
 BENCHMARK(BM_InstallerWindowExpand) SIZES;
 BENCHMARK(BM_InstallerWindowCollapse) SIZES;
+BENCHMARK(BM_InstallerWindowDeepTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   platform::ApplyStandardLook();
   benchmark::Initialize(&argc, argv);
