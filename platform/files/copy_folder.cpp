@@ -23,13 +23,19 @@ using detail::UniqueFd;
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::size_t kBufferSize = 256 * 1024;
 
-// The names in an open folder, read through a fresh handle of their own so the
-// folder's descriptor stays usable for the *at calls.
-// A file being copied is written under this stem, the copying process's id and a count.
+// A file being copied over an existing entry is written under this stem, the
+// copying process's id and a count, then renamed over it.
 constexpr const char* kTempStem = ".brindle-copy-";
 
-std::vector<std::string> ReadNames(int folder, int& error) {
-  std::vector<std::string> names;
+struct Name {
+  std::string name;
+  unsigned char type = DT_UNKNOWN;  // as the folder lists it; DT_UNKNOWN where the file system does not say
+};
+
+// The names in an open folder, read through a fresh handle of their own so the
+// folder's descriptor stays usable for the *at calls.
+std::vector<Name> ReadNames(int folder, int& error) {
+  std::vector<Name> names;
   error = 0;
   const int own = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (own < 0) {
@@ -49,8 +55,9 @@ std::vector<std::string> ReadNames(int folder, int& error) {
       error = errno;
       break;
     }
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+    const char* name = entry->d_name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    names.push_back({name, entry->d_type});
   }
   return names;
 }
@@ -76,7 +83,7 @@ bool ReadLink(int folder, const std::string& name, std::size_t sizeHint, std::st
 class Copier {
  public:
   Copier(CopyResult& result, const CopyReport& report, const struct stat& destinationRoot)
-      : m_result(result), m_report(report), m_root(destinationRoot), m_buffer(kBufferSize) {}
+      : m_result(result), m_report(report), m_root(destinationRoot) {}
 
   void Placed(const std::string& path, EntryKind kind, bool existed) {
     m_result.written.push_back({path, kind, existed});
@@ -85,23 +92,33 @@ class Copier {
 
   void Fail(const std::string& path, int code) { m_result.failures.push_back(MakeFileError(path, code)); }
 
-  void CopyContents(int source, const std::string& sourcePath, int destination, const std::string& destinationPath) {
-    RemoveDeadCopyFiles(destination);
+  // `fresh`: the copy has just made the destination folder, so nothing can be in it yet.
+  void CopyContents(int source, const std::string& sourcePath, int destination, const std::string& destinationPath,
+                    bool fresh) {
+    if (!fresh) RemoveDeadCopyFiles(destination);
     int error = 0;
-    const std::vector<std::string> names = ReadNames(source, error);
+    const std::vector<Name> names = ReadNames(source, error);
     if (error != 0) Fail(sourcePath, error);
-    for (const auto& name : names) {
+    for (const auto& [name, type] : names) {
       const std::string from = JoinPath(sourcePath, name);
       const std::string to = JoinPath(destinationPath, name);
-      struct stat st {};
-      if (::fstatat(source, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        Fail(from, errno);
-      } else if (S_ISDIR(st.st_mode)) {
-        CopySubfolder(source, name, from, destination, to, st);
-      } else if (S_ISREG(st.st_mode)) {
-        CopyFile(source, name, from, destination, to, st);
-      } else if (S_ISLNK(st.st_mode)) {
-        CopyLink(source, name, from, destination, to, st);
+      // The folder's listing tells the kind without a look at each entry; what
+      // is then opened is checked again, as the entry may have changed since.
+      unsigned char kind = type;
+      if (kind == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(source, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+          Fail(from, errno);
+          continue;
+        }
+        kind = IFTODT(st.st_mode);
+      }
+      if (kind == DT_DIR) {
+        CopySubfolder(source, name, from, destination, to);
+      } else if (kind == DT_REG) {
+        CopyFile(source, name, from, destination, to);
+      } else if (kind == DT_LNK) {
+        CopyLink(source, name, from, destination, to);
       } else {
         m_result.skipped.push_back(from);
       }
@@ -110,23 +127,23 @@ class Copier {
 
  private:
   void CopySubfolder(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
-                     const std::string& to, const struct stat& st) {
+                     const std::string& to) {
     UniqueFd source(::openat(sourceDir, name.c_str(), kOpenFolder));
-    if (!source.Valid()) {
+    struct stat opened {};
+    if (!source.Valid() || ::fstat(source.Get(), &opened) != 0) {
       Fail(from, errno);
       return;
     }
     // A bind mount can bring the destination back inside the source.
-    struct stat opened {};
-    if (::fstat(source.Get(), &opened) == 0 && opened.st_dev == m_root.st_dev && opened.st_ino == m_root.st_ino) {
+    if (opened.st_dev == m_root.st_dev && opened.st_ino == m_root.st_ino) {
       m_result.failures.push_back({from, ELOOP, "This folder is the destination folder itself"});
       return;
     }
     bool existed = false;
-    UniqueFd destination = MakeFolderIn(destinationDir, name, to, st.st_mode, existed);
+    UniqueFd destination = MakeFolderIn(destinationDir, name, to, opened.st_mode, existed);
     if (!destination.Valid()) return;
     Placed(to, EntryKind::Folder, existed);
-    CopyContents(source.Get(), from, destination.Get(), to);
+    CopyContents(source.Get(), from, destination.Get(), to, !existed);
   }
 
   UniqueFd MakeFolderIn(int parent, const std::string& name, const std::string& path, mode_t sourceMode,
@@ -165,9 +182,15 @@ class Copier {
   // replaces an old copy atomically, even one that is read-only or running.
   std::string NextTempName() { return m_tempPrefix + std::to_string(++m_counter); }
 
+  // A new file is written under its own name, made by this copy alone
+  // (O_EXCL: never an entry that was there, nor through a link). Should the
+  // copy fail part way through it, it is removed here; should the process die,
+  // the installation's list of what the copy was to make names it. Whatever
+  // is there already is replaced only whole: the copy is written under a
+  // temporary name and renamed over it.
   void CopyFile(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
-                const std::string& to, const struct stat& st) {
-    // Non-blocking: should the entry turn into a pipe after fstatat, opening it must not hang.
+                const std::string& to) {
+    // Non-blocking: should the entry have turned into a pipe, opening it must not hang.
     UniqueFd in(::openat(sourceDir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!in.Valid()) {
       Fail(from, errno);
@@ -183,21 +206,32 @@ class Copier {
       return;
     }
 
-    const mode_t mode = (st.st_mode & 0777) | 0600;
+    const mode_t mode = (opened.st_mode & 0777) | 0600;
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    UniqueFd out(::openat(destinationDir, name.c_str(), kCreate, mode));
+    const int createError = out.Valid() ? 0 : errno;
+    const bool existed = createError == EEXIST;
+    if (createError != 0 && !existed) {
+      Fail(to, createError);
+      return;
+    }
     std::string temp;
-    UniqueFd out;
     while (!out.Valid()) {
       temp = NextTempName();
-      out.Reset(::openat(destinationDir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+      out.Reset(::openat(destinationDir, temp.c_str(), kCreate, mode));
       if (!out.Valid() && errno != EEXIST) {
         Fail(to, errno);
         return;
       }
     }
+    const std::string& written = existed ? temp : name;
     auto discard = [&](const std::string& path, int error) {
       out.Reset();
-      ::unlinkat(destinationDir, temp.c_str(), 0);
       Fail(path, error);
+      // A part of a new file that cannot be removed is listed, for the installation's undo to take.
+      if (::unlinkat(destinationDir, written.c_str(), 0) != 0 && errno != ENOENT && !existed) {
+        Placed(to, EntryKind::File, false);
+      }
     };
 
     std::uint64_t copied = 0;
@@ -209,7 +243,7 @@ class Copier {
     }
     // The umask may have taken the owner's bits; the copy must stay usable by its owner.
     struct stat made {};
-    const mode_t wanted = 0600 | (st.st_mode & 0100);
+    const mode_t wanted = 0600 | (opened.st_mode & 0100);
     if (::fstat(out.Get(), &made) == 0 && (made.st_mode & wanted) != wanted) {
       ::fchmod(out.Get(), (made.st_mode & 07777) | wanted);
     }
@@ -217,9 +251,7 @@ class Copier {
       discard(to, errno);
       return;
     }
-    struct stat there {};
-    const bool existed = ::fstatat(destinationDir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-    if (::renameat(destinationDir, temp.c_str(), destinationDir, name.c_str()) != 0) {
+    if (existed && ::renameat(destinationDir, temp.c_str(), destinationDir, name.c_str()) != 0) {
       discard(to, errno);
       return;
     }
@@ -251,8 +283,9 @@ class Copier {
         return false;
       }
     }
+    if (!m_buffer) m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
     for (;;) {
-      const ssize_t n = ::read(in, m_buffer.data(), m_buffer.size());
+      const ssize_t n = ::read(in, m_buffer.get(), kBufferSize);
       if (n == 0) return true;
       if (n < 0) {
         if (errno == EINTR) continue;
@@ -261,7 +294,7 @@ class Copier {
       }
       std::size_t done = 0;
       while (done < static_cast<std::size_t>(n)) {
-        const ssize_t w = ::write(out, m_buffer.data() + done, static_cast<std::size_t>(n) - done);
+        const ssize_t w = ::write(out, m_buffer.get() + done, static_cast<std::size_t>(n) - done);
         if (w < 0) {
           if (errno == EINTR) continue;
           writeError = errno;
@@ -273,12 +306,22 @@ class Copier {
     }
   }
 
+  // Like a file: a new link is made under its own name, one in the place of
+  // an entry that is there is made beside it and renamed over it.
   void CopyLink(int sourceDir, const std::string& name, const std::string& from, int destinationDir,
-                const std::string& to, const struct stat& st) {
+                const std::string& to) {
     std::string target;
     int error = 0;
-    if (!ReadLink(sourceDir, name, static_cast<std::size_t>(st.st_size), target, error)) {
+    if (!ReadLink(sourceDir, name, 0, target, error)) {
       Fail(from, error);
+      return;
+    }
+    if (::symlinkat(target.c_str(), destinationDir, name.c_str()) == 0) {
+      Placed(to, EntryKind::Symlink, false);
+      return;
+    }
+    if (errno != EEXIST) {
+      Fail(to, errno);
       return;
     }
     std::string temp;
@@ -290,21 +333,19 @@ class Copier {
         return;
       }
     }
-    struct stat there {};
-    const bool existed = ::fstatat(destinationDir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
     if (::renameat(destinationDir, temp.c_str(), destinationDir, name.c_str()) != 0) {
       const int renameError = errno;
       ::unlinkat(destinationDir, temp.c_str(), 0);
       Fail(to, renameError);
       return;
     }
-    Placed(to, EntryKind::Symlink, existed);
+    Placed(to, EntryKind::Symlink, true);
   }
 
   CopyResult& m_result;
   const CopyReport& m_report;
   struct stat m_root;
-  std::vector<char> m_buffer;
+  std::unique_ptr<char[]> m_buffer;  // made when a file is first read and written through it
   const std::string m_tempPrefix = kTempStem + std::to_string(::getpid()) + "-";
   unsigned long m_counter = 0;
 };
@@ -339,9 +380,9 @@ struct Measure {
   void Folder(int folder, const std::string& path, int destination, const std::string& relative) {
     check.requiredBytes += block;
     int error = 0;
-    const std::vector<std::string> names = ReadNames(folder, error);
+    const std::vector<Name> names = ReadNames(folder, error);
     if (error != 0) check.unreadable.push_back(MakeFileError(path, error));
-    for (const auto& name : names) {
+    for (const auto& [name, type] : names) {
       const std::string entryPath = JoinPath(path, name);
       const std::string entryRelative = relative.empty() ? name : relative + "/" + name;
       struct stat there {};
@@ -377,11 +418,11 @@ struct Measure {
 
 }  // namespace
 
-// A copy that was killed part way leaves its file under a temporary name,
-// which holds the copying process's id.
+// A copy that was killed part way through replacing a file leaves the new
+// one under a temporary name, which holds the copying process's id.
 void RemoveDeadCopyFiles(int folder) {
   int error = 0;
-  for (const std::string& name : ReadNames(folder, error)) {
+  for (const auto& [name, type] : ReadNames(folder, error)) {
     if (!name.starts_with(kTempStem)) continue;
     const std::string rest = name.substr(std::char_traits<char>::length(kTempStem));
     char* end = nullptr;
@@ -420,7 +461,7 @@ CopyResult CopyFolder(const std::string& source, const std::string& destination,
     result.failures.push_back(MakeFileError(source, errno));
     return result;
   }
-  copier.CopyContents(from.Get(), source, to.Get(), destination);
+  copier.CopyContents(from.Get(), source, to.Get(), destination, !existed);
   return result;
 }
 

@@ -75,7 +75,7 @@ struct CopyTargetCheck {
 CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination);
 
 // Removes from an open folder the temporary files that copies no longer
-// running left there (a copy killed part way through a file).
+// running left there (a copy killed part way through replacing a file).
 void RemoveDeadCopyFiles(int folder);
 
 }  // namespace platform

@@ -819,9 +819,12 @@ class Suite:
                     os.chown(name, *player)
         folder = os.path.join(self.env["HOME"], "Brindle 2")
 
-        def temporary_files():
-            return [os.path.join(where, name) for where, _, names in os.walk(folder)
-                    for name in names if name.startswith(".brindle-copy-")]
+        def large_file_part_way():
+            """The copy has begun the large file, under its own name, and not finished it."""
+            try:
+                return os.lstat(os.path.join(folder, "large.bin")).st_size < 1 << 30
+            except FileNotFoundError:
+                return False
 
         installer = self.desktop.start(["./BrindleInstall"], medium, self.env)
         uninstaller = None
@@ -833,7 +836,7 @@ class Suite:
                 self.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
                 self.desktop.keys("Right", "Right", "Down", "Down")  # File System, then Home
                 self.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
-                wait_for(lambda: temporary_files(), 30, "the copy never started")
+                wait_for(large_file_part_way, 30, "the copy never started the large file")
                 installer.kill()
                 installer.wait(10)
                 if os.path.normpath(self.stored("Path") or "") != folder:

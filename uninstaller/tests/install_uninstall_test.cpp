@@ -20,6 +20,7 @@
 #include "installer/installer_dialog.h"
 #include "installer/tests/test_browser.h"
 #include "platform/files/directory.h"
+#include "platform/files/paths.h"
 #include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
@@ -60,8 +61,25 @@ int CountNamed(const std::string& folder, const std::string& stem) {
   return count;
 }
 
+// The files below `folder` that do not hold what the same file below `data` holds: files the copy
+// did not finish.
+int Unfinished(const std::string& folder, const std::string& data) {
+  int count = 0;
+  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder).entries) {
+    const std::string path = platform::JoinPath(folder, entry.name);
+    const std::string source = platform::JoinPath(data, entry.name);
+    if (entry.kind == platform::EntryKind::Folder) {
+      count += Unfinished(path, source);
+    } else if (entry.kind == platform::EntryKind::File && Exists(source) &&
+               platform::testing::ReadFile(path) != platform::testing::ReadFile(source)) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 // The machine's files, but the copy is killed as a power cut or a kill would:
-// in the first subfolder it makes, part way through a file.
+// in the first subfolder it makes that holds a file, part way through that file.
 class KilledCopy final : public platform::FileOperations {
  public:
   explicit KilledCopy(platform::FileOperations& real) : m_real(real) {}
@@ -85,9 +103,16 @@ class KilledCopy final : public platform::FileOperations {
                                   const platform::CopyReport&) override {
     return m_real.CopyFolder(source, destination, [&](const platform::CopiedEntry& entry) {
       if (entry.kind != platform::EntryKind::Folder || entry.path == destination) return;
-      // What the copy has of a large file when it dies: its temporary file.
-      platform::testing::WriteFile(entry.path + "/.brindle-copy-" + std::to_string(::getpid()) + "-7", "part of");
-      ::raise(SIGKILL);
+      // What the copy has of a new file when it dies: the first part, under the file's own name.
+      const std::string from =
+          platform::JoinPath(source, entry.path.substr(platform::WithTrailingSlash(destination).size()));
+      for (const platform::DirectoryEntry& file : m_real.List(from).entries) {
+        if (file.kind != platform::EntryKind::File) continue;
+        const std::string bytes = platform::testing::ReadFile(platform::JoinPath(from, file.name));
+        if (bytes.size() < 2) continue;
+        platform::testing::WriteFile(platform::JoinPath(entry.path, file.name), bytes.substr(0, bytes.size() / 2));
+        ::raise(SIGKILL);
+      }
     });
   }
   platform::RemovalReport RemoveListed(const std::string& folder,
@@ -167,7 +192,7 @@ class InstallUninstallTest : public QObject {
       QVERIFY(!data.empty());
       const std::string folder = world.Path("drive/Brindle 2/");
       QVERIFY(KilledInstallation(data, folder));
-      QCOMPARE(CountNamed(folder, ".brindle-copy-"), 1);
+      QCOMPARE(Unfinished(folder, data), 1);
       QCOMPARE(Stored(common::kSettingsKey, "Path"), folder);
 
       if (installAgain) {
@@ -179,6 +204,7 @@ class InstallUninstallTest : public QObject {
         QVERIFY2(failure.empty(), failure.c_str());
         QVERIFY(!asked);
         QCOMPARE(CountNamed(folder, ".brindle-copy-"), 0);
+        QCOMPARE(Unfinished(folder, data), 0);
         QVERIFY(Exists(folder + "images/Level1/Pic1.bmp"));
       }
       world.boxes.answers = {platform::IDYES, platform::IDNO};

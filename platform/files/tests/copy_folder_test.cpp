@@ -175,6 +175,8 @@ TEST_F(CopyFolderTest, ReplacesWhatIsThereWithoutWritingThroughLinks) {
   WriteFile(target + "/Brindle2", "old program", 0555);
   ASSERT_EQ(::symlink(outside.c_str(), (target + "/images").c_str()), 0);  // a link where a folder goes
   WriteFile(target + "/dangling", "a file where a link goes");
+  // A dangling link where a file goes: creating the file through it would make one outside.
+  ASSERT_EQ(::symlink((outside + "/made through a link").c_str(), (target + "/.hidden").c_str()), 0);
   WriteFile(target + "/kept.txt", "not in the source");
 
   const CopyResult first = CopyFolder(data, target);
@@ -190,6 +192,8 @@ TEST_F(CopyFolderTest, ReplacesWhatIsThereWithoutWritingThroughLinks) {
   const Tree copy = Snapshot(target);
   EXPECT_EQ(copy.at("/images").kind, 'd');
   EXPECT_EQ(copy.at("/dangling").kind, 'l');
+  EXPECT_EQ(copy.at("/.hidden").kind, 'f');
+  EXPECT_EQ(copy.at("/.hidden").data, "hidden");
   EXPECT_EQ(copy.at("/readonly.txt").mode, 0644u);
   for (const auto& [path, node] : copy) {
     EXPECT_EQ(path.find("/.brindle-"), std::string::npos) << "temporary left behind: " << path;
@@ -201,7 +205,9 @@ TEST_F(CopyFolderTest, ReplacesWhatIsThereWithoutWritingThroughLinks) {
   EXPECT_TRUE(existed.at("/readonly.txt"));
   EXPECT_TRUE(existed.at("/images"));
   EXPECT_TRUE(existed.at("/dangling"));
-  EXPECT_FALSE(existed.at("/.hidden"));
+  EXPECT_TRUE(existed.at("/.hidden"));
+  EXPECT_FALSE(existed.at("/Sounds"));
+  EXPECT_FALSE(existed.at("/Sounds/ding.wav"));
   for (const auto& entry : second.written) EXPECT_TRUE(entry.existed) << entry.path;
 }
 
@@ -274,6 +280,8 @@ TEST_F(CopyFolderTest, RemovesWhatACopyKilledPartWayLeftAndNothingOfARunningOne)
   for (const std::string& left : {target + "/" + dead, target + "/Sounds/" + dead, target + "/" + running}) {
     WriteFile(left, "half a file");
   }
+  // A new file the dead copy had begun under its own name is finished.
+  WriteFile(target + "/Sounds/ding.wav", "half a file");
   const auto exists = [](const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
@@ -283,6 +291,7 @@ TEST_F(CopyFolderTest, RemovesWhatACopyKilledPartWayLeftAndNothingOfARunningOne)
   EXPECT_FALSE(exists(target + "/" + dead));
   EXPECT_FALSE(exists(target + "/Sounds/" + dead));
   EXPECT_TRUE(exists(target + "/" + running));
+  EXPECT_EQ(ReadFile(target + "/Sounds/ding.wav"), Bytes(5000, 2));
   for (const CopiedEntry& entry : result.written) EXPECT_EQ(entry.path.find(".brindle-copy-"), std::string::npos);
 }
 
@@ -402,7 +411,14 @@ TEST(CopyFolderReadOnlyTarget, IsFoundBeforeCopyingAndTheCopyReportsIt) {
   EXPECT_EQ(ReadFile(data + "/Brindle2"), "game");  // the source is untouched
 }
 
-TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuring) {
+// The names and sizes of the files in a folder, in order.
+std::string Listing(const std::string& folder) {
+  std::string text;
+  for (const auto& [path, node] : Snapshot(folder)) text += path + "=" + std::to_string(node.data.size()) + " ";
+  return text;
+}
+
+TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuringLeavingNoPartOfAFile) {
   TempFolder temp;
   const std::string data = temp / "Data";
   ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
@@ -419,13 +435,23 @@ TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuring) {
     }
     const CopyTargetCheck check = CheckCopyTarget(data, small + "/Brindle 2");
     std::string text = check.enoughSpace() ? "space enough\n" : "space short\n";
-    return text + Describe(CopyFolder(data, small + "/Brindle 2"));
+    text += Describe(CopyFolder(data, small + "/Brindle 2"));
+    text += "new: " + Listing(small + "/Brindle 2") + "\n";
+    // An earlier copy's file, which the failing copy must leave as it was.
+    ::mkdir((small + "/Old").c_str(), 0755);
+    WriteFile(small + "/Old/big.bin", "old contents");
+    text += Describe(CopyFolder(data, small + "/Old"));
+    return text + "old: " + Listing(small + "/Old") + ReadFile(small + "/Old/big.bin") + "\n";
   });
   if (out.rfind("no mount", 0) == 0) GTEST_SKIP() << "cannot mount a small file system here: " << out;
   EXPECT_NE(out.find("space short\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("failed " + small + "/Brindle 2/big.bin " + std::to_string(ENOSPC) + "\n"), std::string::npos)
-      << out;
+  const std::string full = " " + std::to_string(ENOSPC) + "\n";
+  EXPECT_NE(out.find("failed " + small + "/Brindle 2/big.bin" + full), std::string::npos) << out;
   EXPECT_NE(out.find("wrote " + small + "/Brindle 2/small.txt\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("new: /small.txt=5 \n"), std::string::npos) << "part of a new file left: " << out;
+  EXPECT_NE(out.find("failed " + small + "/Old/big.bin" + full), std::string::npos) << out;
+  EXPECT_NE(out.find("old: /big.bin=12 /small.txt=5 old contents\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("wrote " + small + "/Old/big.bin"), std::string::npos) << out;
 }
 
 }  // namespace
