@@ -46,6 +46,8 @@ namespace {
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 const char* const kControlIdProperty = "brindleControlId";
 
+bool g_keysInUse = false;
+
 std::vector<DialogWindow*>& OpenWindows() {
   static std::vector<DialogWindow*> windows;
   return windows;
@@ -450,6 +452,11 @@ int DialogWindow::ControlIdOf(QObject* object) const {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    g_keysInUse = true;
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    g_keysInUse = false;
+  }
   if (m_inputHolds > 0 && IsInput(*event)) return true;
   switch (event->type()) {
     case QEvent::FocusIn:
@@ -991,6 +998,8 @@ class InputKeptWhileAsleep final : public QObject {
 };
 
 }  // namespace
+
+bool KeysInUse() { return g_keysInUse; }
 
 void Sleep(int ms) {
   // Copy: painting may open or close windows.

@@ -157,4 +157,8 @@ class Dialog {
   int m_result = IDCANCEL;
 };
 
+// Whether the player's last press in any window was a key rather than a
+// pointer's button: as desktops do, a focus ring shows only for the keys.
+bool KeysInUse();
+
 }  // namespace platform

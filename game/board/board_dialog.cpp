@@ -154,6 +154,7 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   // keyboard's focus follows a key onto the face it turned, so a screen
   // reader says what the card shows.
   if (m_ringSlot >= 0 && !rules.inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
+  if (!byKey) ShowRing(false);
   const int scoreBefore = rules.score;
   const Effects effects = rules.CardClicked(card);
   // The card turned is said first, with its picture, then what the turn made of it; the rest (the
@@ -220,12 +221,14 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   }
   if (m_ringSlot < 0) return platform::FilterResult::Translate;
   if (const std::optional<Step> step = StepOf(message.key)) {
+    ShowRing(true);
     Apply(rules.TurnBackWrongPair());
     MoveRing(StepFrom(m_ringSlot, *step));
     FocusRingCard();
     return platform::FilterResult::Discard;
   }
   if (message.key == platform::InputMessage::kSpace) {
+    ShowRing(true);
     if (m_previewing) {
       EndPreview();
       return platform::FilterResult::Discard;
@@ -310,10 +313,25 @@ void BoardDialog::MoveRing(int slot) {
   if (m_ringSlot >= 0) {
     SetControlRing(BackOf(m_cardAt[m_ringSlot]), std::nullopt);
     SetControlRing(FaceOf(m_cardAt[m_ringSlot]), std::nullopt);
+  } else {
+    // A board's first ring shows if the player came to it by the keys.
+    m_ringShown = platform::KeysInUse();
   }
   m_ringSlot = slot;
-  SetControlRing(BackOf(m_cardAt[slot]), kRingColour);
-  SetControlRing(FaceOf(m_cardAt[slot]), kRingColour);
+  const std::optional<platform::Color> ring = m_ringShown ? std::optional(kRingColour) : std::nullopt;
+  SetControlRing(BackOf(m_cardAt[slot]), ring);
+  SetControlRing(FaceOf(m_cardAt[slot]), ring);
+}
+
+void BoardDialog::ShowRing(bool shown) {
+  // The keyboard's focus stays on the ring's card either way: only the drawing follows the player's hands.
+  if (shown == m_ringShown) return;
+  m_ringShown = shown;
+  if (m_ringSlot >= 0) {
+    const std::optional<platform::Color> ring = shown ? std::optional(kRingColour) : std::nullopt;
+    SetControlRing(BackOf(m_cardAt[m_ringSlot]), ring);
+    SetControlRing(FaceOf(m_cardAt[m_ringSlot]), ring);
+  }
 }
 
 void BoardDialog::FocusRingCard() {

@@ -54,6 +54,7 @@ class BoardDialog : public platform::Dialog {
   void CloseBoard();
   // The focus ring onto the card at place `slot`.
   void MoveRing(int slot);
+  void ShowRing(bool shown);
   // The keyboard's focus follows the ring onto whichever side of the card shows.
   void FocusRingCard();
 
@@ -75,6 +76,7 @@ class BoardDialog : public platform::Dialog {
   bool m_previewing = false;  // a relaxed preview, until the player ends it
   std::array<int, kCards> m_cardAt{};   // the card lying at each place
   std::array<int, kCards> m_placeOf{};  // each card's place
+  bool m_ringShown = false;              // drawn for a player of the keys alone
   int m_ringSlot = -1;                  // none until the cards turn face down
 };
 

@@ -243,7 +243,13 @@ class Suite:
     def play_board(self, board_geometry, by_keys=False):
         bx, by, _, _ = board_geometry
         at = 0  # the ring starts on the top-left card
-        for pair in self.learn_pairs(board_geometry):
+        pairs = self.learn_pairs(board_geometry)
+        if not by_keys:
+            ringed, screen = self.ring_at(board_geometry, 0)
+            if ringed:
+                self.shot("ring-for-the-mouse", screen)
+                raise Failure("the focus ring shows for a player who uses only the mouse")
+        for pair in pairs:
             for i in pair:
                 if by_keys:
                     self.walk(at, i)

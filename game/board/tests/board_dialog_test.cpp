@@ -150,6 +150,9 @@ class BoardDialogTest : public QObject {
     bool facesShownInPreview = false;
     At(4005, [] {});  // nothing is handled during the preview; this runs after it
     At(4050, [this] {
+      // A player of the mouse sees no focus ring; the keyboard's focus is on the top-left card all the same.
+      QCOMPARE(Ringed(*m_board), std::vector<int>());
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0);
       Click(*m_board, IDC_CARD_BACK0);  // before the first tick: discarded, not queued
       QVERIFY(!m_board->rules.faceUp[0]);
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
@@ -170,10 +173,14 @@ class BoardDialogTest : public QObject {
       Click(*m_board, IDC_CARD_BACK0 + 6);  // face up: nothing happens
       Key(*m_board, Qt::Key_Escape);        // Escape never closes the board
       QVERIFY(m_board->IsOpen());
+      // An arrow shows the ring, one step on from the last card turned.
+      Key(*m_board, Qt::Key_Right);
+      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 7, IDC_CARD_FACE0 + 7}));
     });
     At(4800, [this] {
       for (int pair = 1; pair < 6; ++pair) {
         Click(*m_board, IDC_CARD_BACK0 + pair);
+        if (pair == 1) QCOMPARE(Ringed(*m_board), std::vector<int>());  // the mouse hides it again
         Click(*m_board, IDC_CARD_BACK0 + pair + 6);
       }
     });
@@ -220,9 +227,10 @@ class BoardDialogTest : public QObject {
     At(4700, [this] {
       QCOMPARE(m_board->rules.faceUp, (std::array<bool, 12>{}));
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 1, IDC_CARD_FACE0 + 1}));
-      Click(*m_board, IDC_CARD_BACK0);  // the mouse turns a card and takes the ring with it
-      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
+      Click(*m_board, IDC_CARD_BACK0);  // the mouse turns a card, takes the ring with it and hides it
+      QCOMPARE(Ringed(*m_board), std::vector<int>());
       Walk(*m_board, 0, 6);
+      QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 6, IDC_CARD_FACE0 + 6}));
       Key(*m_board, Qt::Key_Space);
       QCOMPARE(m_board->rules.score, 10);
       Key(*m_board, Qt::Key_Space);  // face up: nothing happens
