@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa
   desktop-file-utils libglib2.0-bin
-  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3
+  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3 python3-xlib
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   qt6-wayland xwayland python3-gi sway grim libwayland-bin
   kwin-wayland kwin-style-breeze plasma-wayland-protocols libwayland-dev libxkbcommon-dev
