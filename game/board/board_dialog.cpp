@@ -311,27 +311,26 @@ void BoardDialog::DescribeCards() {
 void BoardDialog::MoveRing(int slot) {
   if (slot < 0 || slot >= kCards) return;
   if (m_ringSlot >= 0) {
-    SetControlRing(BackOf(m_cardAt[m_ringSlot]), std::nullopt);
-    SetControlRing(FaceOf(m_cardAt[m_ringSlot]), std::nullopt);
+    DrawRing(m_ringSlot, false);
   } else {
     // A board's first ring shows if the player came to it by the keys.
     m_ringShown = platform::KeysInUse();
   }
   m_ringSlot = slot;
-  const std::optional<platform::Color> ring = m_ringShown ? std::optional(kRingColour) : std::nullopt;
-  SetControlRing(BackOf(m_cardAt[slot]), ring);
-  SetControlRing(FaceOf(m_cardAt[slot]), ring);
+  DrawRing(slot, m_ringShown);
 }
 
 void BoardDialog::ShowRing(bool shown) {
   // The keyboard's focus stays on the ring's card either way: only the drawing follows the player's hands.
   if (shown == m_ringShown) return;
   m_ringShown = shown;
-  if (m_ringSlot >= 0) {
-    const std::optional<platform::Color> ring = shown ? std::optional(kRingColour) : std::nullopt;
-    SetControlRing(BackOf(m_cardAt[m_ringSlot]), ring);
-    SetControlRing(FaceOf(m_cardAt[m_ringSlot]), ring);
-  }
+  if (m_ringSlot >= 0) DrawRing(m_ringSlot, shown);
+}
+
+void BoardDialog::DrawRing(int slot, bool shown) {
+  const std::optional<platform::Color> ring = shown ? std::optional(kRingColour) : std::nullopt;
+  SetControlRing(BackOf(m_cardAt[slot]), ring);
+  SetControlRing(FaceOf(m_cardAt[slot]), ring);
 }
 
 void BoardDialog::FocusRingCard() {

@@ -55,6 +55,8 @@ class BoardDialog : public platform::Dialog {
   // The focus ring onto the card at place `slot`.
   void MoveRing(int slot);
   void ShowRing(bool shown);
+  // Draws or takes away the ring on both sides of the card at `slot`.
+  void DrawRing(int slot, bool shown);
   // The keyboard's focus follows the ring onto whichever side of the card shows.
   void FocusRingCard();
 
