@@ -5,12 +5,15 @@ The game is installed as the installer installs it (the medium's Data folder
 copied into a folder of its own) and started there with a store that holds a
 full leader board, on a private X server with the openbox window manager and
 a private home; bench/bare_dialog_startup, an empty Qt dialog of the game
-window's size, is started the same way. Both are watched from outside, through
+window's size, is started the same way, and so is the same dialog with one
+label of text: the least any program that draws text does, which shows how
+much of the game's lead over the empty dialog is Qt's text alone. Both are watched from outside, through
 the X server alone: the time from exec to the window's map, and to its first
 paint (the window's contents the same as a grab of it once it has settled);
 the window is then closed as the window manager's close button does, and the
-process's peak resident memory read as it ends. Runs go in pairs, game then
-dialog; printed are the medians and the median of the pair-by-pair ratios.
+process's peak resident memory read as it ends. Runs go in rounds (game, empty
+dialog, dialog with text); printed are the medians and the median of the
+round-by-round ratios against the empty dialog.
 
 Usage: startup_bench.py BUILD_DIR [--runs N]
 """
@@ -219,7 +222,7 @@ def summary(name, launches):
 
 def ratios(name, pairs, measure):
     values = sorted(measure(game) / measure(bare) for game, bare in pairs)
-    return "%s ratio, pair by pair: median %.2f (min %.2f, max %.2f)" % (
+    return "%s / empty dialog, round by round: median %.2f (min %.2f, max %.2f)" % (
         name, statistics.median(values), values[0], values[-1])
 
 
@@ -250,16 +253,23 @@ def main():
         settled = start(watcher, game, folder, env)
         bare = [bare_program, str(settled.size[0]), str(settled.size[1])]
         bare_settled = start(watcher, bare, folder, env)
-        pairs = []
+        text = bare + [LEADER_BOARD[0][0]]
+        text_settled = start(watcher, text, folder, env)
+        rounds = []
         for _ in range(arguments.runs):
-            pairs.append((start(watcher, game, folder, env, settled.picture),
-                          start(watcher, bare, folder, env, bare_settled.picture)))
-        print("%d pairs; windows of %d x %d" % (len(pairs), settled.size[0], settled.size[1]))
-        print(summary("game (installed)", [game for game, _ in pairs]))
-        print(summary("empty dialog    ", [bare for _, bare in pairs]))
-        print(ratios("first paint", pairs, lambda r: r.painted - r.started))
-        print(ratios("mapped", pairs, lambda r: r.mapped - r.started))
-        print(ratios("peak memory", pairs, lambda r: r.peak_mib))
+            rounds.append((start(watcher, game, folder, env, settled.picture),
+                           start(watcher, bare, folder, env, bare_settled.picture),
+                           start(watcher, text, folder, env, text_settled.picture)))
+        games = [(game, bare) for game, bare, _ in rounds]
+        texts = [(text, bare) for _, bare, text in rounds]
+        print("%d rounds; windows of %d x %d" % (len(rounds), settled.size[0], settled.size[1]))
+        print(summary("game (installed)", [game for game, _, _ in rounds]))
+        print(summary("empty dialog    ", [bare for _, bare, _ in rounds]))
+        print(summary("dialog with text", [text for _, _, text in rounds]))
+        for name, measure in (("first paint", lambda r: r.painted - r.started),
+                              ("mapped", lambda r: r.mapped - r.started), ("peak memory", lambda r: r.peak_mib)):
+            print(ratios(name + ", game", games, measure))
+            print(ratios(name + ", dialog with text", texts, measure))
     except Failure as failure:
         print("startup_bench: %s" % failure, file=sys.stderr)
         return 1
