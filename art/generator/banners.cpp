@@ -113,18 +113,12 @@ QImage drawWellDone(const Fonts& fonts) {
 }
 
 QImage drawStone(int width, int height, std::uint32_t seed) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const double n = fractalNoise(x / 26.0, y / 26.0, 5, seed);
-      const double speck = smoothNoise(x / 1.7, y / 1.7, seed + 99);
-      int g = static_cast<int>(std::lround(128 + 70 * (n - 0.5) * 2 + 14 * (speck - 0.5)));
-      g = std::clamp(g, 0, 255);
-      line[x] = qRgb(g, g, std::min(255, g + 6));
-    }
-  }
-  return image;
+  return shadedCanvas(width, height, QImage::Format_ARGB32_Premultiplied, [seed](double x, double y) {
+    const double n = fractalNoise(x / 26.0, y / 26.0, 5, seed);
+    const double speck = smoothNoise(x / 1.7, y / 1.7, seed + 99);
+    const int g = std::clamp(static_cast<int>(std::lround(128 + 70 * (n - 0.5) * 2 + 14 * (speck - 0.5))), 0, 255);
+    return qRgb(g, g, std::min(255, g + 6));
+  });
 }
 
 QImage drawGameOver(const Fonts& fonts) {

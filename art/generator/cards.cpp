@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,10 +32,13 @@ const std::array<Theme, art::kPictureLevels> themes = {{
     {"Smiles", QColor(155, 93, 229)},
 }};
 
-// Colour glyphs come as fixed-size bitmaps: draw at the font's own size,
-// crop to the ink and scale down smoothly.
+// Colour glyphs come as fixed-size bitmaps: draw at the font's own size, crop
+// to the ink and scale smoothly to target logical pixels at the render scale.
+// The font has that one size, 109 pixels to the em, where the pictures' ink is
+// some 90 to 110 pixels across: at scale 2 and 3 the glyph is enlarged.
 QImage renderEmoji(const Fonts& fonts, const QString& text, int target) {
-  QImage big = newCanvas(220, 220);
+  QImage big(220, 220, QImage::Format_ARGB32_Premultiplied);
+  big.fill(Qt::transparent);
   {
     QPainter p(&big);
     p.setFont(fonts.emoji(109));
@@ -55,7 +59,10 @@ QImage renderEmoji(const Fonts& fonts, const QString& text, int target) {
   }
   if (right < 0) throw std::runtime_error("the emoji font drew nothing for a card picture");
   const QImage ink = big.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
-  return ink.scaled(target, target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const int scale = RenderScale::current();
+  QImage picture = ink.scaled(target * scale, target * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  picture.setDevicePixelRatio(scale);
+  return picture;
 }
 
 QImage drawFace(const Fonts& fonts, const Theme& theme, const QString& emoji) {
@@ -86,8 +93,9 @@ QImage drawFace(const Fonts& fonts, const Theme& theme, const QString& emoji) {
   }
 
   const QImage picture = renderEmoji(fonts, emoji, 84);
-  const QPointF at(62.5 - picture.width() / 2.0, 60.5 - picture.height() / 2.0);
-  QImage shadow = newCanvas(picture.width() + 16, picture.height() + 16);
+  const QSizeF size = picture.deviceIndependentSize();
+  const QPointF at(62.5 - size.width() / 2, 60.5 - size.height() / 2);
+  QImage shadow = newCanvas(qCeil(size.width()) + 16, qCeil(size.height()) + 16);
   {
     QPainter sp(&shadow);
     sp.drawImage(8, 8, picture);

@@ -334,26 +334,21 @@ QImage drawClock(const Fonts& fonts, int stage) {
 // Classic marble: soft diagonal bands bent by turbulence over a cloudy grey
 // ground, with a few thin bright veins.
 QImage drawMarble() {
-  QImage image(500, 375, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const double cloud = fractalNoise(x / 70.0, y / 70.0, 5, 176);
-      const double bend = fractalNoise(x / 150.0, y / 150.0, 4, 1760) - 0.5;
-      const double bands = std::sin((x * 0.75 + y * 0.66) / 30.0 + bend * 9.0);
-      const double vein = std::pow(1.0 - std::abs(bands), 5.0);
-      const double bend2 = fractalNoise(x / 90.0 + 7.3, y / 90.0, 3, 1761) - 0.5;
-      const double thin = std::sin((x * 0.35 - y * 0.94) / 45.0 + bend2 * 5.0);
-      const double bright = std::pow(1.0 - std::abs(thin), 24.0);
-      const double grain = smoothNoise(x / 1.5, y / 1.5, 1762);
-      double grey = 176 + 44 * (cloud - 0.5) + 8 * (grain - 0.5);
-      grey -= 55 * vein * (0.5 + cloud);
-      grey += 28 * bright;
-      const int g = std::clamp(static_cast<int>(std::lround(grey)), 0, 255);
-      line[x] = qRgb(std::clamp(g - 3, 0, 255), g, std::clamp(g + 5, 0, 255));
-    }
-  }
-  return image;
+  return shadedCanvas(500, 375, QImage::Format_RGB32, [](double x, double y) {
+    const double cloud = fractalNoise(x / 70.0, y / 70.0, 5, 176);
+    const double bend = fractalNoise(x / 150.0, y / 150.0, 4, 1760) - 0.5;
+    const double bands = std::sin((x * 0.75 + y * 0.66) / 30.0 + bend * 9.0);
+    const double vein = std::pow(1.0 - std::abs(bands), 5.0);
+    const double bend2 = fractalNoise(x / 90.0 + 7.3, y / 90.0, 3, 1761) - 0.5;
+    const double thin = std::sin((x * 0.35 - y * 0.94) / 45.0 + bend2 * 5.0);
+    const double bright = std::pow(1.0 - std::abs(thin), 24.0);
+    const double grain = smoothNoise(x / 1.5, y / 1.5, 1762);
+    double grey = 176 + 44 * (cloud - 0.5) + 8 * (grain - 0.5);
+    grey -= 55 * vein * (0.5 + cloud);
+    grey += 28 * bright;
+    const int g = std::clamp(static_cast<int>(std::lround(grey)), 0, 255);
+    return qRgb(std::clamp(g - 3, 0, 255), g, std::clamp(g + 5, 0, 255));
+  });
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ namespace artgen {
 
 namespace {
 
+int renderScale = 1;  // set by RenderScale
+
 QString loadFamily(const QString& file) {
   const int id = QFontDatabase::addApplicationFont(file);
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -161,12 +163,16 @@ double fractalNoise(double x, double y, int octaves, std::uint32_t seed) {
   return sum / total;
 }
 
+RenderScale::RenderScale(int scale) : m_previous(renderScale) { renderScale = scale; }
+RenderScale::~RenderScale() { renderScale = m_previous; }
+int RenderScale::current() { return renderScale; }
+
 void blur(QImage& image, int radius) {
   if (radius <= 0 || image.isNull()) return;
   if (image.format() != QImage::Format_ARGB32_Premultiplied)
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage scratch(image.size(), image.format());
-  const int passRadius = std::max(1, radius / 2);
+  const int passRadius = qRound(std::max(1, radius / 2) * image.devicePixelRatio());
   for (int pass = 0; pass < 3; ++pass) {
     boxPass(image, scratch, passRadius, true);
     boxPass(scratch, image, passRadius, false);
@@ -174,8 +180,21 @@ void blur(QImage& image, int radius) {
 }
 
 QImage newCanvas(int width, int height, const QColor& fill) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image(width * renderScale, height * renderScale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(renderScale);
   image.fill(fill);
+  return image;
+}
+
+QImage shadedCanvas(int width, int height, QImage::Format format,
+                    const std::function<QRgb(double x, double y)>& colourAt) {
+  const int s = renderScale;
+  QImage image(width * s, height * s, format);
+  image.setDevicePixelRatio(s);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) line[x] = colourAt((x + 0.5) / s - 0.5, (y + 0.5) / s - 0.5);
+  }
   return image;
 }
 

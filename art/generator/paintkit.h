@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QPainter;
 
@@ -64,10 +65,34 @@ class Rng {
 double smoothNoise(double x, double y, std::uint32_t seed);
 double fractalNoise(double x, double y, int octaves, std::uint32_t seed);
 
-// Three box passes approximate a Gaussian; works in place on ARGB32 premultiplied.
+// The scale the art is drawn at: every canvas made while a RenderScale is in
+// force has scale x scale pixels to each logical pixel, and a painter on it
+// draws in logical units, so the same drawing code renders a sharper picture.
+class RenderScale {
+ public:
+  explicit RenderScale(int scale);
+  ~RenderScale();
+  RenderScale(const RenderScale&) = delete;
+  RenderScale& operator=(const RenderScale&) = delete;
+
+  static int current();  // 1 outside any RenderScale
+
+ private:
+  int m_previous;
+};
+
+// Three box passes approximate a Gaussian; works in place on ARGB32
+// premultiplied. The radius is in logical pixels of the image.
 void blur(QImage& image, int radius);
 
+// width x height logical pixels at the current render scale.
 QImage newCanvas(int width, int height, const QColor& fill = Qt::transparent);
+
+// A canvas like newCanvas, in a 32-bit format, whose every pixel is
+// colourAt(x, y), with x and y the logical position of the pixel's centre
+// (whole numbers at scale 1), so that a texture keeps its look at every scale.
+QImage shadedCanvas(int width, int height, QImage::Format format,
+                    const std::function<QRgb(double x, double y)>& colourAt);
 
 QColor mix(const QColor& a, const QColor& b, double t);
 
