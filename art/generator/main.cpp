@@ -22,6 +22,8 @@
 namespace {
 
 const int iconSizes[] = {16, 32, 48, 64, 128, 256};
+// Besides the plain art, drawn again at these scales ("ID@2x", "Pic1@2x").
+const int artScales[] = {2, 3};
 
 struct Options {
   QString artDir;
@@ -89,6 +91,16 @@ void run(const Options& options) {
     writeFile(art + "/" + alias, platform::EncodeResourcePixels(image));
     gameAliases << alias;
   }
+  // Sharper drawings for scaled screens, compressed: raw, they would swell the
+  // programs by tens of megabytes.
+  for (int scale : artScales) {
+    const RenderScale rendering(scale);
+    for (const auto& [id, image] : drawFixedArt(fonts, options.contacts)) {
+      const QString alias = QString("pixels/%1@%2x.png").arg(id).arg(scale);
+      writePng(art + "/" + alias, image.convertToFormat(QImage::Format_RGB32));
+      gameAliases << alias;
+    }
+  }
 
   IconSet gameIcons;
   IconSet installerIcons;
@@ -115,10 +127,18 @@ void run(const Options& options) {
   gameAliases << "icons/brindle.ico";
   installerAliases << "icons/install.ico";
 
+  auto writeCards = [&](const std::array<CardLevel, 4>& levels, const QString& suffix) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+      for (std::size_t i = 0; i < 18; ++i)
+        writeBmp(data + QString("/images/Level%1/Pic%2%3.bmp").arg(level + 1).arg(i + 1).arg(suffix),
+                 levels[level].pictures[i]);
+    }
+  };
   const auto cards = drawCards(fonts);
-  for (std::size_t level = 0; level < cards.size(); ++level) {
-    for (std::size_t i = 0; i < 18; ++i)
-      writeBmp(data + QString("/images/Level%1/Pic%2.bmp").arg(level + 1).arg(i + 1), cards[level].pictures[i]);
+  writeCards(cards, "");
+  for (int scale : artScales) {
+    const RenderScale rendering(scale);
+    writeCards(drawCards(fonts), QString("@%1x").arg(scale));
   }
 
   for (const Sound& sound : synthesiseSounds())

@@ -23,6 +23,10 @@ namespace {
 const QString artDir = QStringLiteral(BRINDLE_TEST_ART_DIR);
 const QString dataDir = QStringLiteral(BRINDLE_TEST_DATA_DIR);
 
+const int bitmapIds[] = {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 155, 156,
+                         157, 158, 159, 160, 161, 176, 181, 182, 187, 310, 311, 321, 323};
+const int artScales[] = {2, 3};
+
 QByteArray readAll(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -69,6 +73,42 @@ double differingShare(const QImage& a, const QImage& b) {
         ++differing;
     }
   return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+// Mean absolute difference per colour channel, of 255.
+double meanDifference(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// Share of the scale x scale blocks that are not all one colour; none are in
+// a picture merely enlarged by repeating its pixels.
+double mixedBlockShare(const QImage& image, int scale) {
+  int blocks = 0;
+  int mixed = 0;
+  for (int by = 0; by + scale <= image.height(); by += scale)
+    for (int bx = 0; bx + scale <= image.width(); bx += scale) {
+      ++blocks;
+      bool same = true;
+      for (int y = by; y < by + scale && same; ++y)
+        for (int x = bx; x < bx + scale && same; ++x) same = image.pixel(x, y) == image.pixel(bx, by);
+      mixed += !same;
+    }
+  return static_cast<double>(mixed) / blocks;
+}
+
+// What a picture loses when shrunk to size and smoothly enlarged back: the
+// detail finer than that size can hold.
+double fineDetail(const QImage& image, QSize size) {
+  const QImage back = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return meanDifference(image, back);
 }
 
 struct Wave {
@@ -128,6 +168,8 @@ class ArtTest : public QObject {
   void iconPngsHaveTheirSizes();
   void cardPicturesLoadAndDifferWithinTheirLevel_data();
   void cardPicturesLoadAndDifferWithinTheirLevel();
+  void sharpArtIsThePictureDrawnFiner_data();
+  void sharpArtIsThePictureDrawnFiner();
   void soundIsCleanPcmWave_data();
   void soundIsCleanPcmWave();
   void helpPageLinksResolve();
@@ -309,6 +351,79 @@ void ArtTest::cardPicturesLoadAndDifferWithinTheirLevel() {
                qPrintable(QString("Pic%1 and Pic%2 look the same").arg(i + 1).arg(j + 1)));
 }
 
+void ArtTest::sharpArtIsThePictureDrawnFiner_data() {
+  QTest::addColumn<QString>("plain");
+  QTest::addColumn<QString>("sharp");
+  QTest::addColumn<int>("scale");
+  QTest::addColumn<QStringList>("lookAlikes");  // plain pictures it must be told from
+  auto clocksBut = [](int id) {
+    QStringList others;
+    for (int other = 148; other <= 156; ++other)
+      if (other != id) others << artDir + QString("/bitmaps/%1.bmp").arg(other);
+    return others;
+  };
+  for (int scale : artScales) {
+    for (int id : bitmapIds)
+      QTest::addRow("%d@%dx", id, scale) << artDir + QString("/bitmaps/%1.bmp").arg(id)
+                                         << artDir + QString("/pixels/%1@%2x.png").arg(id).arg(scale) << scale
+                                         << (id >= 148 && id <= 156 ? clocksBut(id) : QStringList());
+    for (int level = 1; level <= 4; ++level)
+      for (int pic : {1, 10, 18}) {
+        const QString folder = dataDir + QString("/images/Level%1/").arg(level);
+        QStringList others;
+        for (int other = 1; other <= 18; ++other)
+          if (other != pic) others << folder + QString("Pic%1.bmp").arg(other);
+        QTest::addRow("Level%d/Pic%d@%dx", level, pic, scale)
+            << folder + QString("Pic%1.bmp").arg(pic) << folder + QString("Pic%1@%2x.bmp").arg(pic).arg(scale) << scale
+            << others;
+      }
+  }
+}
+
+void ArtTest::sharpArtIsThePictureDrawnFiner() {
+  QFETCH(QString, plain);
+  QFETCH(QString, sharp);
+  QFETCH(int, scale);
+  QFETCH(QStringList, lookAlikes);
+  const QImage one = QImage(plain).convertToFormat(QImage::Format_RGB32);
+  const QImage read(sharp);
+  QVERIFY2(!read.isNull(), "missing or unreadable");
+  QCOMPARE(read.size(), one.size() * scale);
+  QVERIFY2(!read.hasAlphaChannel(), "not opaque");
+  if (sharp.endsWith(".bmp")) {
+    const QByteArray file = readAll(sharp);
+    QCOMPARE(le<quint16>(file, 28), quint16(24));
+    QCOMPARE(le<quint32>(file, 30), quint32(0));  // BI_RGB
+  }
+  const QImage fine = read.convertToFormat(QImage::Format_RGB32);
+
+  // Shrunk back, it is the plain picture: the two are drawn from the same
+  // shapes and textures, and differ by less than 2 of 255 on average (up to
+  // 4 on the cards, whose plain drawing sets the picture on a whole pixel).
+  const QImage shrunk = fine.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const double difference = meanDifference(shrunk, one);
+  QVERIFY2(difference < 5, qPrintable(QString("differs from the plain picture by %1").arg(difference)));
+  // Some look-alikes differ from each other by less than that: it must at
+  // least be nearer its own plain picture than any of theirs.
+  for (const QString& other : lookAlikes) {
+    const double otherDifference = meanDifference(shrunk, QImage(other).convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(difference < otherDifference, qPrintable("looks more like " + other));
+  }
+  // And it has detail of its own, so it is no enlargement of the plain
+  // picture. Repeated pixels: even the flattest drawing, the full stop on its
+  // field, has over a tenth of its blocks not of one colour.
+  const double mixed = mixedBlockShare(fine, scale);
+  QVERIFY2(mixed > 0.05, qPrintable(QString("an enlargement: %1 of its blocks are mixed").arg(mixed)));
+  // Smooth enlargement: it holds more fine detail than the plain picture
+  // smoothly enlarged; a quarter more at the least, on the marble, whose
+  // texture is soft by design.
+  const QImage enlarged = one.scaled(fine.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const double detail = fineDetail(fine, one.size());
+  const double enlargedDetail = fineDetail(enlarged, one.size());
+  QVERIFY2(detail > 1.1 * enlargedDetail,
+           qPrintable(QString("fine detail %1, against %2 enlarged").arg(detail).arg(enlargedDetail)));
+}
+
 void ArtTest::soundIsCleanPcmWave_data() {
   QTest::addColumn<QString>("name");
   for (const char* name : {"woo", "click", "lose", "clap", "next", "ding"})
@@ -375,9 +490,13 @@ void ArtTest::helpPageLinksResolve() {
 
 void ArtTest::resourceFilesEmbedEveryFile_data() {
   QTest::addColumn<QString>("alias");
-  for (int id : {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 155, 156,
-                 157, 158, 159, 160, 161, 176, 181, 182, 187, 310, 311, 321, 323})
+  for (int id : bitmapIds) {
     QTest::newRow(qPrintable(QString::number(id))) << QString("pixels/%1.rgb32").arg(id);
+    for (int scale : artScales) {
+      const QString alias = QString("pixels/%1@%2x.png").arg(id).arg(scale);
+      QTest::newRow(qPrintable(alias)) << alias;
+    }
+  }
   QTest::newRow("game icon") << QStringLiteral("icons/brindle.ico");
   QTest::newRow("installer icon") << QStringLiteral("icons/install.ico");
   for (int size : {16, 32, 48, 64, 128, 256}) {
