@@ -115,7 +115,8 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
     dc.DrawBitmap(IDB_SIDE_BAR, {0, 0, 60, 380});
     dc.DrawBitmap(IDB_SIDE_BAR, {561, 0, 60, 380});
     dc.DrawBitmap(IDB_STATUS_BAR, {0, 376, 620, 65});
-    dc.DrawBitmap(IDB_CLOCK_FULL, kClockPlace);
+    // Full on a new board; drawn again later, the dial keeps the time used.
+    dc.DrawBitmap(ClockDial(rules.ticks, rules.timeFactor), kClockPlace);
     dc.DrawBitmap(IDB_BACKGROUND, {60, 0, 500, 375});
   }
   if (frame.runLevelBanner) {

@@ -64,6 +64,15 @@ std::vector<int> ClockFaces(int ticks, int timeFactor) {
   return faces;
 }
 
+int ClockDial(int ticks, int timeFactor) {
+  if (ticks > 40 * timeFactor) return 156;
+  int dial = 148;
+  for (int eighth = 1; eighth <= 7; ++eighth) {
+    if (ticks >= 5 * eighth * timeFactor) dial = 148 + eighth;
+  }
+  return dial;
+}
+
 BoardRules::BoardRules(RandomSource& random) : m_random(random) {}
 
 void BoardRules::Prepare(const BoardSetup& setup) {
@@ -182,6 +191,9 @@ void BoardRules::ResolveTurn(Effects& effects) {
     highScore = score;
     effects.push_back({Action::PushBoxes});
   }
+  // The erase after the banner takes the frame with it; the paint after it draws the frame
+  // again, which the final board shows behind the name entry.
+  redrawFrame = true;
   effects.insert(effects.end(), {{Action::StopTimer}, {Action::RunClearedBanner}, {Action::InvalidateErase}});
   boardCleared = true;
   const bool finalBoard = level == kFinalLevel && stage == kFinalStage;

@@ -90,6 +90,9 @@ struct FramePaint {
 // The clock bitmaps a paint draws at `ticks`, in drawing order: 149 to 155 at
 // 5T to 35T, 156 once past 40T.
 std::vector<int> ClockFaces(int ticks, int timeFactor);
+// The one clock bitmap that shows the time used at `ticks`, as a frame drawn
+// anew shows it: 148 (full) before 5T, the last of 149 to 155 reached, 156 once past 40T.
+int ClockDial(int ticks, int timeFactor);
 
 // One board from opening to its end. Cards i and i + 6 form pair i. The board
 // is given a BoardSetup before its window opens and hands back a BoardOutcome

@@ -85,6 +85,31 @@ int ClockFaceShown(platform::Dialog& dialog) {
   return -1;
 }
 
+// Whether `shown` holds the program's bitmap `bitmapId`, drawn with its corner at `at`, all over `area`.
+bool ShowsArt(const platform::Bitmap& shown, int bitmapId, platform::Point at, platform::Rect area) {
+  const platform::Bitmap art = platform::Bitmap::FromResource(bitmapId);
+  const platform::Size size = art.GetSize();
+  if (area.x < at.x || area.y < at.y || area.x + area.width > at.x + size.width ||
+      area.y + area.height > at.y + size.height) {
+    return false;
+  }
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      if (shown.PixelAt(x, y) != art.PixelAt(x - at.x, y - at.y)) return false;
+    }
+  }
+  return true;
+}
+
+// The board's painted frame: both side bars beside the cards, and the status
+// bar's top, above the clock and the boxes.
+bool ShowsFrame(platform::Dialog& dialog) {
+  const platform::Bitmap shown = dialog.Snapshot();
+  return ShowsArt(shown, IDB_SIDE_BAR, {0, 0}, {0, 0, 60, 375}) &&
+         ShowsArt(shown, IDB_SIDE_BAR, {561, 0}, {561, 0, 60, 375}) &&
+         ShowsArt(shown, IDB_STATUS_BAR, {0, 376}, {0, 376, 620, 12});
+}
+
 // A picture header claiming 60000 x 60000 pixels, followed by a few bytes.
 QByteArray HugeClaim() {
   QByteArray bytes(54, '\0');
@@ -397,11 +422,18 @@ class BoardDialogTest : public QObject {
     m_setup.score = 40;
     m_board->nameEntryDialog.enteredName = "Ada";
     StartAtTen();
-    At(4010 + 4600 + 10, [this] {
+    bool frameShown = false;
+    int dial = -1;
+    At(4010 + 4600 + 10, [this, &frameShown, &dial] {
       QVERIFY(m_board->nameEntryDialog.IsOpen());
+      frameShown = ShowsFrame(*m_board);
+      dial = ClockFaceShown(*m_board);
       Key(m_board->nameEntryDialog, Qt::Key_Escape);  // keeps the earlier name
     });
     const BoardOutcome outcome = m_board->Run(m_setup);
+    // The board behind the name entry kept its frame and the clock as it ran out.
+    QVERIFY(frameShown);
+    QCOMPARE(dial, IDB_CLOCK_WARNING);
     QVERIFY(outcome.timedOut && m_board->rules.outOfLives && !outcome.quitRequested);
     QCOMPARE(outcome.lives, 0);
     std::string name, top;
@@ -409,6 +441,38 @@ class BoardDialogTest : public QObject {
     settings.ReadString("Software\\Brindle2", "Highscore1", top);
     QCOMPARE(name, std::string("Ada"));
     QCOMPARE(top, std::string("40"));
+  }
+
+  // The last board cleared: its banner, then the name entry over the board,
+  // which still shows its frame and the clock where it stopped.
+  void theFinalBoardClearedKeepsItsFrameBehindTheNameEntry() {
+    OpenBoard(4, 5, 1);
+    m_board->nameEntryDialog.enteredName = "Ada";
+    StartAtTen();
+    bool frameWhilePlaying = false;
+    At(4010 + 100 * 12 + 50, [this, &frameWhilePlaying] {  // tick 12: the dial is two eighths down
+      frameWhilePlaying = ShowsFrame(*m_board);
+      for (int pair = 0; pair < 6; ++pair) {
+        Click(*m_board, IDC_CARD_BACK0 + pair);
+        Click(*m_board, IDC_CARD_BACK0 + pair + 6);
+      }
+    });
+    bool asked = false;
+    bool frameBehindEntry = false;
+    int dial = -1;
+    At(4010 + 100 * 12 + 50 + 4000 + 10, [&] {  // the cleared banner has closed itself
+      asked = m_board->nameEntryDialog.IsOpen();
+      frameBehindEntry = ShowsFrame(*m_board);
+      dial = ClockFaceShown(*m_board);
+      if (asked) Key(m_board->nameEntryDialog, Qt::Key_Return);
+    });
+    const BoardOutcome outcome = m_board->Run(m_setup);
+    QVERIFY(outcome.boardCleared);
+    QCOMPARE(m_board->rules.ticks, 12);
+    QVERIFY(frameWhilePlaying);
+    QVERIFY(asked);
+    QVERIFY(frameBehindEntry);
+    QCOMPARE(dial, IDB_CLOCK_FULL + 2);
   }
 
   void quitOnTheLevelBannerEndsTheGame() {

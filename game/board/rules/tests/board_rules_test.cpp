@@ -434,6 +434,9 @@ TEST_F(BoardPlayTest, ClearingTheFinalBoardHandsOverToTheLeaderBoard) {
   const Effects last = ClickPair(5);
   EXPECT_EQ(last.back(), Effect{Action::RunLeaderBoardUpdate});
   EXPECT_EQ(Count(last, Effect{Action::Close}), 0u);
+  // The erase after the cleared banner takes the frame with it: the board,
+  // still behind the name entry, paints it again.
+  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
 }
 
 struct ClockCase {
@@ -515,6 +518,7 @@ struct ClockFaceCase {
   int ticks;
   int timeFactor;
   std::vector<int> faces;
+  int dial;  // what a frame drawn anew at this count shows
 };
 
 class ClockFacesTest : public testing::TestWithParam<ClockFaceCase> {};
@@ -523,12 +527,17 @@ TEST_P(ClockFacesTest, DrawsTheFaceDueAtThisCount) {
   EXPECT_EQ(board::ClockFaces(GetParam().ticks, GetParam().timeFactor), GetParam().faces);
 }
 
+TEST_P(ClockFacesTest, AFrameDrawnAnewShowsTheLastFaceReached) {
+  EXPECT_EQ(board::ClockDial(GetParam().ticks, GetParam().timeFactor), GetParam().dial);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ClockFacesTest,
-                         testing::Values(ClockFaceCase{0, 3, {}}, ClockFaceCase{15, 3, {149}}, ClockFaceCase{16, 3, {}},
-                                         ClockFaceCase{60, 3, {152}}, ClockFaceCase{105, 3, {155}},
-                                         ClockFaceCase{120, 3, {}}, ClockFaceCase{121, 3, {156}},
-                                         ClockFaceCase{500, 3, {156}},
-                                         ClockFaceCase{0, 0, {149, 150, 151, 152, 153, 154, 155}}));
+                         testing::Values(ClockFaceCase{0, 3, {}, 148}, ClockFaceCase{14, 3, {}, 148},
+                                         ClockFaceCase{15, 3, {149}, 149}, ClockFaceCase{16, 3, {}, 149},
+                                         ClockFaceCase{60, 3, {152}, 152}, ClockFaceCase{105, 3, {155}, 155},
+                                         ClockFaceCase{120, 3, {}, 155}, ClockFaceCase{121, 3, {156}, 156},
+                                         ClockFaceCase{500, 3, {156}, 156},
+                                         ClockFaceCase{0, 0, {149, 150, 151, 152, 153, 154, 155}, 155}));
 
 enum class Ending { Cleared, TimeOut, Quit };
 
