@@ -113,8 +113,10 @@ DialogTemplate MakeAbout() {
                         IDB_ABOUT,
                         "Brindle 2, the memory game. Thanks for playing!"});
   // The addresses under the two click areas are settings of the build; the About box names them.
-  t.controls.push_back({IDC_ABOUT_EMAIL, ControlKind::Frame, {37, 97, 173, 13}, "", kNotify | kBlackFrame});
-  t.controls.push_back({IDC_ABOUT_WEB, ControlKind::Frame, {5, 119, 237, 11}, "", kNotify | kBlackFrame});
+  // The picture shows both links, so the click areas over it draw nothing of their own: a
+  // frame would show where the web link's area runs past the picture's lower edge.
+  t.controls.push_back({IDC_ABOUT_EMAIL, ControlKind::Frame, {37, 97, 173, 13}, "", kNotify});
+  t.controls.push_back({IDC_ABOUT_WEB, ControlKind::Frame, {5, 119, 237, 11}, "", kNotify});
   t.controls.push_back({IDC_STATIC, ControlKind::Text, {90, 140, 120, 8}, "Brindle Version 2.0", kNone});
   t.controls.push_back(
       {IDC_STATIC, ControlKind::Text, {80, 155, 160, 8}, "A picture-memory game for your desktop.", kNone});

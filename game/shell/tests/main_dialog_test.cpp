@@ -23,6 +23,7 @@
 #include "game/shell/end_banners.h"
 #include "game/shell/rules/game_flow.h"
 #include "platform/clock.h"
+#include "platform/geometry.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 
@@ -515,6 +516,49 @@ class MainDialogTest : public QObject {
     });
     about.DoModal();
     QCOMPARE(shell.opened, (std::vector<std::string>{"mailto:" + about.Contact().email, about.Contact().webPage}));
+  }
+
+  // The two links are click areas over the picture: unseen, where the
+  // template puts them, and the clicks there reach them through the picture.
+  void aboutShowsItsWholePictureWithItsLinksUnseenOverIt() {
+    AboutDialog about;
+    const platform::Bitmap art = platform::Bitmap::FromResource(IDB_ABOUT);
+    const platform::Size picture = art.GetSize();
+    int wrongInPicture = -1;
+    int wrongBelow = -1;
+    std::vector<platform::Rect> places;
+    std::vector<QWidget*> clickedAt, links;
+    WithWindow(about, [&] {
+      const platform::Bitmap shown = about.Snapshot();
+      const platform::Size client = shown.GetSize();
+      const unsigned background = shown.PixelAt(2, client.height - 2);
+      wrongInPicture = wrongBelow = 0;
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) wrongInPicture += shown.PixelAt(x, y) != art.PixelAt(x, y);
+      }
+      for (int id : {IDC_ABOUT_EMAIL, IDC_ABOUT_WEB}) {
+        const platform::Rect r = about.GetControlRect(id);
+        places.push_back(r);
+        // What the link covers beyond the picture shows the window's background, no frame.
+        for (int y = r.y; y < r.y + r.height; ++y) {
+          for (int x = r.x; x < r.x + r.width; ++x) {
+            if (x >= picture.width || y >= picture.height) wrongBelow += shown.PixelAt(x, y) != background;
+          }
+        }
+        links.push_back(testsupport::Control(about, id));
+        clickedAt.push_back(testsupport::Client(about)->childAt(r.x + r.width / 2, r.y + r.height / 2));
+        Click(about, id);
+      }
+      about.SendCommand(platform::IDOK);
+    });
+    QCOMPARE(picture, (platform::Size{361, 205}));
+    QCOMPARE(wrongInPicture, 0);
+    QCOMPARE(wrongBelow, 0);
+    QCOMPARE(places, (std::vector<platform::Rect>{platform::DialogUnitsToPixels({37, 97, 173, 13}),
+                                                  platform::DialogUnitsToPixels({5, 119, 237, 11})}));
+    QCOMPARE(clickedAt, links);
+    QCOMPARE(m_world->shell.opened,
+             (std::vector<std::string>{"mailto:" + about.Contact().email, about.Contact().webPage}));
   }
 };
 
