@@ -1,9 +1,14 @@
 #include "platform/bitmap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QResource>
 #include <QString>
@@ -97,6 +102,86 @@ bool BitmapDataComplete(QFile& file) {
   }
 }
 
+// The largest scale the programs carry drawings for.
+constexpr int kMostArtScale = 3;
+
+// A Windows bitmap file's picture, unscaled, as 32-bit pixels; null when the
+// file is missing, damaged, not a Windows bitmap, or claims an unreasonable size.
+QImage ReadPictureFile(const QString& name) {
+  if (!QFileInfo(name).isFile()) return {};
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly) || !BitmapDataComplete(file) || !file.seek(0)) return {};
+  // Windows bitmaps only, whatever the name says: no other decoder gets to
+  // see a picture file.
+  QImageReader reader(&file, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  reader.setAutoTransform(false);
+  // Rows stored top-down show as a negative height.
+  const QSize claimed(reader.size().width(), std::abs(reader.size().height()));
+  if (claimed.isEmpty() || static_cast<qint64>(claimed.width()) * claimed.height() > kMaxPictureFilePixels) return {};
+  // Given an image of its size and format, the reader decodes into it: pixels
+  // the file skips with a run-length code take colour 0 instead of stale memory.
+  QImage image(claimed, reader.imageFormat());
+  if (image.isNull()) return {};
+  image.fill(0);
+  if (!reader.read(&image) || image.isNull()) return {};
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// "Pic1@2x.bmp" for "Pic1.bmp" at scale 2.
+QString ScaledFileName(const QString& name, int scale) {
+  const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+  qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot <= slash + 1) dot = name.size();
+  return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
+// Whether `sharp` is a finer drawing of `picture`, not some other picture
+// left beside it: shrunk to the same size, the two differ little.
+bool SamePicture(const QImage& picture, const QImage& sharp) {
+  constexpr int kSide = 16;
+  constexpr int kMostMeanDifference = 16;  // of 255, per colour channel
+  const QImage a = picture.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage b = sharp.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int difference = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+  return difference <= kMostMeanDifference * 3 * kSide * kSide;
+}
+
+// `image` at `shown` device pixels, for `scale` device pixels to each window pixel.
+QImage AtScale(const QImage& image, QSize shown, int scale) {
+  QImage scaled = image.size() == shown ? image : image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(scale);
+  return scaled;
+}
+
+// The program's drawing of bitmap resource `id` at `scale`, or at the next
+// scale down it carries; null when it carries none. Decoded once.
+Bitmap SharpResource(int id, int scale, QSize plainSize) {
+  static std::map<std::pair<int, int>, Bitmap> decoded;
+  const auto key = std::make_pair(id, scale);
+  if (const auto found = decoded.find(key); found != decoded.end()) return found->second;
+  Bitmap sharp;
+  for (int drawn = scale; drawn > 1 && sharp.IsNull(); --drawn) {
+    // Read as what it is: a reader left to guess would load every image plugin.
+    QImageReader reader(QStringLiteral(":/pixels/%1@%2x.png").arg(id).arg(drawn), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.size() != plainSize * drawn) continue;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(drawn);
+    sharp = BitmapFromImage(std::move(image));
+  }
+  decoded.emplace(key, sharp);
+  return sharp;
+}
+
 }  // namespace
 
 Bitmap::Bitmap() = default;
@@ -109,46 +194,49 @@ Bitmap Bitmap::FromResource(int id) {
   // Shown straight from the program's own bytes: nothing is decoded or copied.
   const QResource resource(QStringLiteral(":/pixels/%1.rgb32").arg(id));
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return Bitmap();
-  return BitmapFromImage(DecodeResourcePixels(resource.data(), resource.size()));
+  const QImage plain = DecodeResourcePixels(resource.data(), resource.size());
+  if (plain.isNull()) return Bitmap();
+  if (const int scale = ArtScale(); scale > 1) {
+    if (Bitmap sharp = SharpResource(id, scale, plain.size()); !sharp.IsNull()) return sharp;
+  }
+  return BitmapFromImage(plain);
 }
 
 Bitmap Bitmap::FromFile(const std::string& path, int width, int height) {
   if (width <= 0 || height <= 0) return Bitmap();
   const QString name = QString::fromStdString(path);
-  if (!QFileInfo(name).isFile()) return Bitmap();
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly) || !BitmapDataComplete(file) || !file.seek(0)) return Bitmap();
-  // Windows bitmaps only, whatever the name says: no other decoder gets to
-  // see a picture file.
-  QImageReader reader(&file, "bmp");
-  reader.setAutoDetectImageFormat(false);
-  reader.setAutoTransform(false);
-  // Rows stored top-down show as a negative height.
-  const QSize claimed(reader.size().width(), std::abs(reader.size().height()));
-  if (claimed.isEmpty() || static_cast<qint64>(claimed.width()) * claimed.height() > kMaxPictureFilePixels) {
-    return Bitmap();
+  // The file itself decides whether there is a picture, at any scale.
+  const QImage picture = ReadPictureFile(name);
+  if (picture.isNull()) return Bitmap();
+  const int scale = ArtScale();
+  const QSize shown(width * scale, height * scale);
+  for (int drawn = scale; drawn > 1; --drawn) {
+    const QImage sharp = ReadPictureFile(ScaledFileName(name, drawn));
+    if (!sharp.isNull() && SamePicture(picture, sharp)) return BitmapFromImage(AtScale(sharp, shown, scale));
   }
-  // Given an image of its size and format, the reader decodes into it: pixels
-  // the file skips with a run-length code take colour 0 instead of stale memory.
-  QImage image(claimed, reader.imageFormat());
-  if (image.isNull()) return Bitmap();
-  image.fill(0);
-  if (!reader.read(&image) || image.isNull()) return Bitmap();
-  image = image.convertToFormat(QImage::Format_RGB32)
-              .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return BitmapFromImage(image);
+  return BitmapFromImage(AtScale(picture, shown, scale));
 }
 
 bool Bitmap::IsNull() const { return !m_data || m_data->image.isNull(); }
 
 Size Bitmap::GetSize() const {
   if (IsNull()) return {};
-  return Size{m_data->image.width(), m_data->image.height()};
+  const QSizeF size = m_data->image.deviceIndependentSize();
+  return Size{qRound(size.width()), qRound(size.height())};
 }
 
 unsigned Bitmap::PixelAt(int x, int y) const {
-  if (IsNull() || !m_data->image.valid(x, y)) return 0;
-  return m_data->image.pixel(x, y) & 0xFFFFFFu;
+  if (IsNull()) return 0;
+  const qreal scale = m_data->image.devicePixelRatio();
+  const QPoint at(int(x * scale), int(y * scale));
+  if (x < 0 || y < 0 || !m_data->image.valid(at)) return 0;
+  return m_data->image.pixel(at) & 0xFFFFFFu;
+}
+
+int ArtScale() {
+  const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  // A hair over a whole ratio, as rounding leaves it, is still that ratio.
+  return std::clamp(static_cast<int>(std::ceil(ratio - 0.01)), 1, kMostArtScale);
 }
 
 }  // namespace platform

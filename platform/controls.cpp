@@ -104,11 +104,14 @@ void InstallAccessibleFactory() {
 }  // namespace
 
 QImage& Canvas::Pixels() {
-  if (m_pixels.isNull() || m_pixels.size() != m_size) {
-    if (m_base.size() == m_size) {
+  const int scale = ArtScale();
+  const QSize device = m_size * scale;
+  if (m_pixels.isNull() || m_pixels.size() != device) {
+    if (m_base.size() == device && m_base.devicePixelRatio() == scale) {
       m_pixels = m_base;
     } else {
-      m_pixels = QImage(m_size, QImage::Format_RGB32);
+      m_pixels = QImage(device, QImage::Format_RGB32);
+      m_pixels.setDevicePixelRatio(scale);
       m_pixels.fill(m_background);
       if (!m_base.isNull()) QPainter(&m_pixels).drawImage(QPoint(0, 0), m_base);
     }
@@ -120,13 +123,14 @@ QImage& Canvas::Pixels() {
 }
 
 bool Canvas::Cover(const QImage& picture) {
-  if (picture.format() != QImage::Format_RGB32 || picture.width() > m_size.width() ||
-      picture.height() > m_size.height()) {
+  const QSizeF size = picture.deviceIndependentSize();
+  if (picture.format() != QImage::Format_RGB32 || picture.devicePixelRatio() != ArtScale() ||
+      size.width() > m_size.width() || size.height() > m_size.height()) {
     return false;
   }
   // Only a picture of the whole area hides what was drawn before.
   const bool fresh = m_pixels.isNull() && m_base.isNull();
-  if (picture.size() != m_size && !fresh) return false;
+  if (size != QSizeF(m_size) && !fresh) return false;
   m_pixels = QImage();
   m_base = picture;
   return true;
@@ -173,8 +177,9 @@ void ClientArea::paintEvent(QPaintEvent*) {
     if (afterFirstPaint) QMetaObject::invokeMethod(this, afterFirstPaint, Qt::QueuedConnection);
   }
   QPainter painter(this);
-  // Whole-pixel scaling on dense screens keeps the art sharp.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // The art is drawn for a whole scale at least the screen's: shown as it is
+  // there, and scaled down smoothly on a screen of 125 % or 150 %.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   m_canvas.PaintOn(painter);
 }
 
@@ -240,13 +245,10 @@ void StaticControl::SetImage(const Bitmap& bitmap) {
 
 void StaticControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const bool hasImage = !m_bitmap.IsNull();
   if (m_brush && (hasImage || !m_blackFrame)) painter.fillRect(rect(), ToQColor(*m_brush));
-  if (hasImage) {
-    const QImage& image = *ImageOf(m_bitmap);
-    painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
-  }
+  if (hasImage) painter.drawImage(QPoint(0, 0), *ImageOf(m_bitmap));
   if (m_blackFrame) {
     // Filled, not stroked: a stroked one-pixel line lands half a pixel off on
     // a screen with two device pixels to each window pixel.

@@ -947,15 +947,17 @@ void PaintContext::DrawBitmap(int bitmapId, Rect dest) { DrawBitmap(Bitmap::From
 void PaintContext::DrawBitmap(const Bitmap& bitmap, Rect dest) {
   const QImage* image = ImageOf(bitmap);
   if (!image || image->isNull()) return;
+  const Size size = bitmap.GetSize();
   // A picture drawn whole at the corner is shown as it is, with no copy.
-  if (dest.x == 0 && dest.y == 0 && dest.width >= image->width() && dest.height >= image->height() &&
-      m_surface.Cover(*image)) {
+  if (dest.x == 0 && dest.y == 0 && dest.width >= size.width && dest.height >= size.height && m_surface.Cover(*image)) {
     return;
   }
   QPainter painter(&m_surface.Pixels());
-  const int width = std::min(dest.width, image->width());
-  const int height = std::min(dest.height, image->height());
-  painter.drawImage(QPoint(dest.x, dest.y), *image, QRect(0, 0, width, height));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const int width = std::min(dest.width, size.width);
+  const int height = std::min(dest.height, size.height);
+  const qreal scale = image->devicePixelRatio();
+  painter.drawImage(QRectF(dest.x, dest.y, width, height), *image, QRectF(0, 0, width * scale, height * scale));
 }
 
 void PaintContext::FillRect(Rect area, Color color) {

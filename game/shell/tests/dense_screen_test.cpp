@@ -1,8 +1,12 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QResource>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -15,12 +19,14 @@
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 #include "platform/qt_bridge.h"
+#include "platform/resource_pixels.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 
-// Run with QT_SCALE_FACTOR=2 (set by CTest): two device pixels to each of the
-// windows' pixels. The windows keep their layout, and every pixel of the art
-// becomes a clean 2 x 2 block of its own colour, never a blend of neighbours.
+// Run with QT_SCALE_FACTOR=2 or 1.5 (set by CTest): the windows keep their
+// layout in window pixels, and their pictures show the art drawn for two
+// device pixels to each window pixel: as it is at 2, scaled down smoothly at
+// 1.5; never the plain art blown up.
 
 using namespace game;
 using testsupport::Client;
@@ -28,30 +34,64 @@ using testsupport::Control;
 
 namespace {
 
+qreal Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+
 // What the window shows, in device pixels.
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// Pixels of `shown` (device pixels, at twice the size) that are not a 2 x 2
-// block of the art's colour, over the art's area at `origin` (window pixels);
-// areas under controls are left out by `skip`.
-int BlurredPixels(const QImage& shown, const QImage& art, QPoint origin, const std::function<bool(QPoint)>& skip) {
-  int wrong = 0;
-  for (int y = 0; y < art.height(); ++y) {
-    for (int x = 0; x < art.width(); ++x) {
-      const QPoint at = origin + QPoint(x, y);
-      if (skip(at)) continue;
-      const QRgb expected = art.pixel(x, y) | 0xFF000000u;
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-          if ((shown.pixel(2 * at.x() + dx, 2 * at.y() + dy) | 0xFF000000u) != expected) ++wrong;
-        }
-      }
-    }
-  }
-  return wrong;
+// The art generator's pictures, read as files: the plain one and the one
+// drawn at twice the size.
+QImage PlainArt(int id) {
+  const QResource resource(QStringLiteral(":/pixels/%1.rgb32").arg(id));
+  return platform::DecodeResourcePixels(resource.data(), resource.size()).copy();
+}
+QImage SharpArt(int id) {
+  return QImage(QStringLiteral(":/pixels/%1@2x.png").arg(id), "png").convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Art(int id) { return platform::ImageOf(platform::Bitmap::FromResource(id))->copy(); }
+// How far what the window shows over window pixels `area` lies from `art`
+// (any size, drawn over the area): the share of device pixels off by more
+// than a rounding. Device pixels whose window pixel `skip` names are left out.
+double Compare(const QImage& shown, QRect area, const QImage& art, const std::function<bool(QPoint)>& skip) {
+  const qreal scale = Scale();
+  // The art as a painter shows it over the area, smoothly scaled, on the
+  // same device pixels.
+  QImage expected(shown.size(), QImage::Format_RGB32);
+  expected.setDevicePixelRatio(scale);
+  {
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(area), art);
+  }
+  // The device pixels wholly inside the area.
+  const QRect device(QPoint(int(std::ceil(area.left() * scale)), int(std::ceil(area.top() * scale))),
+                     QPoint(int((area.right() + 1) * scale) - 1, int((area.bottom() + 1) * scale) - 1));
+  qint64 off = 0;
+  qint64 total = 0;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    for (int x = device.left(); x <= device.right(); ++x) {
+      if (skip(QPoint(int(x / scale), int(y / scale)))) continue;
+      const QRgb a = shown.pixel(x, y);
+      const QRgb b = expected.pixel(x, y);
+      const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+      if (d > 3 * 2) ++off;
+      ++total;
+    }
+  }
+  return total == 0 ? 1.0 : double(off) / double(total);
+}
+
+// Whether `shown` has the sharp art over `area`, and not the plain art blown up.
+void ExpectSharpArt(
+    const QImage& shown, QRect area, int id, QRect part,
+    const std::function<bool(QPoint)>& skip = [](QPoint) { return false; }) {
+  const double sharp = Compare(shown, area, SharpArt(id).copy(QRect(part.topLeft() * 2, part.size() * 2)), skip);
+  const double blownUp = Compare(shown, area, PlainArt(id).copy(part), skip);
+  // Device pixel for device pixel the sharp art as the painter draws it;
+  // the plain art scaled up would show otherwise.
+  QCOMPARE(sharp, 0.0);
+  QVERIFY2(blownUp > 0.05, qPrintable(QString::number(blownUp)));
+}
 
 // Whether `at` lies on the outermost pixels of `rect`, where a frame is drawn.
 bool OnEdgeOf(const QRect& rect, QPoint at) { return rect.contains(at) && !rect.adjusted(1, 1, -1, -1).contains(at); }
@@ -66,7 +106,7 @@ class DenseScreenTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(qgetenv("QT_SCALE_FACTOR") == "2", "run through CTest, which sets QT_SCALE_FACTOR=2");
+    QVERIFY2(Scale() == 2 || Scale() == 1.5, "run through CTest, which sets QT_SCALE_FACTOR to 2 or 1.5");
   }
 
   void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
@@ -95,17 +135,20 @@ class DenseScreenTest : public QObject {
     });
     dialog.DoModal();
 
-    QCOMPARE(ratio, 2.0);
+    QCOMPARE(ratio, Scale());
     QCOMPARE(client, QSize(621, 440));  // 414 x 271 dialog units
     QCOMPARE(misplaced, QStringList());
-    QCOMPARE(shown.size(), QSize(2 * 621, 2 * 440));
+    QCOMPARE(shown.size(), (QSizeF(621, 440) * Scale()).toSize());
     // The title art above the leader board, where nothing but the start
-    // area's frame lies over it; the frame itself is black, pixel for pixel.
-    const QImage title = Art(IDB_TITLE).copy(0, 0, 620, 240);
-    QCOMPARE(BlurredPixels(shown, title, QPoint(0, 0), [&](QPoint at) { return OnEdgeOf(start, at); }), 0);
-    QImage black(title.size(), QImage::Format_RGB32);
-    black.fill(Qt::black);
-    QCOMPARE(BlurredPixels(shown, black, QPoint(0, 0), [&](QPoint at) { return !OnEdgeOf(start, at); }), 0);
+    // area's frame lies over it.
+    const QRect title(0, 0, 620, 240);
+    ExpectSharpArt(shown, title, IDB_TITLE, title, [&](QPoint at) { return OnEdgeOf(start, at); });
+    if (Scale() == 2) {
+      // The frame itself is black, device pixel for device pixel.
+      QImage black(title.size(), QImage::Format_RGB32);
+      black.fill(Qt::black);
+      QCOMPARE(Compare(shown, title, black, [&](QPoint at) { return !OnEdgeOf(start, at); }), 0.0);
+    }
   }
 
   void boardCardsAndFrameStaySharp() {
@@ -126,9 +169,33 @@ class DenseScreenTest : public QObject {
 
     QCOMPARE(back.size(), QSize(125, 125));
     // A card back is a picture control of its own; the side bar is painted.
-    QCOMPARE(BlurredPixels(shown, Art(IDB_CARD_BACK), back.topLeft(), [](QPoint) { return false; }), 0);
-    QCOMPARE(BlurredPixels(shown, Art(IDB_SIDE_BAR).copy(0, 0, 60, 370), QPoint(0, 0), [](QPoint) { return false; }),
-             0);
+    ExpectSharpArt(shown, back, IDB_CARD_BACK, QRect(0, 0, 125, 125));
+    ExpectSharpArt(shown, QRect(0, 0, 60, 370), IDB_SIDE_BAR, QRect(0, 0, 60, 370));
+  }
+
+  // A card picture's drawing for the screen's scale lies beside it; one that
+  // is some other picture (the plain file replaced, the old drawing left) is
+  // passed over for the plain file.
+  void cardPictureTakesItsSharpDrawingOnlyWhenItIsTheSamePicture() {
+    QTemporaryDir folder;
+    QImage plain(125, 125, QImage::Format_RGB32);
+    plain.fill(QColor(200, 40, 40));
+    QImage sharp(250, 250, QImage::Format_RGB32);
+    sharp.fill(QColor(200, 40, 40));
+    sharp.setPixelColor(1, 1, Qt::white);  // a detail only the sharp drawing has
+    QImage other(250, 250, QImage::Format_RGB32);
+    other.fill(QColor(30, 30, 200));
+    QVERIFY(plain.save(folder.filePath("Pic1.bmp"), "BMP") && sharp.save(folder.filePath("Pic1@2x.bmp"), "BMP"));
+    QVERIFY(plain.save(folder.filePath("Pic2.bmp"), "BMP") && other.save(folder.filePath("Pic2@2x.bmp"), "BMP"));
+
+    const platform::Bitmap same = platform::Bitmap::FromFile(folder.filePath("Pic1.bmp").toStdString(), 125, 125);
+    const platform::Bitmap replaced = platform::Bitmap::FromFile(folder.filePath("Pic2.bmp").toStdString(), 125, 125);
+    for (const platform::Bitmap* card : {&same, &replaced}) {
+      QCOMPARE(card->GetSize().width, 125);
+      QCOMPARE(platform::ImageOf(*card)->size(), QSize(250, 250));
+      QCOMPARE(card->PixelAt(60, 60), 0xC82828u);
+    }
+    QCOMPARE(platform::ImageOf(same)->pixel(1, 1), qRgb(255, 255, 255));
   }
 
   void bannerPicturesStaySharp_data() {
@@ -148,11 +215,10 @@ class DenseScreenTest : public QObject {
       shown = Grab(Client(*banner));
     });
     banner->DoModal();
-    QCOMPARE(client * 2, shown.size());
-    const QImage art = Art(bitmap);
-    const QImage visible =
-        art.copy(0, 0, std::min(art.width(), client.width()), std::min(art.height(), client.height()));
-    QCOMPARE(BlurredPixels(shown, visible, QPoint(0, 0), [](QPoint) { return false; }), 0);
+    QCOMPARE((QSizeF(client) * Scale()).toSize(), shown.size());
+    const QSize art = PlainArt(bitmap).size();
+    const QRect visible(0, 0, std::min(art.width(), client.width()), std::min(art.height(), client.height()));
+    ExpectSharpArt(shown, visible, bitmap, visible);
   }
 };
 
