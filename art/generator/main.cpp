@@ -24,6 +24,10 @@ namespace {
 const int iconSizes[] = {16, 32, 48, 64, 128, 256};
 // Besides the plain art, drawn again at these scales ("ID@2x", "Pic1@2x").
 const int artScales[] = {2, 3};
+// The card pictures stop at 2x: their subject is a glyph of about 100 pixels,
+// so a 3x drawing is mostly that glyph enlarged, at twice the size of the 2x
+// files, and the game shows the 2x drawing just as well on a 300 % screen.
+const int cardScales[] = {2};
 
 struct Options {
   QString artDir;
@@ -136,7 +140,7 @@ void run(const Options& options) {
   };
   const auto cards = drawCards(fonts);
   writeCards(cards, "");
-  for (int scale : artScales) {
+  for (int scale : cardScales) {
     const RenderScale rendering(scale);
     writeCards(drawCards(fonts), QString("@%1x").arg(scale));
   }

@@ -26,6 +26,7 @@ const QString dataDir = QStringLiteral(BRINDLE_TEST_DATA_DIR);
 const int bitmapIds[] = {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 155, 156,
                          157, 158, 159, 160, 161, 176, 181, 182, 187, 310, 311, 321, 323};
 const int artScales[] = {2, 3};
+const int cardScales[] = {2};
 
 QByteArray readAll(const QString& path) {
   QFile file(path);
@@ -367,6 +368,8 @@ void ArtTest::sharpArtIsThePictureDrawnFiner_data() {
       QTest::addRow("%d@%dx", id, scale) << artDir + QString("/bitmaps/%1.bmp").arg(id)
                                          << artDir + QString("/pixels/%1@%2x.png").arg(id).arg(scale) << scale
                                          << (id >= 148 && id <= 156 ? clocksBut(id) : QStringList());
+  }
+  for (int scale : cardScales) {
     for (int level = 1; level <= 4; ++level)
       for (int pic : {1, 10, 18}) {
         const QString folder = dataDir + QString("/images/Level%1/").arg(level);
