@@ -7,7 +7,8 @@ synthetic mouse and key input, and checks from grabs of the screen that each
 window is what the screen shows at its place while it is open. A window drawn
 from the game's art must match that art on screen; any other window must
 change what the screen showed at its place before it opened. A window stacked
-under another fails either check.
+under another fails either check. On X11 the game also runs on screens scaled
+by 200 % and 150 % (dense_screens.py).
 
 Usage: desktop_suite.py BUILD_DIR [--shots FOLDER]
 """
@@ -27,6 +28,7 @@ from desktop_kit import (ABOUT_SIZE, BOARD_SIZE, CARD, CLEARED_SIZE, COMPLETED_S
                          LEVEL_SIZE, MAIN_SIZE, NAME_ENTRY_SIZE, NEW_FOLDER_SIZE, RING, Desktop, Failure,
                          Picture, likeness, px, py, slot_x, slot_y, stop, wait_for, write_store, IDB_ABOUT, IDB_BAD_LUCK,
                          IDB_COMPLETED, IDB_GAME_OVER, IDB_LEVEL_BANNER, IDB_TITLE, IDB_WELL_DONE)
+from dense_screens import DenseScreens
 
 # ---------------------------------------------------------------- the checks
 
@@ -1027,7 +1029,7 @@ def main():
     parser.add_argument("--shots", help="keep a grab of the screen for each window checked")
     parser.add_argument("--desktop", action="append", choices=sorted(DESKTOPS),
                         help="the desktops to run on (repeat; x11 when none is named)")
-    parser.add_argument("--only", choices=["store", "installer", "keyboard", "ear", "game", "session"], help="run one part")
+    parser.add_argument("--only", choices=["store", "installer", "keyboard", "ear", "game", "session", "scales"], help="run one part")
     parser.add_argument("--whole-game-by-ear", action="store_true",
                         help="the screen-reader part plays all twenty boards, not the first alone")
     arguments = parser.parse_args()
@@ -1040,7 +1042,7 @@ def main():
         if name == "x11":
             parts = (("store", suite.run_held_store), ("installer", suite.run_installer),
                      ("keyboard", suite.run_keyboard), ("ear", suite.run_by_ear), ("game", suite.run_game),
-                     ("session", suite.run_session_end))
+                     ("session", suite.run_session_end), ("scales", DenseScreens(suite).run))
         else:
             parts = (("game", lambda: suite.run_game(by_keys=True, sample=name != WHOLE_GAME_ON)),
                      ("session", suite.run_session_end))
