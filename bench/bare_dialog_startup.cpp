@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt dialog programs: one empty dialog, of the size given (width
 // and height in pixels, by default the game's main window's), open until it is
 // closed; given a text as well, the dialog shows it in one label, the least a

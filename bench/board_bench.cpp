@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click on a card until its face is painted, and a clock tick with its
 // repaint, measured inside a running board window (offscreen platform, clock
 // sped up so the preview and pauses cost nothing).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying with CopyFolder, side by side with cp -r of the same tree to the
 // same disk: the installation medium, 2,000 files of 1 KiB in 20 folders,
 // 2,000 files of 100 bytes in one folder, and a larger made-up tree where the

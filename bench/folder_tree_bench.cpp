@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Expanding, then collapsing, a folder with many subfolders: the folder tree's
 // own work over a window-less tree control, and the whole path through the
 // installer's window, the view's layout and painting included (offscreen, or

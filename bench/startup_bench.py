@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game's start as a player starts it, beside an empty dialog of the same size.
 
 The game is installed as the installer installs it (the medium's Data folder

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One test executable per unit. Pure-code units use GoogleTest; widget units
 # use Qt Test and run on the offscreen platform, set here and nowhere else.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any file as a card picture: a null bitmap or one of the card's size, and
 // never a crash, a hang or unbounded memory on the way.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseDecimal against the C library's strtol, clamped to 32 bits, and
 // FormatDecimal read back.
 

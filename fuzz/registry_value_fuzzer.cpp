@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A value of any type, key path, name and bytes goes into the store and comes
 // back: what was written is read back exactly, and reading it as text never
 // goes past its data. Input: [type][key length][key][name length][name][data].

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any file at the store's path: reads either succeed or fail, and a store that
 // fails a read must refuse every write and keep its bytes exactly.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "installer/new_folder_dialog.h"
 
 #include "installer/resources/installer_resources.h"

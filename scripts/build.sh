@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds with a preset of CMakePresets.json ($BRINDLE_PRESET,
 # "default": programs, tests and benchmarks in build/), into the preset's folder
 # or $BRINDLE_BUILD_DIR. Extra arguments go to cmake.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ (or
 # $BRINDLE_FUZZ_BUILD_DIR) and runs each for $BRINDLE_FUZZ_SECONDS (60) seconds.
 # Each first replays its kept corpus, fuzz/corpus/<target>, as regression

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ (or $BRINDLE_ASAN_BUILD_DIR) and runs them all. Any finding fails
 # the run: undefined behaviour halts, and a leak fails the test that made it.

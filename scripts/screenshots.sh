@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's pictures from the real programs, under a private X server
 # and a private store: docs/main-window.png, docs/board.png, docs/installer.png, docs/art.png.
 # Run after a build (scripts/build.sh).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package that building, running and testing Brindle needs.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
@@ -19,7 +22,7 @@ packages=(
   mutter libmutter-11-dev pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-plugins-base
   gir1.2-gstreamer-1.0
   orca speech-dispatcher dconf-gsettings-backend dconf-service procps
-  dpkg-dev file lintian appstream
+  dpkg-dev file lintian appstream reuse
 )
 
 missing=()

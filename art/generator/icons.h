@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The game's emblem and the installer's icon, drawn at any size, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // brindle_artgen: draws every bitmap, icon, card picture and sound of the
 // game, its help page and the Qt resource files that embed the fixed art.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks what brindle_artgen wrote: the formats the game's loaders rely on,
 // the geometry the game paints over, and that nothing is missing or blank.
 

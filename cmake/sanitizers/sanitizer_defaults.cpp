@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into every program of a sanitized build, so that the build's own art
 // generator, the tests and a game started by hand all run with the same
 // options; the environment (ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS) still

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game as the Debian package installs it, started from another folder.
 
 Unpacks the package into a temporary root (dpkg -x), as a distribution would

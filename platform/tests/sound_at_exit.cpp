@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program that plays sounds through the real sound module and ends as the
 // programs do, by returning from its first window: the sound system plays
 // through the application object, and the process must still end with

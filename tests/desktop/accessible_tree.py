@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints what a screen reader finds in one program's windows, read over the
 desktop's accessibility bus: one JSON list of windows, each with its items in
 the order a screen reader reaches them (depth first), with role, name, states

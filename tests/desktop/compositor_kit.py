@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the Wayland desktops share: an unprivileged player, a private runtime
 folder and session bus, and programs started as that player.
 

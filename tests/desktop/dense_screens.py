@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game on screens scaled by 200 % and by 150 %, as a player with such a
 screen has it: every picture on screen is the art drawn for that scale (at 150 %
 the art drawn for 200 %, scaled down), never the plain art blown up.

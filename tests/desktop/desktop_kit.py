@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the desktop checks stand on: the programs' sizes, pictures and the
 art they are compared with, the settings store, processes, and an X desktop
 (Xvfb with openbox) to run the programs on.

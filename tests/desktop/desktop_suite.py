@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real programs on a real desktop: an X server with a window manager.
 
 Starts Xvfb and openbox on a free display, runs Brindle2 and BrindleInstall

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A KWin Wayland desktop with the same calls as desktop_kit.Desktop.
 
 KWin runs headless (--virtual) on a 1280x1024 output as the unprivileged

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Synthetic pointer and keyboard input for a KWin Wayland session, through
  * its fake-input protocol (granted to every client when KWin runs with
  * KWIN_WAYLAND_NO_PERMISSION_CHECKS=1).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A Mutter Wayland desktop with the same calls as desktop_kit.Desktop.
 
 Mutter runs headless on a 1280x1024 virtual monitor as the unprivileged

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A Mutter plugin that tells the desktop checks what Mutter manages.
  *
  * Loaded with `mutter --mutter-plugin=/path/to/mutter_probe.so` in place of

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A real screen reader on a desktop, and what a player hears from it.
 
 `ScreenReader(desktop)` starts speech-dispatcher and Orca on a running X

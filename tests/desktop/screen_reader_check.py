@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Shows the screen reader harness at work: starts a desktop, Orca and the real
 game, and prints what Orca says when the main window opens, after Space (a
 game's board and its level banner), after Tab and after Return, then ends the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A headless sway desktop with the same calls as desktop_kit.Desktop.
 
 sway runs on a 1280x1024 headless output as the unprivileged player, on a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A pointer and a keyboard for a wlroots compositor that has no input devices
  * of its own. Says "ready" once it has them, then reads one command a line on
  * stdin and answers "ok" once the compositor has taken the events in (or

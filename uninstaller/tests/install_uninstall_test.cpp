@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An installation made by the installer's window, taken away again by the
 // uninstaller: together they leave the machine as it was, but for the
 // player's own files and, when asked, the leader board.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copies a folder's contents with CopyFolder, to time it against cp -r:
 //   brindle_copy_tree <source> <destination>
 #include <cstdio>
