@@ -26,10 +26,10 @@
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 
-// Run with QT_SCALE_FACTOR=2 or 1.5 (set by CTest): the windows keep their
-// layout in window pixels, and their pictures show the art drawn for two
-// device pixels to each window pixel: as it is at 2, scaled down smoothly at
-// 1.5; never the plain art blown up.
+// Run with QT_SCALE_FACTOR at 1.25, 1.5, 2 or 3 (set by CTest): the windows
+// keep their layout in window pixels, and their pictures show the art drawn
+// for three device pixels to each window pixel at 3, else for two: as it is at
+// 2 and 3, scaled down smoothly at 1.25 and 1.5; never the plain art blown up.
 
 using namespace game;
 using testsupport::Client;
@@ -38,18 +38,21 @@ using testsupport::Control;
 namespace {
 
 qreal Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+// The scale the art on screen was drawn for.
+int Drawn() { return Scale() > 2 ? 3 : 2; }
 
 // What the window shows, in device pixels.
 QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The art generator's pictures, read as files: the plain one and the one
-// drawn at twice the size.
+// drawn for the screen.
 QImage PlainArt(int id) {
   const QResource resource(QStringLiteral(":/pixels/%1.rgb32").arg(id));
   return platform::DecodeResourcePixels(resource.data(), resource.size()).copy();
 }
 QImage SharpArt(int id) {
-  return QImage(QStringLiteral(":/pixels/%1@2x.png").arg(id), "png").convertToFormat(QImage::Format_RGB32);
+  return QImage(QStringLiteral(":/pixels/%1@%2x.png").arg(id).arg(Drawn()), "png")
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 // How far what the window shows over window pixels `area` lies from `art`
@@ -88,7 +91,8 @@ double Compare(const QImage& shown, QRect area, const QImage& art, const std::fu
 void ExpectSharpArt(
     const QImage& shown, QRect area, int id, QRect part,
     const std::function<bool(QPoint)>& skip = [](QPoint) { return false; }) {
-  const double sharp = Compare(shown, area, SharpArt(id).copy(QRect(part.topLeft() * 2, part.size() * 2)), skip);
+  const double sharp =
+      Compare(shown, area, SharpArt(id).copy(QRect(part.topLeft() * Drawn(), part.size() * Drawn())), skip);
   const double blownUp = Compare(shown, area, PlainArt(id).copy(part), skip);
   // Device pixel for device pixel the sharp art as the painter draws it;
   // the plain art scaled up would show otherwise.
@@ -109,7 +113,8 @@ class DenseScreenTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(Scale() == 2 || Scale() == 1.5, "run through CTest, which sets QT_SCALE_FACTOR to 2 or 1.5");
+    QVERIFY2(QList<qreal>({1.25, 1.5, 2, 3}).contains(Scale()),
+             "run through CTest, which sets QT_SCALE_FACTOR to 1.25, 1.5, 2 or 3");
   }
 
   void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
@@ -176,9 +181,9 @@ class DenseScreenTest : public QObject {
     ExpectSharpArt(shown, QRect(0, 0, 60, 370), IDB_SIDE_BAR, QRect(0, 0, 60, 370));
   }
 
-  // A card picture's drawing for the screen's scale lies beside it; one that
-  // is some other picture (the plain file replaced, the old drawing left) is
-  // passed over for the plain file.
+  // A card picture's drawing at twice the size lies beside it, for any dense
+  // screen; one that is some other picture (the plain file replaced, the old
+  // drawing left) is passed over for the plain file.
   void cardPictureTakesItsSharpDrawingOnlyWhenItIsTheSamePicture() {
     QTemporaryDir folder;
     QImage plain(125, 125, QImage::Format_RGB32);
@@ -195,10 +200,12 @@ class DenseScreenTest : public QObject {
     const platform::Bitmap replaced = platform::Bitmap::FromFile(folder.filePath("Pic2.bmp").toStdString(), 125, 125);
     for (const platform::Bitmap* card : {&same, &replaced}) {
       QCOMPARE(card->GetSize().width, 125);
-      QCOMPARE(platform::ImageOf(*card)->size(), QSize(250, 250));
+      QCOMPARE(platform::ImageOf(*card)->size(), QSize(125, 125) * Drawn());
       QCOMPARE(card->PixelAt(60, 60), 0xC82828u);
     }
-    QCOMPARE(platform::ImageOf(same)->pixel(1, 1), qRgb(255, 255, 255));
+    // The detail is there (at 3, scaled from the drawing at 2), and not on the replaced one.
+    QVERIFY(platform::ImageOf(same)->pixel(1, 1) != platform::ImageOf(replaced)->pixel(1, 1));
+    if (Drawn() == 2) QCOMPARE(platform::ImageOf(same)->pixel(1, 1), qRgb(255, 255, 255));
   }
 
   void bannerPicturesStaySharp_data() {
