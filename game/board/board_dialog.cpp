@@ -27,7 +27,6 @@ using namespace game;
 namespace {
 
 constexpr int kClockTimer = 1;
-constexpr int kCardSize = 125;
 constexpr platform::Color kStatusText = platform::RGB(44, 156, 65);
 constexpr platform::Color kBackground = platform::RGB(0, 0, 0);
 constexpr platform::Rect kClockPlace{16, 388, 39, 40};
@@ -171,7 +170,7 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
     if (std::count(effects.begin(), effects.end(), Effect{Action::PlaySound, 0, kMismatchSound}) > 0) {
       Announce("No match");
     } else if (rules.score > scoreBefore) {
-      Announce("Pair of " + Plural(FaceSubject(card % kPairs)) + ". Score " + std::to_string(scoreBefore + 10));
+      Announce("Pair of " + Plural(FaceSubject(card % kPairs)) + ". Score " + std::to_string(scoreBefore + kPairPoints));
     }
   }
   Apply(Effects(rest, effects.end()));

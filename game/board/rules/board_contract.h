@@ -14,7 +14,6 @@ struct BoardSetup {
   int score = 0;
   int lives = 0;
   int highScore = 0;
-  bool quitRequested = false;
   // Taking one's time: the clock never runs out, the preview lasts until the
   // player ends it, a wrong pair stays up until the next key, and a cleared
   // board scores its pairs only.

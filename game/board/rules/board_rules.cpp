@@ -11,7 +11,6 @@ namespace board {
 
 namespace {
 
-constexpr int kCardSize = 125;
 constexpr Point kFirstPlace{60, 0};
 constexpr int kRows = kCards / kColumns;
 
@@ -61,17 +60,17 @@ RandomSource& DefaultRandom() {
 std::vector<int> ClockFaces(int ticks, int timeFactor) {
   std::vector<int> faces;
   for (int eighth = 1; eighth <= 7; ++eighth) {
-    if (ticks == 5 * eighth * timeFactor) faces.push_back(148 + eighth);
+    if (ticks == kTicksPerEighth * eighth * timeFactor) faces.push_back(kClockFull + eighth);
   }
-  if (ticks > 40 * timeFactor) faces.push_back(156);
+  if (ticks > kWarningTicks * timeFactor) faces.push_back(kClockWarning);
   return faces;
 }
 
 int ClockDial(int ticks, int timeFactor) {
-  if (ticks > 40 * timeFactor) return 156;
-  int dial = 148;
+  if (ticks > kWarningTicks * timeFactor) return kClockWarning;
+  int dial = kClockFull;
   for (int eighth = 1; eighth <= 7; ++eighth) {
-    if (ticks >= 5 * eighth * timeFactor) dial = 148 + eighth;
+    if (ticks >= kTicksPerEighth * eighth * timeFactor) dial = kClockFull + eighth;
   }
   return dial;
 }
@@ -86,7 +85,6 @@ void BoardRules::Prepare(const BoardSetup& setup) {
   score = setup.score;
   lives = setup.lives;
   highScore = setup.highScore;
-  quitRequested = setup.quitRequested;
   relaxed = setup.relaxed;
 }
 
@@ -155,7 +153,7 @@ Effects BoardRules::CardClicked(int card) {
   if (cardsUp != 2) return effects;
 
   if (faceUp[(card + kPairs) % kCards]) {
-    score += 10;
+    score += kPairPoints;
     effects.push_back({Action::PushBoxes});
   } else {
     effects.push_back({Action::PlaySound, 0, kMismatchSound});
@@ -211,7 +209,7 @@ Effects BoardRules::TurnBackWrongPair() {
   return effects;
 }
 
-int BoardRules::TimeBonus() const { return relaxed ? 0 : 160 - ticks; }
+int BoardRules::TimeBonus() const { return relaxed ? 0 : kTimeBonusBase - ticks; }
 
 Effects BoardRules::Tick() {
   Effects effects;

@@ -90,6 +90,21 @@ struct FramePaint {
   friend bool operator==(FramePaint, FramePaint) = default;
 };
 
+// The clock's bitmaps: the full dial, then one for each eighth of the time
+// used (kClockFull + 1 to + 7), and the warning dial for the last stretch.
+inline constexpr int kClockFull = 148;
+inline constexpr int kClockWarning = 156;
+// With a time factor T: an eighth of the dial every 5T ticks, the warning past
+// 40T, the time out at 45T.
+inline constexpr int kTicksPerEighth = 5;
+inline constexpr int kWarningTicks = 40;
+inline constexpr int kTicksAllowed = 45;
+// A pair found scores this much; a cleared board adds this less the ticks used.
+inline constexpr int kPairPoints = 10;
+inline constexpr int kTimeBonusBase = 160;
+// A card's side, in window pixels.
+inline constexpr int kCardSize = 125;
+
 // The clock bitmaps a paint draws at `ticks`, in drawing order: 149 to 155 at
 // 5T to 35T, 156 once past 40T.
 std::vector<int> ClockFaces(int ticks, int timeFactor);
@@ -125,7 +140,7 @@ class BoardRules {
   // The bonus a cleared board adds for the time left; none when relaxed.
   int TimeBonus() const;
   // The clock's ticks (tenths of a second) before the time runs out.
-  int TicksAllowed() const { return 45 * timeFactor; }
+  int TicksAllowed() const { return kTicksAllowed * timeFactor; }
   // First step of the leader-board update.
   void EnterLeaderBoardUpdate();
 

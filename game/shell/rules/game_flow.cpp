@@ -66,8 +66,7 @@ Step GameFlow::RunBoard(int level, int stage, std::string_view sound) {
   m_level = level;
   m_stage = stage;
   const BoardSetup board{level,       stage,       PreviewMs(stage), TimeFactor(level, stage, m_difficulty),
-                         m_gameScore, m_gameLives, m_gameHighScore,  false,
-                         m_relaxed};
+                         m_gameScore, m_gameLives, m_gameHighScore,  m_relaxed};
   m_step = Step{State::Board, sound, board};
   return m_step;
 }

@@ -44,7 +44,6 @@ class GameFlow {
   Step LeaderBoardReloaded();
 
   const Step& step() const { return m_step; }
-  int gameHighScore() const { return m_gameHighScore; }
   int gameLives() const { return m_gameLives; }
   int gameScore() const { return m_gameScore; }
   bool gameOver() const { return m_gameOver; }

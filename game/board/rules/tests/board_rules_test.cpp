@@ -113,12 +113,10 @@ TEST(BoardOpenTest, ResetsDealAndOutcomeKeepsCarriedValuesAndSeedsWithTheTime) {
 TEST(BoardContractTest, PrepareTakesEachInputUnderItsOwnName) {
   ScriptedRandom random;
   BoardRules rules(random);
-  rules.quitRequested = true;
-  rules.Prepare(BoardSetup{2, 3, 3000, 4, 30, 2, 70, false});
+  rules.Prepare(BoardSetup{2, 3, 3000, 4, 30, 2, 70});
   EXPECT_EQ((std::array{rules.level, rules.stage, rules.previewMs, rules.timeFactor, rules.score, rules.lives,
                         rules.highScore}),
             (std::array{2, 3, 3000, 4, 30, 2, 70}));
-  EXPECT_FALSE(rules.quitRequested);
 }
 
 struct FixedSetCase {
@@ -565,7 +563,7 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
   const OutcomeCase& c = GetParam();
   SequenceRandom random;
   BoardRules rules(random);
-  rules.Prepare(BoardSetup{c.level, c.stage, 4000, 1, 30, c.lives, 70, false});
+  rules.Prepare(BoardSetup{c.level, c.stage, 4000, 1, 30, c.lives, 70});
   rules.Open();
 
   int closes = 0;

@@ -93,7 +93,6 @@ TEST(GameFlowTest, ClearingEveryBoardPlaysTheTwentyBoardsInOrderAndCompletes) {
     SCOPED_TRACE(Position(board));
     EXPECT_EQ(board.previewMs, std::vector<int>({4000, 4000, 3000, 3000, 2000})[board.stage - 1]);
     EXPECT_EQ(board.timeFactor, board.level == 1 || board.stage == 1 ? 3 : 2);
-    EXPECT_FALSE(board.quitRequested);
   }
   EXPECT_FALSE(flow.gameOver()) << "the last board's quitRequested does not make it a quit";
   EXPECT_EQ(flow.gameScore(), 200);
@@ -103,11 +102,11 @@ TEST(GameFlowTest, ClearingEveryBoardPlaysTheTwentyBoardsInOrderAndCompletes) {
 TEST(GameFlowTest, EachGameStartsFromTheLeaderTopWithThreeLivesAndNoScore) {
   GameFlow flow;
   const Game first = Play(flow, 777, 3, ClearedUntil("1.3", {true, false, false, 999, 1, 999}));
-  EXPECT_EQ(first.boards.front(), (BoardSetup{1, 1, 4000, 3, 0, 3, 777, false}));
-  EXPECT_EQ(first.boards[1], (BoardSetup{1, 2, 4000, 3, 10, 3, 777, false}));
+  EXPECT_EQ(first.boards.front(), (BoardSetup{1, 1, 4000, 3, 0, 3, 777}));
+  EXPECT_EQ(first.boards[1], (BoardSetup{1, 2, 4000, 3, 10, 3, 777}));
 
   const Game second = Play(flow, 880, 5, Cleared);
-  EXPECT_EQ(second.boards.front(), (BoardSetup{1, 1, 4000, 5, 0, 3, 880, false}));
+  EXPECT_EQ(second.boards.front(), (BoardSetup{1, 1, 4000, 5, 0, 3, 880}));
   EXPECT_FALSE(flow.gameOver());
 }
 
@@ -123,8 +122,8 @@ TEST(GameFlowTest, TimeOutAndOutcomelessCloseDealTheSameBoardWithTheReportedLive
   GameFlow flow;
   const Game game = Play(flow, 40, 3, board);
   ASSERT_GE(game.boards.size(), 4u);
-  EXPECT_EQ(game.boards[1], (BoardSetup{1, 1, 4000, 3, 30, 2, 40, false}));
-  EXPECT_EQ(game.boards[2], (BoardSetup{1, 1, 4000, 3, 45, 2, 45, false}));
+  EXPECT_EQ(game.boards[1], (BoardSetup{1, 1, 4000, 3, 30, 2, 40}));
+  EXPECT_EQ(game.boards[2], (BoardSetup{1, 1, 4000, 3, 45, 2, 45}));
   EXPECT_EQ(Position(game.boards[3]), "1.2");
   EXPECT_EQ(game.boards[3].lives, 2);
 }
@@ -199,7 +198,7 @@ TEST(GameFlowTest, TransitionsOutOfTurnLeaveTheFlowWhereItIs) {
   EXPECT_EQ(flow.LeaderBoardReloaded().state, State::Idle);
 
   flow.Start(0, 3);
-  EXPECT_EQ(flow.Start(500, 1).board, (BoardSetup{1, 1, 4000, 3, 0, 3, 0, false}));
+  EXPECT_EQ(flow.Start(500, 1).board, (BoardSetup{1, 1, 4000, 3, 0, 3, 0}));
   EXPECT_EQ(flow.BannerClosed().state, State::Board);
 }
 
