@@ -22,5 +22,8 @@ inline constexpr const char* kNameValues[5] = {"Name1", "Name2", "Name3", "Name4
 
 // The entry that lists the installation among the desktop's installed programs.
 inline constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2";
+// Its values: the uninstaller's path, and the name the list shows.
+inline constexpr const char* kUninstallStringValue = "UninstallString";
+inline constexpr const char* kDisplayNameValue = "DisplayName";
 
 }  // namespace common

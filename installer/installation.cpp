@@ -192,8 +192,8 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
     const char* key;
     const char* name;
     const std::string text;
-  } values[] = {{common::kUninstallKey, "UninstallString", folder + install::kUninstallerProgram},
-                {common::kUninstallKey, "DisplayName", install::kProductName},
+  } values[] = {{common::kUninstallKey, common::kUninstallStringValue, folder + install::kUninstallerProgram},
+                {common::kUninstallKey, common::kDisplayNameValue, install::kProductName},
                 {common::kSettingsKey, common::kPathValue, folder},
                 {common::kSettingsKey, common::kDifficultyValue, "3"}};
   for (const auto& value : values) {

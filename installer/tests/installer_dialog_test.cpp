@@ -424,8 +424,8 @@ class InstallerDialogTest : public QObject {
                                        std::string(kSettingsKey) + "|Difficulty=3"}));
     QCOMPARE(Stored(kSettingsKey, "Path"), folder);
     QCOMPARE(Stored(kSettingsKey, "Difficulty"), std::string("3"));
-    QCOMPARE(Stored(kUninstallKey, "UninstallString"), folder + "UninstallBR2");
-    QCOMPARE(Stored(kUninstallKey, "DisplayName"), std::string("Brindle 2"));
+    QCOMPARE(Stored(kUninstallKey, common::kUninstallStringValue), folder + "UninstallBR2");
+    QCOMPARE(Stored(kUninstallKey, common::kDisplayNameValue), std::string("Brindle 2"));
 
     const std::string entryPath = MenuFolder() + "/Brindle2.desktop";
     const std::string entry = ReadFile(entryPath);
@@ -596,7 +596,7 @@ class InstallerDialogTest : public QObject {
     // The store is as it was and nothing this attempt made is left.
     QCOMPARE(Stored(kSettingsKey, "Path"), std::string("/earlier/place/"));
     QCOMPARE(Stored(kSettingsKey, "Difficulty"), std::string("4"));
-    QCOMPARE(Stored(kUninstallKey, "UninstallString"), std::string("<missing>"));
+    QCOMPARE(Stored(kUninstallKey, common::kUninstallStringValue), std::string("<missing>"));
     QVERIFY(!Exists(MenuFolder()));
     if (failure == Failure::CopyFails) {
       QCOMPARE(ReadTree(InstalledAt(Target())),

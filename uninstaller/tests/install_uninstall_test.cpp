@@ -181,7 +181,7 @@ class InstallUninstallTest : public QObject {
     QVERIFY(!Exists(root + "/share/applications/Brindle 2"));
     QCOMPARE(Stored(common::kSettingsKey, "Path"), std::string("<missing>"));
     QCOMPARE(Stored(common::kSettingsKey, "Difficulty"), std::string("<missing>"));
-    QCOMPARE(Stored(common::kUninstallKey, "UninstallString"), std::string("<missing>"));
+    QCOMPARE(Stored(common::kUninstallKey, common::kUninstallStringValue), std::string("<missing>"));
     QCOMPARE(Stored(common::kSettingsKey, "Highscore1"), std::string("700"));
   }
 

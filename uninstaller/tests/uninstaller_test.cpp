@@ -80,8 +80,8 @@ class UninstallerTest : public ::testing::Test {
                                 {ManifestKind::File, "help/main.htm"}},
                                {menu}};
     WriteManifest();
-    Store(common::kUninstallKey, "UninstallString", folder + "UninstallBR2");
-    Store(common::kUninstallKey, "DisplayName", "Brindle 2");
+    Store(common::kUninstallKey, common::kUninstallStringValue, folder + "UninstallBR2");
+    Store(common::kUninstallKey, common::kDisplayNameValue, "Brindle 2");
     Store(common::kSettingsKey, "Path", folder);
     Store(common::kSettingsKey, "Difficulty", "2");
     Store(common::kSettingsKey, "Sound", "0");
@@ -125,7 +125,7 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_EQ(Stored(common::kSettingsKey, "Difficulty"), "<missing>");
   EXPECT_EQ(Stored(common::kSettingsKey, "Sound"), "<missing>");
   EXPECT_EQ(Stored(common::kSettingsKey, "Relaxed"), "<missing>");
-  EXPECT_EQ(Stored(common::kUninstallKey, "UninstallString"), "<missing>");
+  EXPECT_EQ(Stored(common::kUninstallKey, common::kUninstallStringValue), "<missing>");
   EXPECT_EQ(Stored(common::kUninstallKey, "DisplayName"), "<missing>");
   for (const std::string& name : LeaderBoardValues()) {
     EXPECT_EQ(Stored(common::kSettingsKey, name), keep ? "1" : "<missing>") << name;
