@@ -66,16 +66,17 @@ QRect dluInside(double x, double y, double w, double h) {
 bool isYellow(QRgb c) { return qRed(c) > qBlue(c) + 80 && qGreen(c) > qBlue(c) + 50; }
 bool isBlue(QRgb c) { return qBlue(c) > qRed(c) + 50 && qBlue(c) > qGreen(c) + 20; }
 
+// The differences of two colours' channels, added up.
+int channelDifference(QRgb p, QRgb q) {
+  return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+}
+
 // Share of pixels whose colour differs clearly between two images.
 double differingShare(const QImage& a, const QImage& b) {
   int differing = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60)
-        ++differing;
-    }
+    for (int x = 0; x < a.width(); ++x)
+      if (channelDifference(a.pixel(x, y), b.pixel(x, y)) > 60) ++differing;
   return static_cast<double>(differing) / (a.width() * a.height());
 }
 
@@ -83,11 +84,7 @@ double differingShare(const QImage& a, const QImage& b) {
 double meanDifference(const QImage& a, const QImage& b) {
   double sum = 0;
   for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
+    for (int x = 0; x < a.width(); ++x) sum += channelDifference(a.pixel(x, y), b.pixel(x, y));
   return sum / (3.0 * a.width() * a.height());
 }
 
