@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/unprivileged_gtest.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -204,32 +206,39 @@ TEST_F(RegistrySettingsTest, RawValuesRoundTripThroughTheBuffer) {
 struct Refusal {
   const char* name;
   std::function<void(RegistrySettingsTest&)> apply;
-  bool needsUnprivileged;
-  const char* readable;  // what a read still finds, or nullptr
+  bool needsUnprivileged;  // a check of permission bits, which do not bind root
+  const char* readable;    // what a read still finds, or nullptr
 };
 
 class RefusedWriteTest : public RegistrySettingsTest, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedWriteTest, WriteGivesZeroAndChangesNothing) {
-  if (GetParam().needsUnprivileged && geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  GetParam().apply(*this);
-  const std::string bytes = fs::is_regular_file(storePath) ? Slurp(storePath) : std::string();
+  const auto refused = [this] {
+    GetParam().apply(*this);
+    const std::string bytes = fs::is_regular_file(storePath) ? Slurp(storePath) : std::string();
 
-  RegistrySettings another(HKEY_LOCAL_MACHINE);
-  EXPECT_EQ(settings.WriteString(kKey, "Difficulty", "5"), 0);
-  EXPECT_EQ(another.WriteString("Software\\New", "Name1", "x"), 0);
+    RegistrySettings another(HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(settings.WriteString(kKey, "Difficulty", "5"), 0);
+    EXPECT_EQ(another.WriteString("Software\\New", "Name1", "x"), 0);
 
-  std::string text = "default";
-  if (GetParam().readable == nullptr) {
-    EXPECT_EQ(settings.ReadString(kKey, "Difficulty", text), 0);
-    EXPECT_EQ(text, "default");
+    std::string text = "default";
+    if (GetParam().readable == nullptr) {
+      EXPECT_EQ(settings.ReadString(kKey, "Difficulty", text), 0);
+      EXPECT_EQ(text, "default");
+    } else {
+      EXPECT_EQ(settings.ReadString(kKey, "Difficulty", text), 1);
+      EXPECT_EQ(text, GetParam().readable);
+    }
+    EXPECT_EQ(settings.ReadString("Software\\New", "Name1", text), 0);
+    if (fs::is_regular_file(storePath)) {
+      EXPECT_EQ(Slurp(storePath), bytes);
+    }
+  };
+  if (GetParam().needsUnprivileged) {
+    // As the store's owner, and a user its permission bits bind.
+    testsupport::AsUnprivilegedUser(folder.string(), refused);
   } else {
-    EXPECT_EQ(settings.ReadString(kKey, "Difficulty", text), 1);
-    EXPECT_EQ(text, GetParam().readable);
-  }
-  EXPECT_EQ(settings.ReadString("Software\\New", "Name1", text), 0);
-  if (fs::is_regular_file(storePath)) {
-    EXPECT_EQ(Slurp(storePath), bytes);
+    refused();
   }
 }
 

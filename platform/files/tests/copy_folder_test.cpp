@@ -1,7 +1,6 @@
 #include "platform/files/copy_folder.h"
 
 #include <dirent.h>
-#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -10,7 +9,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/tests/temp_folder.h"
+#include "tests/support/unprivileged_gtest.h"
 
 namespace platform {
 namespace {
@@ -324,41 +323,6 @@ TEST_F(CopyFolderTest, CheckSumsTheSourceAndMeasuresTheNearestExistingFolder) {
   EXPECT_FALSE(missing.ok());
 }
 
-// Runs work in a child process and hands back what it printed. Tests run as
-// root here, where permission bits stop nothing, so the child can give up
-// root first; a test may also change its mounts or limits there freely.
-std::string InChild(const std::function<std::string()>& work) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "pipe failed";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    const std::string out = work();
-    std::size_t done = 0;
-    while (done < out.size()) {
-      const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status)) out += "\nchild died";
-  return out;
-}
-
-bool DropRoot() {
-  if (::geteuid() != 0) return true;
-  return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-}
-
 std::string Describe(const CopyResult& result) {
   std::ostringstream out;
   for (const auto& failure : result.failures) out << "failed " << failure.path << " " << failure.code << "\n";
@@ -369,7 +333,6 @@ std::string Describe(const CopyResult& result) {
 
 TEST(CopyFolderUnreadable, ReportsEachUnreadableEntryWithItsReasonAndCopiesTheRest) {
   TempFolder temp;
-  ASSERT_EQ(::chmod(temp.Path().c_str(), 0777), 0);
   const std::string data = temp / "Data";
   ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
   ASSERT_EQ(::mkdir((data + "/locked").c_str(), 0755), 0);
@@ -379,20 +342,19 @@ TEST(CopyFolderUnreadable, ReportsEachUnreadableEntryWithItsReasonAndCopiesTheRe
   WriteFile(data + "/open.txt", "open");
   const std::string target = temp / "Brindle 2";
 
-  const std::string out = InChild([&] {
-    if (!DropRoot()) return std::string("cannot drop root");
-    return Describe(CopyFolder(data, target));
+  // As the owner of it all, and a user the permission bits bind.
+  testsupport::AsUnprivilegedUser(temp.Path(), [&] {
+    const std::string out = Describe(CopyFolder(data, target));
+    const std::string denied = " " + std::to_string(EACCES) + "\n";
+    EXPECT_NE(out.find("failed " + data + "/locked" + denied), std::string::npos) << out;
+    EXPECT_NE(out.find("failed " + data + "/secret.txt" + denied), std::string::npos) << out;
+    EXPECT_NE(out.find("wrote " + target + "/open.txt\n"), std::string::npos) << out;
   });
-  const std::string denied = " " + std::to_string(EACCES) + "\n";
-  EXPECT_NE(out.find("failed " + data + "/locked" + denied), std::string::npos) << out;
-  EXPECT_NE(out.find("failed " + data + "/secret.txt" + denied), std::string::npos) << out;
-  EXPECT_NE(out.find("wrote " + target + "/open.txt\n"), std::string::npos) << out;
   EXPECT_EQ(Snapshot(target).size(), 1u) << "only open.txt, and no temporary file";
 }
 
 TEST(CopyFolderReadOnlyTarget, IsFoundBeforeCopyingAndTheCopyReportsIt) {
   TempFolder temp;
-  ASSERT_EQ(::chmod(temp.Path().c_str(), 0777), 0);
   const std::string data = temp / "Data";
   ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
   WriteFile(data + "/Brindle2", "game");
@@ -400,14 +362,12 @@ TEST(CopyFolderReadOnlyTarget, IsFoundBeforeCopyingAndTheCopyReportsIt) {
   ASSERT_EQ(::mkdir(place.c_str(), 0555), 0);
   const std::string target = place + "/Brindle 2";
 
-  const std::string out = InChild([&] {
-    if (!DropRoot()) return std::string("cannot drop root");
-    const CopyTargetCheck check = CheckCopyTarget(data, target);
-    return std::string(check.writable ? "writable\n" : "not writable\n") + Describe(CopyFolder(data, target));
+  testsupport::AsUnprivilegedUser(temp.Path(), [&] {
+    EXPECT_FALSE(CheckCopyTarget(data, target).writable);
+    const std::string out = Describe(CopyFolder(data, target));
+    EXPECT_NE(out.find("failed " + target + " " + std::to_string(EACCES)), std::string::npos) << out;
+    EXPECT_EQ(out.find("wrote"), std::string::npos) << out;
   });
-  EXPECT_NE(out.find("not writable\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("failed " + target + " " + std::to_string(EACCES)), std::string::npos) << out;
-  EXPECT_EQ(out.find("wrote"), std::string::npos) << out;
   EXPECT_EQ(ReadFile(data + "/Brindle2"), "game");  // the source is untouched
 }
 
@@ -427,7 +387,7 @@ TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuringLeavingNoP
   const std::string small = temp / "small";
   ASSERT_EQ(::mkdir(small.c_str(), 0755), 0);
 
-  const std::string out = InChild([&] {
+  const testsupport::ChildOutcome child = testsupport::InChild([&] {
     // A private mount namespace with a 256 KiB file system: nothing leaks out of the child.
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0) {
@@ -443,7 +403,9 @@ TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuringLeavingNoP
     text += Describe(CopyFolder(data, small + "/Old"));
     return text + "old: " + Listing(small + "/Old") + ReadFile(small + "/Old/big.bin") + "\n";
   });
+  const std::string& out = child.output;
   if (out.rfind("no mount", 0) == 0) GTEST_SKIP() << "cannot mount a small file system here: " << out;
+  ASSERT_TRUE(child.Succeeded()) << "the child " << child.Ending() << ": " << out;
   EXPECT_NE(out.find("space short\n"), std::string::npos) << out;
   const std::string full = " " + std::to_string(ENOSPC) + "\n";
   EXPECT_NE(out.find("failed " + small + "/Brindle 2/big.bin" + full), std::string::npos) << out;

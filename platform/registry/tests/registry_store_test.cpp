@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/unprivileged_gtest.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -335,19 +337,21 @@ TEST_F(RegistryStoreTest, ALinkAtTheStorePathIsNotFollowed) {
 }
 
 TEST_F(RegistryStoreTest, ReadOnlyStoreStillReadsAndRefusesWrites) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
-  ASSERT_TRUE(WriteText("Software\\Brindle2", "Difficulty", "3"));
-  fs::permissions(storePath, fs::perms::owner_read);
-  fs::permissions(storePath.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string bytes = Slurp(storePath);
+  // As the store's owner, and a user its permission bits bind.
+  testsupport::AsUnprivilegedUser(folder.string(), [this] {
+    ASSERT_TRUE(WriteText("Software\\Brindle2", "Difficulty", "3"));
+    fs::permissions(storePath, fs::perms::owner_read);
+    fs::permissions(storePath.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string bytes = Slurp(storePath);
 
-  RegistryStore fresh(storePath.string());
-  EXPECT_FALSE(fresh.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Difficulty", platform::REG_SZ,
-                                Bytes(std::string_view("5", 2))));
-  StoredValue value;
-  ASSERT_EQ(fresh.ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Difficulty", value), ReadResult::Found);
-  EXPECT_EQ(value.data, Bytes(std::string_view("3", 2)));
-  EXPECT_EQ(Slurp(storePath), bytes);
+    RegistryStore fresh(storePath.string());
+    EXPECT_FALSE(fresh.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Difficulty", platform::REG_SZ,
+                                  Bytes(std::string_view("5", 2))));
+    StoredValue value;
+    ASSERT_EQ(fresh.ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Difficulty", value), ReadResult::Found);
+    EXPECT_EQ(value.data, Bytes(std::string_view("3", 2)));
+    EXPECT_EQ(Slurp(storePath), bytes);
+  });
 }
 
 TEST_F(RegistryStoreTest, AnEmptyFileIsANewStore) {
