@@ -1,6 +1,7 @@
 #include "tests/support/widget_support.h"
 
 #include <optional>
+#include <sstream>
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/dialog_window.h"
 #include "platform/files/tests/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace testsupport {
 
@@ -173,6 +175,23 @@ int WithWindow(platform::Dialog& dialog, std::function<void()> body) {
   const int result = dialog.DoModal();
   *running = false;
   return result;
+}
+
+std::string RerunAsUnprivilegedUser() {
+  const std::string function = QTest::currentTestFunction();
+  const char* tag = QTest::currentDataTag();
+  const std::string ran = "::" + function + "(" + (tag != nullptr ? tag : "") + ")";
+  const ChildOutcome outcome = RunProgramUnprivileged({QCoreApplication::applicationFilePath().toStdString(), "-o",
+                                                       "-,txt", function + (tag != nullptr ? ":" + std::string(tag) : "")});
+  // Passed only with its own PASS line: a case that skipped itself there ran nothing.
+  bool passed = false;
+  std::istringstream lines(outcome.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("PASS") && line.ends_with(ran)) passed = true;
+  }
+  if (outcome.Succeeded() && passed) return {};
+  return "run again as user " + std::to_string(UnprivilegedUid()) + ", the case " + outcome.Ending() +
+         (passed ? "" : " without passing") + "; it said:\n" + outcome.output;
 }
 
 }  // namespace testsupport

@@ -168,4 +168,11 @@ class ScopedCurrentFolder {
 // open; returns what DoModal returned.
 int WithWindow(platform::Dialog& dialog, std::function<void()> body);
 
+// Runs the current test function, on its current data row, again in a fresh
+// copy of this program as an unprivileged user: for what permission bits do,
+// which do not bind root. A fresh program, not a forked one, so that it has
+// its own application object. Returns what went wrong, empty when the case
+// ran there and passed.
+std::string RerunAsUnprivilegedUser();
+
 }  // namespace testsupport

@@ -462,7 +462,12 @@ class MainDialogTest : public QObject {
     QFETCH(QString, kind);
     const QString path = QString::fromStdString(m_world->StorePath());
     if (kind == "unreadable") {
-      if (geteuid() == 0) QSKIP("file permissions do not bind the superuser");
+      if (geteuid() == 0) {
+        // Permission bits do not bind root: the case runs as a user they bind.
+        const std::string failure = testsupport::RerunAsUnprivilegedUser();
+        QVERIFY2(failure.empty(), failure.c_str());
+        return;
+      }
       Store("Highscore1", "777");  // a real store, made unreadable
     } else if (kind == "link loop") {
       QVERIFY(QFile::link("registry.db", path));
