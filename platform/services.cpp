@@ -44,6 +44,7 @@ class ModuleSoundPlayer final : public SoundPlayer {
   void Stop() override {
     if (m_backend) m_backend->Stop();
   }
+  bool IsPlaying() const override { return m_backend && m_backend->IsPlaying(); }
   void Release() {
     m_backend.reset();
     m_tried = false;

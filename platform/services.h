@@ -19,6 +19,9 @@ class SoundPlayer {
   virtual void Play(const std::string& path, unsigned flags) = 0;
   // Cuts off the sound playing, if any.
   virtual void Stop() = 0;
+  // Whether the last sound asked for plays still: not once it was cut off,
+  // nor when it was silent.
+  virtual bool IsPlaying() const = 0;
 };
 
 void PlaySound(const std::string& path, unsigned flags);

@@ -19,6 +19,7 @@ class EffectPlayer final : public platform::SoundPlayer {
     m_current->play();
   }
   void Stop() override { m_current.reset(); }
+  bool IsPlaying() const override { return m_current && m_current->isPlaying(); }
 
  private:
   std::unique_ptr<QSoundEffect> m_current;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,8 +99,12 @@ class ServicesTest : public QObject {
   }
 
   // The real player, with no sound device: damaged files are silence and
-  // never reach the decoder, with or without the default beep.
+  // never reach the decoder, with or without the default beep. The sound
+  // module does not lie beside this test, so a sound that does reach for it
+  // is told "No sounds".
   void realPlayerSurvivesDamagedSoundsWithoutADevice() {
+    ReleaseSounds();  // the module is looked for again on the next sound
+    QTest::failOnWarning(QRegularExpression("^No sounds"));
     const QList<QByteArray> damaged = {Wave({.channels = 0}), Wave({.bits = 7}), Wave({.dataClaimed = 0xFFFFFFF0u}),
                                        Wave({.formatLength = 0x7FFFFFF0u}), QByteArray("RIFF\x04\0\0\0WAVE", 12)};
     for (const QByteArray& bytes : damaged) {
@@ -111,6 +116,12 @@ class ServicesTest : public QObject {
     }
     PlaySound(m_folder.filePath("missing.wav").toStdString(), SND_ASYNC | SND_NODEFAULT);
     QCoreApplication::processEvents();
+
+    // A good file does reach for the module, once.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No sounds"));
+    PlaySound(Write(Wave({})), SND_ASYNC | SND_NODEFAULT);
+    PlaySound(Write(Wave({})), SND_ASYNC | SND_NODEFAULT);
+    ReleaseSounds();
   }
 
   // The program looks the sound module up beside itself and makes its player
@@ -121,9 +132,18 @@ class ServicesTest : public QObject {
     QVERIFY2(create != nullptr, qPrintable(module.errorString()));
     QCOMPARE(QFileInfo(module.fileName()).fileName(), QString(kSoundModuleFile));
     std::unique_ptr<SoundPlayer> player(create());
+    QVERIFY(!player->IsPlaying());
+    // A file of its own for each sound: without a device, a file the sound
+    // system has read before may be given up at once.
     player->Play(Write(Wave({})), SND_ASYNC);
+    QVERIFY(player->IsPlaying());
+    player->Stop();
+    QVERIFY(!player->IsPlaying());
+    player->Play(Write(Wave({})), SND_ASYNC);  // a stopped player plays again
+    QVERIFY(player->IsPlaying());
     QCoreApplication::processEvents();
     player->Stop();
+    QVERIFY(!player->IsPlaying());
   }
 };
 

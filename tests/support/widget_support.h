@@ -30,6 +30,8 @@ class RecordingSounds final : public platform::SoundPlayer {
  public:
   void Play(const std::string& path, unsigned flags) override;
   void Stop() override { played.push_back("(stopped)"); }
+  // A recorded sound never ends by itself: it plays until it is cut off.
+  bool IsPlaying() const override { return !played.empty() && played.back() != "(stopped)"; }
 
   // Marks each sound asked for without the default beep: "... (no default)".
   bool markNoDefault = false;
