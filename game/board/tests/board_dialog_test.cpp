@@ -173,7 +173,15 @@ class BoardDialogTest : public QObject {
     OpenBoard(1, 1, 3);
     StartAtTen();
     bool facesShownInPreview = false;
-    At(4005, [] {});  // nothing is handled during the preview; this runs after it
+    std::int64_t dueInPreviewRanAt = -1;
+    At(4005, [this, &dueInPreviewRanAt] {
+      // Nothing is handled during the preview: this runs as it ends, with the
+      // cards turned down and the clock not started yet.
+      dueInPreviewRanAt = m_world->clock.NowMs() - m_start;
+      QVERIFY(!m_board->IsControlVisible(IDC_CARD_FACE0));
+      QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
+      QCOMPARE(m_board->rules.ticks, 0);
+    });
     At(4050, [this] {
       // A player of the mouse sees no focus ring; the keyboard's focus is on the top-left card all the same.
       QCOMPARE(Ringed(*m_board), std::vector<int>());
@@ -212,6 +220,7 @@ class BoardDialogTest : public QObject {
     const BoardOutcome outcome = m_board->Run(m_setup);
 
     QVERIFY(facesShownInPreview);
+    QCOMPARE(dueInPreviewRanAt, 4010);
     QCOMPARE(outcome.boardCleared, true);
     QCOMPARE(outcome.timedOut, false);
     QCOMPARE(outcome.quitRequested, false);

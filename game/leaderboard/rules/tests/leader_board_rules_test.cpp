@@ -89,11 +89,11 @@ TEST(UpdateLeaderBoardTest, OneFailedWriteKeepsNoneOfTheTable) {
 
 TEST(UpdateLeaderBoardTest, AGameThatEndedWhileTheNameWasTypedKeepsItsEntry) {
   MemorySettings store = GameKey(kFull);
-  leaderboard::UpdateLeaderBoard(store, 350, [&] {
+  EXPECT_TRUE(leaderboard::UpdateLeaderBoard(store, 350, [&] {
     // Another copy of the game writes its entry while this one asks the name.
     store.keys[common::kSettingsKey] = Table({"500", "450", "400", "300", "200"}, {"Ada", "Oz", "Bo", "Cy", "Di"});
     return std::string("Nia");
-  });
+  }));
   EXPECT_EQ(store.keys[common::kSettingsKey],
             Table({"500", "450", "400", "350", "300"}, {"Ada", "Oz", "Bo", "Nia", "Cy"}));
 }
