@@ -6,6 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+# Every file says under which licence it is published.
+(cd "$root" && reuse lint --quiet) || { (cd "$root" && reuse lint); exit 1; }
 "$root/scripts/build.sh" -DBUILD_TESTING=ON
 build=${BRINDLE_BUILD_DIR:-$root/build}
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The one entry point of the sound module (libbrindle_sound.so), which holds

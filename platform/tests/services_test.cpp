@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/services.h"
 #include "platform/sound/sound_backend.h"
 

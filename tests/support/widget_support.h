@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the widget tests stand on: recording fakes of the program's services,

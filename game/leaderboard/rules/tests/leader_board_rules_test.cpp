@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brindle authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/leaderboard/rules/leader_board_rules.h"
 
 #include <gtest/gtest.h>
