@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace common {
@@ -16,6 +17,12 @@ class SettingsValues {
 
   // False when the value is missing or cannot be read; `text` then keeps what it held.
   virtual bool Read(const std::string& key, const std::string& name, std::string& text) = 0;
+  // Several values of one key in one read, waiting at most `waitMs` for
+  // another process that holds the values: texts[i] changes only where
+  // names[i] was read, as with Read. Returns how many were. For reads outside
+  // Transact: a value that fails here does not undo a transaction as Read's does.
+  virtual int ReadMany(const std::string& key, std::span<const char* const> names, std::span<std::string> texts,
+                       int waitMs);
   virtual bool Write(const std::string& key, const std::string& name, const std::string& text) = 0;
   // True when the value is gone afterwards, whether or not it was there.
   virtual bool Delete(const std::string& key, const std::string& name) = 0;
@@ -31,5 +38,21 @@ class SettingsValues {
 
 // The local-machine root of the settings store, through RegistrySettings.
 SettingsValues& MachineSettings();
+
+// The values the game keeps its choices and leader board in:
+// MachineSettings(), unless a ScopedSettings puts others in their place.
+SettingsValues& Settings();
+
+// Puts `values` in the place of Settings() for the object's life.
+class ScopedSettings {
+ public:
+  explicit ScopedSettings(SettingsValues& values);
+  ~ScopedSettings();
+  ScopedSettings(const ScopedSettings&) = delete;
+  ScopedSettings& operator=(const ScopedSettings&) = delete;
+
+ private:
+  SettingsValues* m_previous;
+};
 
 }  // namespace common

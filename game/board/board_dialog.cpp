@@ -282,7 +282,7 @@ void BoardDialog::EndPreview() {
 
 void BoardDialog::UpdateLeaderBoard() {
   rules.EnterLeaderBoardUpdate();
-  const bool saved = leaderboard::UpdateLeaderBoard(common::MachineSettings(), rules.score, [this] {
+  const bool saved = leaderboard::UpdateLeaderBoard(common::Settings(), rules.score, [this] {
     nameEntryDialog.score = rules.score;
     nameEntryDialog.DoModal();
     return nameEntryDialog.enteredName;

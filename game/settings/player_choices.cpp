@@ -3,17 +3,17 @@
 
 #include "game/settings/player_choices.h"
 
-#include "common/registry_settings.h"
+#include "common/settings_values.h"
 #include "common/store_names.h"
 #include "platform/services.h"
 
 namespace game {
 
 bool SaveChoice(platform::Dialog* owner, const char* name, const std::string& text) {
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  if (settings.WriteString(common::kSettingsKey, name, text.c_str()) == 1) return true;
+  common::SettingsValues& settings = common::Settings();
+  if (settings.Write(common::kSettingsKey, name, text)) return true;
   static std::string told;  // the store the player was last told about
-  const std::string store = common::RegistrySettings::Location();
+  const std::string store = settings.Location();
   if (told != store) {
     told = store;
     platform::MessageBox(owner,

@@ -3,10 +3,10 @@
 
 #include "game/shell/main_dialog.h"
 
-#include <iterator>
+#include <algorithm>
 
 #include "common/decimal.h"
-#include "common/registry_settings.h"
+#include "common/settings_values.h"
 #include "game/data/data_folder.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
@@ -29,13 +29,17 @@ constexpr int kDefaultDifficulty = 3;
 // cannot be read in this time shows its default, and is never written back.
 constexpr int kStoreWaitMs = 400;
 
-// The leader board's scores and names, then the difficulty, the sound and the pace: what the window shows.
-constexpr const char* kStoredValues[] = {
-    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2], common::kHighScoreValues[3],
-    common::kHighScoreValues[4], common::kNameValues[0],      common::kNameValues[1],      common::kNameValues[2],
-    common::kNameValues[3],      common::kNameValues[4],      common::kDifficultyValue,    common::kSoundValue,
-    common::kRelaxedValue};
-constexpr std::size_t kLeaderBoardValues = 10;
+// The leader board, then the difficulty, the sound and the pace: what the window shows.
+constexpr std::size_t kLeaderBoardValues = leaderboard::kTableValues.size();
+constexpr std::size_t kDifficultyAt = kLeaderBoardValues, kSoundAt = kDifficultyAt + 1, kRelaxedAt = kSoundAt + 1;
+constexpr auto kStoredValues = [] {
+  std::array<const char*, kRelaxedAt + 1> names{};
+  std::ranges::copy(leaderboard::kTableValues, names.begin());
+  names[kDifficultyAt] = common::kDifficultyValue;
+  names[kSoundAt] = common::kSoundValue;
+  names[kRelaxedAt] = common::kRelaxedValue;
+  return names;
+}();
 
 }  // namespace
 
@@ -67,8 +71,8 @@ bool MainDialog::OnInitDialog() {
 }
 
 void MainDialog::DoDataExchange(platform::DataExchange& dx) {
-  for (int i = 0; i < 5; ++i) dx.Text(kScoreControls[i], leaderScores[i]);
-  for (int i = 0; i < 5; ++i) dx.Text(IDC_NAME1 + i, leaderNames[i]);
+  for (int i = 0; i < 5; ++i) dx.Text(kScoreControls[i], leaderBoard[i].score);
+  for (int i = 0; i < 5; ++i) dx.Text(IDC_NAME1 + i, leaderBoard[i].name);
 }
 
 void MainDialog::OnPaint(platform::PaintContext& dc) { dc.DrawBitmap(IDB_TITLE, {0, 0, 620, 440}); }
@@ -130,7 +134,7 @@ platform::FilterResult MainDialog::PreTranslateMessage(const platform::InputMess
 void MainDialog::OnStartGame() {
   Minimize();
   GameFlow flow;
-  Step step = flow.Start(leaderScores[0], difficulty, relaxed);
+  Step step = flow.Start(leaderBoard[0].score, difficulty, relaxed);
   while (step.state != State::Idle) {
     if (!step.sound.empty()) platform::PlaySound(DataFile(step.sound), platform::SND_ASYNC);
     switch (step.state) {
@@ -168,9 +172,8 @@ void MainDialog::OnAbout() { aboutDialog.DoModal(); }
 
 void MainDialog::OnHowToPlay() {
   std::string path;
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
   // Only the installer stores "Path"; any other install has the help with the game's other files.
-  if (!settings.ReadString(kSettingsKey, common::kPathValue, path)) path = DataFolder();
+  if (!common::Settings().Read(kSettingsKey, common::kPathValue, path)) path = DataFolder();
   path += "/help/main.htm";
   platform::OpenDocument(path, true);
 }
@@ -193,21 +196,17 @@ void MainDialog::ShowDifficultyCheck() {
 void MainDialog::ReadStoredValues(bool withSettings) {
   // Scores start from 0; a name that cannot be read keeps the text shown;
   // the sound stays as it is unless "0" is read.
-  std::array<std::string, std::size(kStoredValues)> texts{};
-  for (int i = 0; i < 5; ++i) texts[5 + i] = leaderNames[i];
-  texts[10] = difficultyText;
+  std::array<std::string, kStoredValues.size()> texts{};
+  std::ranges::copy(leaderboard::TableTexts(leaderBoard), texts.begin());
+  texts[kDifficultyAt] = difficultyText;
   const std::size_t count = withSettings ? texts.size() : kLeaderBoardValues;
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-  settings.ReadStrings(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
-                       kStoreWaitMs);
-  for (int i = 0; i < 5; ++i) {
-    leaderScores[i] = common::ParseDecimal(texts[i]);
-    leaderNames[i] = texts[5 + i];
-  }
+  common::Settings().ReadMany(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
+                              kStoreWaitMs);
+  leaderBoard = leaderboard::TableFromTexts(std::span(texts).first<kLeaderBoardValues>());
   if (!withSettings) return;
-  difficultyText = texts[10];
-  platform::SetSoundOn(SoundOnFromStored(texts[11]));
-  relaxed = texts[12] == "1";
+  difficultyText = texts[kDifficultyAt];
+  platform::SetSoundOn(SoundOnFromStored(texts[kSoundAt]));
+  relaxed = texts[kRelaxedAt] == "1";
 }
 
 void MainDialog::ShowSoundCheck() { CheckMenuItem(ID_SOUND, platform::IsSoundOn()); }
@@ -224,8 +223,8 @@ void MainDialog::ReloadLeaderBoard() {
 void MainDialog::DescribeLeaderBoard() {
   for (int i = 0; i < 5; ++i) {
     const std::string place = "Place " + std::to_string(i + 1);
-    const std::string& name = leaderNames[i].empty() ? std::string("no name") : leaderNames[i];
-    SetControlAccessibleName(IDC_NAME1 + i, place + ": " + name + ", " + common::FormatDecimal(leaderScores[i]));
+    const std::string& name = leaderBoard[i].name.empty() ? std::string("no name") : leaderBoard[i].name;
+    SetControlAccessibleName(IDC_NAME1 + i, place + ": " + name + ", " + common::FormatDecimal(leaderBoard[i].score));
     SetControlAccessibleName(kScoreControls[i], place + " score");
   }
 }

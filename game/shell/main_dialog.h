@@ -8,6 +8,7 @@
 
 #include "common/store_names.h"
 #include "game/board/board_dialog.h"
+#include "game/leaderboard/rules/leader_board_rules.h"
 #include "game/shell/about_dialog.h"
 #include "game/shell/end_banners.h"
 #include "platform/dialog.h"
@@ -33,8 +34,7 @@ class MainDialog : public platform::Dialog {
   // How the last game ended: 1 by quitting or running out of lives, 0 completed.
   // The game state carried from board to board is the flow's own.
   int gameOver = 0;
-  std::array<int, 5> leaderScores{};
-  std::array<std::string, 5> leaderNames{};
+  leaderboard::LeaderBoard leaderBoard{};
 
  protected:
   bool OnInitDialog() override;

@@ -74,6 +74,7 @@ struct TestEnvironment::Scopes {
   std::optional<platform::ScopedSoundPlayer> sounds;
   std::optional<platform::ScopedMessageBoxes> boxes;
   std::optional<platform::ScopedDesktopShell> shell;
+  std::optional<common::ScopedSettings> settings;
 };
 
 TestEnvironment::TestEnvironment() : m_scopes(std::make_unique<Scopes>()) {
@@ -81,6 +82,7 @@ TestEnvironment::TestEnvironment() : m_scopes(std::make_unique<Scopes>()) {
   m_scopes->sounds.emplace(sounds);
   m_scopes->boxes.emplace(boxes);
   m_scopes->shell.emplace(shell);
+  m_scopes->settings.emplace(settings);
   platform::SetSoundOn(true);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
+#include "tests/support/memory_settings.h"
 
 class QAction;
 class QLineEdit;
@@ -97,7 +98,8 @@ class HeardAnnouncements {
 
 // One test's world: a temporary folder holding its store ($BRINDLE_REGISTRY),
 // home ($HOME) and menu folder ($XDG_DATA_HOME, "share"), a virtual clock, and
-// the fakes above in place of the real services, for the object's life.
+// the fakes above in place of the real services, for the object's life. The
+// game's settings (common::Settings()) are kept in memory, in `settings`.
 class TestEnvironment {
  public:
   TestEnvironment();
@@ -114,6 +116,7 @@ class TestEnvironment {
   RecordingSounds sounds;
   ScriptedBoxes boxes;
   FakeShell shell;
+  MemorySettings settings;
 
  private:
   struct Scopes;

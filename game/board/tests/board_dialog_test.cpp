@@ -18,7 +18,8 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "common/registry_settings.h"
+#include "common/settings_values.h"
+#include "common/store_names.h"
 #include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
@@ -125,6 +126,13 @@ QByteArray HugeClaim() {
   qToLittleEndian<quint16>(1, bytes.data() + 26);
   qToLittleEndian<quint16>(24, bytes.data() + 28);
   return bytes + QByteArray(1000, '\x7F');
+}
+
+// A value of the game's as the board wrote it, in the test world's memory.
+std::string Stored(const char* name) {
+  std::string text = "<missing>";
+  common::Settings().Read(common::kSettingsKey, name, text);
+  return text;
 }
 
 }  // namespace
@@ -363,9 +371,7 @@ class BoardDialogTest : public QObject {
       Key(*m_board, Qt::Key_Space);
     });
     At(4700, [this] {
-      std::string stored;
-      common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString("Software\\Brindle2", "Sound", stored);
-      QCOMPARE(stored, std::string("0"));
+      QCOMPARE(Stored("Sound"), std::string("0"));
       Key(*m_board, Qt::Key_M);
       QVERIFY(platform::IsSoundOn());
       Key(*m_board, Qt::Key_Return);
@@ -428,8 +434,7 @@ class BoardDialogTest : public QObject {
   }
 
   void timeOutTakingTheLastLifeOffersTheScore() {
-    common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
-    settings.WriteString("Software\\Brindle2", "Highscore1", "5");
+    QVERIFY(common::Settings().Write(common::kSettingsKey, "Highscore1", "5"));
     OpenBoard(1, 1, 1, 1);
     m_setup.score = 40;
     m_board->nameEntryDialog.enteredName = "Ada";
@@ -448,11 +453,8 @@ class BoardDialogTest : public QObject {
     QCOMPARE(dial, IDB_CLOCK_WARNING);
     QVERIFY(outcome.timedOut && m_board->rules.outOfLives && !outcome.quitRequested);
     QCOMPARE(outcome.lives, 0);
-    std::string name, top;
-    settings.ReadString("Software\\Brindle2", "Name1", name);
-    settings.ReadString("Software\\Brindle2", "Highscore1", top);
-    QCOMPARE(name, std::string("Ada"));
-    QCOMPARE(top, std::string("40"));
+    QCOMPARE(Stored("Name1"), std::string("Ada"));
+    QCOMPARE(Stored("Highscore1"), std::string("40"));
   }
 
   // The last board cleared: its banner, then the name entry over the board,
@@ -494,16 +496,11 @@ class BoardDialogTest : public QObject {
     const BoardOutcome outcome = m_board->Run(m_setup);
     QVERIFY(outcome.quitRequested);
     QCOMPARE(m_board->levelStartDialog.startChosen, 0);
-    std::string stored = "<missing>";
-    common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString("Software\\Brindle2", "Highscore5", stored);
-    QCOMPARE(stored, std::string("0"));  // the table is written back, normalised
+    QCOMPARE(Stored("Highscore5"), std::string("0"));  // the table is written back, normalised
   }
 
   void aScoreThatCannotBeSavedIsReported() {
-    QFile blocker(QString::fromStdString(m_world->StorePath()));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.write("this is not a database");
-    blocker.close();
+    m_world->settings.failing.insert(testsupport::MemorySettings::Path(common::kSettingsKey, "Name5"));
     OpenBoard(1, 1, 3);
     m_setup.score = 70;
     At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
@@ -512,6 +509,7 @@ class BoardDialogTest : public QObject {
     const std::vector<std::string> texts = m_world->boxes.Texts(kPicturesMissing);
     QCOMPARE(texts.size(), size_t(1));
     QVERIFY(QString::fromStdString(texts[0]).contains("could not be saved"));
+    QCOMPARE(Stored("Highscore1"), std::string("<missing>"));  // none of the table, not a part
   }
 
   void statusBoxesShowTheCarriedValuesInGreen() {

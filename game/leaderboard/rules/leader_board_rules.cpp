@@ -21,25 +21,33 @@ int InsertScore(LeaderBoard& table, int score) {
   return 0;
 }
 
+std::array<std::string, 2 * kPlaces> TableTexts(const LeaderBoard& table) {
+  std::array<std::string, 2 * kPlaces> texts;
+  for (int index = 0; index < kPlaces; ++index) texts[kPlaces + index] = table[index].name;
+  return texts;
+}
+
+LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts) {
+  LeaderBoard table;
+  for (int index = 0; index < kPlaces; ++index) {
+    table[index] = LeaderBoardEntry{common::ParseDecimal(texts[index]), texts[kPlaces + index]};
+  }
+  return table;
+}
+
 void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table) {
-  for (int place = 1; place <= kPlaces; ++place) {
-    std::string text;
-    store.Read(kSettingsKey, common::kHighScoreValues[place - 1], text);
-    table[place - 1].score = common::ParseDecimal(text);
-  }
-  for (int place = 1; place <= kPlaces; ++place) {
-    store.Read(kSettingsKey, common::kNameValues[place - 1], table[place - 1].name);
-  }
+  std::array<std::string, 2 * kPlaces> texts = TableTexts(table);
+  for (std::size_t i = 0; i < texts.size(); ++i) store.Read(kSettingsKey, kTableValues[i], texts[i]);
+  table = TableFromTexts(texts);
 }
 
 bool WriteLeaderBoard(common::SettingsValues& store, const LeaderBoard& table) {
   bool written = true;
-  for (int place = 1; place <= kPlaces; ++place) {
-    written &=
-        store.Write(kSettingsKey, common::kHighScoreValues[place - 1], common::FormatDecimal(table[place - 1].score));
+  for (int index = 0; index < kPlaces; ++index) {
+    written &= store.Write(kSettingsKey, kTableValues[index], common::FormatDecimal(table[index].score));
   }
-  for (int place = 1; place <= kPlaces; ++place) {
-    written &= store.Write(kSettingsKey, common::kNameValues[place - 1], table[place - 1].name);
+  for (int index = 0; index < kPlaces; ++index) {
+    written &= store.Write(kSettingsKey, kTableValues[kPlaces + index], table[index].name);
   }
   return written;
 }

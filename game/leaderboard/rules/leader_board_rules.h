@@ -5,10 +5,12 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/settings_values.h"
+#include "common/store_names.h"
 
 namespace leaderboard {
 
@@ -29,10 +31,23 @@ using LeaderBoard = std::array<LeaderBoardEntry, kPlaces>;
 int InsertScore(LeaderBoard& table, int score);
 
 // The table is kept as "Highscore1" to "Highscore5" and "Name1" to "Name5"
-// under the game's settings key.
+// under the game's settings key: the values, in the order the texts below hold them.
+inline constexpr std::array<const char*, 2 * kPlaces> kTableValues = {
+    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2],
+    common::kHighScoreValues[3], common::kHighScoreValues[4], common::kNameValues[0],
+    common::kNameValues[1],      common::kNameValues[2],      common::kNameValues[3],
+    common::kNameValues[4]};
 
-// Scores 1 to 5, then names 1 to 5. A score that cannot be read is 0; a name
-// that cannot be read keeps the text `table` held.
+// The texts to read kTableValues into: no score text, and the names `table`
+// holds, which a name that cannot be read keeps.
+std::array<std::string, 2 * kPlaces> TableTexts(const LeaderBoard& table);
+// The table that texts read for kTableValues hold. A score that is missing or
+// no number is 0.
+LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts);
+
+// Scores 1 to 5, then names 1 to 5, each read on its own (so that inside a
+// transaction a failed read undoes it). A score that cannot be read is 0; a
+// name that cannot be read keeps the text `table` held.
 void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table);
 
 // Every score, then every name; false when any write failed.

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "common/registry_settings.h"
+#include "common/settings_values.h"
 #include "game/board/board_banners.h"
 #include "game/board/board_dialog.h"
 #include "game/board/name_entry_dialog.h"
@@ -122,9 +122,7 @@ class CountingRandom final : public board::RandomSource {
   int m_next = 0;
 };
 
-void Store(const char* name, const char* text) {
-  QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
-}
+void Store(const char* name, const char* text) { QVERIFY(common::Settings().Write(kSettingsKey, name, text)); }
 
 }  // namespace
 

@@ -20,13 +20,14 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "common/registry_settings.h"
+#include "common/settings_values.h"
 #include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "game/shell/end_banners.h"
 #include "game/shell/rules/game_flow.h"
 #include "platform/clock.h"
 #include "platform/geometry.h"
+#include "platform/registry/registry_store.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 
@@ -39,15 +40,15 @@ using testsupport::WithWindow;
 
 namespace {
 
+// The game's values as it reads them: kept in memory by the test's world,
+// unless a test puts the store in their place.
 std::string Stored(const char* name) {
   std::string text = "<missing>";
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(kSettingsKey, name, text);
+  common::Settings().Read(kSettingsKey, name, text);
   return text;
 }
 
-void Store(const char* name, const char* text) {
-  QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, name, text));
-}
+void Store(const char* name, const char* text) { QVERIFY(common::Settings().Write(kSettingsKey, name, text)); }
 
 std::vector<int> CheckedDifficulties(const MainDialog& dialog) {
   std::vector<int> checked;
@@ -110,7 +111,7 @@ class MainDialogTest : public QObject {
         QCOMPARE(Edit(dialog, id)->text(), QString("0"));
       }
     });
-    QCOMPARE(dialog.leaderNames[0], std::string());
+    QCOMPARE(dialog.leaderBoard[0].name, std::string());
     QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_INTERMEDIATE});
     QCOMPARE(dialog.difficulty, 3);
     QCOMPARE(Stored("Difficulty"), std::string("<missing>"));  // reading creates nothing
@@ -160,7 +161,7 @@ class MainDialogTest : public QObject {
       QCOMPARE(Edit(dialog, IDC_SCORE3)->palette().color(QPalette::Text), QColor(200, 0, 0));
       QCOMPARE(Edit(dialog, IDC_SCORE5)->palette().color(QPalette::Base), QColor(200, 200, 200));
     });
-    QCOMPARE(dialog.leaderNames[0], std::string("Ada"));
+    QCOMPARE(dialog.leaderBoard[0].name, std::string("Ada"));
   }
 
   void choosingADifficultyMovesTheCheckAndStoresIt() {
@@ -310,13 +311,13 @@ class MainDialogTest : public QObject {
     WithWindow(dialog, [&] {
       dialog.Minimize();
       Store("Highscore1", "90");
-      common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(kSettingsKey, "Name2", "Bo");
+      Store("Name2", "Bo");
       dialog.ReloadLeaderBoard();
       QVERIFY(!dialog.IsIconic());
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("90"));
       QCOMPARE(dialog.GetControlText(IDC_NAME1 + 1), std::string("Bo"));
     });
-    QCOMPARE(dialog.leaderNames[0], std::string("Ada"));
+    QCOMPARE(dialog.leaderBoard[0].name, std::string("Ada"));
   }
 
   void endBannersCloseThemselvesAfterSixSeconds() {
@@ -388,6 +389,7 @@ class MainDialogTest : public QObject {
   // Stored values are outside input: whatever they hold, the window shows
   // clamped numbers and the names as they are, and a game goes on from them.
   void hostileStoredValuesAreShownSafely() {
+    const common::ScopedSettings machine(common::MachineSettings());  // what the store's file can hold
     const std::string longName(1024 * 1024, 'n');
     Store("Highscore1", "99999999999999999999999");
     Store("Highscore2", "-99999999999");
@@ -417,7 +419,7 @@ class MainDialogTest : public QObject {
       QVERIFY(QString::fromStdString(dialog.GetControlText(IDC_NAME1 + 1)).contains(QChar::ReplacementCharacter));
       QVERIFY(!dialog.Snapshot().IsNull());  // painted with all of it
     });
-    QCOMPARE(dialog.leaderNames[0], longName);
+    QCOMPARE(dialog.leaderBoard[0].name, longName);
     QCOMPARE(dialog.difficulty, 3);
     QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_INTERMEDIATE});
 
@@ -464,6 +466,7 @@ class MainDialogTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, kind);
     const QString path = QString::fromStdString(m_world->StorePath());
+    const common::ScopedSettings machine(common::MachineSettings());  // the store itself, damaged
     if (kind == "unreadable") {
       if (geteuid() == 0) {
         // Permission bits do not bind root: the case runs as a user they bind.
