@@ -1,35 +1,45 @@
 # SPDX-FileCopyrightText: 2026 The Brindle authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# Where every test runs: the offscreen platform, and a store, home and menu
+# folder of its own below the build, never the user's.
+set(BRINDLE_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home")
+
+# Registers a test that runs in that environment, with more variables where it
+# needs them; further properties are the caller's to set.
+#   brindle_register_test(<name> COMMAND <command...> [ENVIRONMENT <var=value...>]
+#                         [TIMEOUT <seconds>])
+function(brindle_register_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${BRINDLE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
 # One test executable per unit. Pure-code units use GoogleTest; widget units
-# use Qt Test and run on the offscreen platform, set here and nowhere else.
-#
+# use Qt Test. Nothing is made when the build has no tests.
 #   brindle_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 #   brindle_add_qtest(<name> SOURCES <files...> LIBS <targets...>)
-function(brindle_add_gtest name)
+function(brindle_add_unit_test name framework)
   if(NOT BUILD_TESTING)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home"
-    TIMEOUT 300)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${framework})
+  brindle_register_test(${name} COMMAND ${name})
+endfunction()
+
+function(brindle_add_gtest name)
+  brindle_add_unit_test(${name} "GTest::gtest;GTest::gtest_main" ${ARGN})
 endfunction()
 
 function(brindle_add_qtest name)
-  if(NOT BUILD_TESTING)
-    return()
-  endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home"
-    TIMEOUT 300)
+  brindle_add_unit_test(${name} Qt6::Test ${ARGN})
 endfunction()
 
 # Compiles a generated resource file into an object library, so every program
