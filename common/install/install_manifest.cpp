@@ -4,6 +4,7 @@
 #include "common/install/install_manifest.h"
 
 #include "platform/files/paths.h"
+#include "platform/files/text_lines.h"
 
 #include <algorithm>
 
@@ -86,14 +87,9 @@ ManifestParse ParseManifest(std::string_view text) {
     return result;
   };
   bool versionSeen = false;
-  std::size_t lineNumber = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNumber;
+  const std::vector<std::string_view> lines = platform::SplitLines(text);
+  for (std::size_t lineNumber = 1; lineNumber <= lines.size(); ++lineNumber) {
+    const std::string_view line = lines[lineNumber - 1];
     if (line.empty() || line.front() == '#') continue;
     if (!versionSeen) {
       if (line != kVersionLine) return fail(lineNumber, "not a manifest of this installer");
@@ -118,7 +114,7 @@ ManifestParse ParseManifest(std::string_view text) {
     }
     result.manifest.entries.push_back({keyword->kind, std::move(path)});
   }
-  if (!versionSeen) return fail(lineNumber, "not a manifest of this installer");
+  if (!versionSeen) return fail(lines.size(), "not a manifest of this installer");
   return result;
 }
 

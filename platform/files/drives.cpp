@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/files/directory.h"
+#include "platform/files/text_lines.h"
 
 namespace platform {
 namespace {
@@ -117,12 +118,8 @@ std::vector<Drive> DrivesFromMountInfo(std::string_view mountInfo, const std::st
   const std::string homeFolder = WithoutTrailingSlash(home);
   if (!homeFolder.empty() && homeFolder != "/") drives.push_back({homeFolder + "/", "Home"});
 
-  std::size_t pos = 0;
-  while (pos < mountInfo.size()) {
-    std::size_t end = mountInfo.find('\n', pos);
-    if (end == std::string_view::npos) end = mountInfo.size();
-    const std::vector<std::string_view> fields = SplitFields(mountInfo.substr(pos, end - pos));
-    pos = end + 1;
+  for (const std::string_view line : SplitLines(mountInfo)) {
+    const std::vector<std::string_view> fields = SplitFields(line);
 
     // id parent major:minor root mount-point options [optional...] - type source super-options
     const auto separator = std::find(fields.begin(), fields.end(), std::string_view("-"));

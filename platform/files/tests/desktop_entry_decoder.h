@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/text_lines.h"
+
 namespace platform::testing {
 
 // Group name -> key -> value as written (escapes still in).
@@ -28,12 +30,7 @@ inline std::string_view Trim(std::string_view text) {
 inline std::optional<KeyFile> ParseKeyFile(std::string_view text) {
   KeyFile file;
   std::string group;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (const std::string_view line : SplitLines(text)) {
     if (Trim(line).empty() || line.front() == '#') continue;
     if (line.front() == '[') {
       if (line.back() != ']') return std::nullopt;
