@@ -95,4 +95,18 @@ struct DialogTemplate {
   std::string accessibleName{};  // what a screen reader says when it opens; empty: the caption
 };
 
+// A program's version texts, as its version resource holds them; a text the
+// program does not give is empty.
+struct VersionInfo {
+  const char* fileVersion = "";
+  const char* productVersion = "";
+  const char* comments = "";
+  const char* fileDescription = "";
+  const char* internalName = "";
+  const char* originalFilename = "";
+  const char* productName = "";
+  const char* companyName = "";
+  const char* legalCopyright = "";
+};
+
 }  // namespace platform

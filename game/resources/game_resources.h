@@ -30,16 +30,12 @@ std::string CardSubject(const std::string& picturePath);
 // The program's icon as a resource path the layer can load.
 inline constexpr const char* kGameIconResource = ":/icons/brindle.ico";
 
-// Version texts, shown by the About box.
-struct VersionInfo {
-  const char* fileVersion;
-  const char* productVersion;
-  const char* internalName;
-  const char* originalFilename;
-  const char* productName;
-  const char* fileDescription;
-};
-inline constexpr VersionInfo kVersion{
-    "2.0", "2.0", "Brindle", "Brindle2", "Brindle Application", "Brindle - The memory game"};
+// The game's version texts.
+inline constexpr platform::VersionInfo kVersion{.fileVersion = "2.0",
+                                                .productVersion = "2.0",
+                                                .fileDescription = "Brindle - The memory game",
+                                                .internalName = "Brindle",
+                                                .originalFilename = "Brindle2",
+                                                .productName = "Brindle Application"};
 
 }  // namespace game

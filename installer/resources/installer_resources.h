@@ -13,25 +13,15 @@ const platform::DialogTemplate& NewFolderDialogTemplate();
 // The program's icon as a resource path the layer can load.
 inline constexpr const char* kInstallerIconResource = ":/icons/install.ico";
 
-struct VersionInfo {
-  const char* fileVersion;
-  const char* productVersion;
-  const char* comments;
-  const char* fileDescription;
-  const char* internalName;
-  const char* originalFilename;
-  const char* productName;
-  const char* companyName;
-  const char* legalCopyright;
-};
-inline constexpr VersionInfo kVersion{"1, 0, 0, 1",
-                                      "1, 0, 0, 1",
-                                      "Brindle install programme for Linux",
-                                      "BrindleInstall Application",
-                                      "BrindleInstall",
-                                      "BrindleInstall",
-                                      "BrindleInstall Application",
-                                      "The Brindle authors",
-                                      "Copyright (C) the Brindle authors"};
+// The installer's version texts.
+inline constexpr platform::VersionInfo kVersion{.fileVersion = "1, 0, 0, 1",
+                                                .productVersion = "1, 0, 0, 1",
+                                                .comments = "Brindle install programme for Linux",
+                                                .fileDescription = "BrindleInstall Application",
+                                                .internalName = "BrindleInstall",
+                                                .originalFilename = "BrindleInstall",
+                                                .productName = "BrindleInstall Application",
+                                                .companyName = "The Brindle authors",
+                                                .legalCopyright = "Copyright (C) the Brindle authors"};
 
 }  // namespace installer
