@@ -9,7 +9,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QtMath>
 
 #include <algorithm>
@@ -69,46 +68,36 @@ QImage renderEmoji(const Fonts& fonts, const QString& text, int target) {
 }
 
 QImage drawFace(const Fonts& fonts, const Theme& theme, const QString& emoji) {
-  QImage image = newCanvas(125, 125, QColor(30, 34, 51));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF body(3, 3, 119, 119);
-  QPainterPath card;
-  card.addRoundedRect(body, 10, 10);
-  QLinearGradient frame(body.topLeft(), body.bottomRight());
-  frame.setColorAt(0, theme.frame.lighter(125));
-  frame.setColorAt(1, theme.frame.darker(120));
-  p.fillPath(card, frame);
+  const QLinearGradient frame = linearGradient(cardBody.topLeft(), cardBody.bottomRight(),
+                                               {{0, theme.frame.lighter(125)}, {1, theme.frame.darker(120)}});
+  return paintCard(frame, [&](QPainter& p) {
+    const QRectF inner = cardBody.adjusted(5, 5, -5, -5);
+    QPainterPath panel;
+    panel.addRoundedRect(inner, 7, 7);
+    p.fillPath(panel, radialGradient(inner.center() - QPointF(10, 14), 90,
+                                     {{0, Qt::white}, {1, mix(QColor(255, 250, 238), theme.frame, 0.16)}}));
 
-  const QRectF inner = body.adjusted(5, 5, -5, -5);
-  QPainterPath panel;
-  panel.addRoundedRect(inner, 7, 7);
-  QRadialGradient light(inner.center() - QPointF(10, 14), 90);
-  light.setColorAt(0, Qt::white);
-  light.setColorAt(1, mix(QColor(255, 250, 238), theme.frame, 0.16));
-  p.fillPath(panel, light);
+    for (const QPointF& c : {inner.topLeft() + QPointF(7, 7), inner.topRight() + QPointF(-7, 7),
+                             inner.bottomLeft() + QPointF(7, -7), inner.bottomRight() + QPointF(-7, -7)}) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(mix(theme.frame, Qt::white, 0.35));
+      p.drawEllipse(c, 2.5, 2.5);
+    }
 
-  for (const QPointF& c : {inner.topLeft() + QPointF(7, 7), inner.topRight() + QPointF(-7, 7),
-                           inner.bottomLeft() + QPointF(7, -7), inner.bottomRight() + QPointF(-7, -7)}) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(mix(theme.frame, Qt::white, 0.35));
-    p.drawEllipse(c, 2.5, 2.5);
-  }
-
-  const QImage picture = renderEmoji(fonts, emoji, 84);
-  const QSizeF size = picture.deviceIndependentSize();
-  const QPointF at(62.5 - size.width() / 2, 60.5 - size.height() / 2);
-  QImage shadow = newCanvas(qCeil(size.width()) + 16, qCeil(size.height()) + 16);
-  {
-    QPainter sp(&shadow);
-    sp.drawImage(8, 8, picture);
-    sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    sp.fillRect(shadow.rect(), QColor(40, 30, 60, 90));
-  }
-  blur(shadow, 5);
-  p.drawImage(at + QPointF(-8 + 2, -8 + 4), shadow);
-  p.drawImage(at, picture);
-  return image;
+    const QImage picture = renderEmoji(fonts, emoji, 84);
+    const QSizeF size = picture.deviceIndependentSize();
+    const QPointF at(62.5 - size.width() / 2, 60.5 - size.height() / 2);
+    QImage shadow = newCanvas(qCeil(size.width()) + 16, qCeil(size.height()) + 16);
+    {
+      QPainter sp(&shadow);
+      sp.drawImage(8, 8, picture);
+      sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      sp.fillRect(shadow.rect(), QColor(40, 30, 60, 90));
+    }
+    blur(shadow, 5);
+    p.drawImage(at + QPointF(-8 + 2, -8 + 4), shadow);
+    p.drawImage(at, picture);
+  });
 }
 
 }  // namespace

@@ -106,24 +106,22 @@ QImage drawContactSheet(const Fonts& fonts, const BitmapSet& art, const std::arr
   }
   const int height = y + rowHeight + captionHeight + margin;
 
-  QImage sheet = newCanvas(width, height, QColor(43, 45, 66));
-  QPainter p(&sheet);
-  p.setRenderHint(QPainter::Antialiasing);
-  TextStyle title;
-  title.fill = Qt::white;
-  title.shadow = Qt::transparent;
-  drawStyledPath(p,
-                 textPath(fonts.display(30), QStringLiteral("Brindle 2 - the art of the game"),
-                          QRectF(margin, margin - 4, width - 2 * margin, 36), Qt::AlignLeft | Qt::AlignVCenter),
-                 title);
-  p.setFont(fonts.bold(15));
-  for (const Placed& item : placed) {
-    p.drawImage(item.at, item.tile->image);
-    p.setPen(QColor(210, 214, 230));
-    p.drawText(QRect(item.at.x(), item.at.y() + item.tile->image.height() + 4, 600, captionHeight - 4),
-               Qt::AlignLeft | Qt::AlignTop, item.tile->caption);
-  }
-  return sheet;
+  return paintCanvas(width, height, QColor(43, 45, 66), [&](QPainter& p) {
+    TextStyle title;
+    title.fill = Qt::white;
+    title.shadow = Qt::transparent;
+    drawStyledPath(p,
+                   textPath(fonts.display(30), QStringLiteral("Brindle 2 - the art of the game"),
+                            QRectF(margin, margin - 4, width - 2 * margin, 36), Qt::AlignLeft | Qt::AlignVCenter),
+                   title);
+    p.setFont(fonts.bold(15));
+    for (const Placed& item : placed) {
+      p.drawImage(item.at, item.tile->image);
+      p.setPen(QColor(210, 214, 230));
+      p.drawText(QRect(item.at.x(), item.at.y() + item.tile->image.height() + 4, 600, captionHeight - 4),
+                 Qt::AlignLeft | Qt::AlignTop, item.tile->caption);
+    }
+  });
 }
 
 }  // namespace artgen

@@ -7,9 +7,7 @@
 #include "paintkit.h"
 
 #include <QBuffer>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QtEndian>
 
 #include <stdexcept>
@@ -26,10 +24,8 @@ void drawCard(QPainter& p, const QRectF& rect, qreal angle, const QColor& colour
   const qreal radius = rect.width() * 0.16;
   QPainterPath card;
   card.addRoundedRect(local, radius, radius);
-  QLinearGradient fill(local.topLeft(), local.bottomRight());
-  fill.setColorAt(0, colour.lighter(135));
-  fill.setColorAt(1, colour.darker(125));
-  p.fillPath(card, fill);
+  p.fillPath(card,
+             linearGradient(local.topLeft(), local.bottomRight(), {{0, colour.lighter(135)}, {1, colour.darker(125)}}));
   if (size >= 24) {
     const qreal inset = rect.width() * 0.12;
     p.setPen(QPen(QColor(255, 255, 255, 210), std::max(1.0, size / 40.0)));
@@ -82,54 +78,46 @@ QByteArray dibBytes(const QImage& source) {
 }  // namespace
 
 QImage drawGameIcon(const Fonts& fonts, int size) {
-  QImage image = newCanvas(size, size);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const qreal s = size;
-  const QRectF tile = size >= 32 ? QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94) : QRectF(0, 0, s, s);
-  QPainterPath tilePath;
-  tilePath.addRoundedRect(tile, s * 0.18, s * 0.18);
-  QRadialGradient black(QPointF(s * 0.35, s * 0.25), s * 0.9);
-  black.setColorAt(0, QColor(48, 48, 56));
-  black.setColorAt(1, QColor(0, 0, 0));
-  p.fillPath(tilePath, black);
+  return paintCanvas(size, size, Qt::transparent, [&](QPainter& p) {
+    const qreal s = size;
+    const QRectF tile = size >= 32 ? QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94) : QRectF(0, 0, s, s);
+    QPainterPath tilePath;
+    tilePath.addRoundedRect(tile, s * 0.18, s * 0.18);
+    p.fillPath(tilePath,
+               radialGradient(QPointF(s * 0.35, s * 0.25), s * 0.9, {{0, QColor(48, 48, 56)}, {1, QColor(0, 0, 0)}}));
 
-  drawCard(p, QRectF(s * 0.14, s * 0.2, s * 0.44, s * 0.6), -14, QColor(40, 110, 240), s);
-  drawCard(p, QRectF(s * 0.42, s * 0.2, s * 0.44, s * 0.6), 12, QColor(230, 40, 50), s);
-  if (size >= 24) {
-    TextStyle letter;
-    letter.fill = Qt::white;
-    letter.outline = QColor(120, 0, 10);
-    letter.outlineWidth = std::max(0.6, s / 48);
-    letter.shadow = size >= 48 ? QColor(0, 0, 0, 110) : QColor(Qt::transparent);
-    letter.shadowOffset = QPointF(s / 64, s / 40);
-    letter.shadowBlur = std::max(1, size / 64);
-    QPainterPath b =
-        textPath(fonts.display(s * 0.4), QStringLiteral("B"), QRectF(s * 0.5, s * 0.33, s * 0.28, s * 0.34));
-    QTransform tilt;
-    tilt.translate(s * 0.64, s * 0.5);
-    tilt.rotate(12);
-    tilt.translate(-s * 0.64, -s * 0.5);
-    drawStyledPath(p, tilt.map(b), letter);
-  }
-  return image;
+    drawCard(p, QRectF(s * 0.14, s * 0.2, s * 0.44, s * 0.6), -14, QColor(40, 110, 240), s);
+    drawCard(p, QRectF(s * 0.42, s * 0.2, s * 0.44, s * 0.6), 12, QColor(230, 40, 50), s);
+    if (size >= 24) {
+      TextStyle letter;
+      letter.fill = Qt::white;
+      letter.outline = QColor(120, 0, 10);
+      letter.outlineWidth = std::max(0.6, s / 48);
+      letter.shadow = size >= 48 ? QColor(0, 0, 0, 110) : QColor(Qt::transparent);
+      letter.shadowOffset = QPointF(s / 64, s / 40);
+      letter.shadowBlur = std::max(1, size / 64);
+      QPainterPath b =
+          textPath(fonts.display(s * 0.4), QStringLiteral("B"), QRectF(s * 0.5, s * 0.33, s * 0.28, s * 0.34));
+      QTransform tilt;
+      tilt.translate(s * 0.64, s * 0.5);
+      tilt.rotate(12);
+      tilt.translate(-s * 0.64, -s * 0.5);
+      drawStyledPath(p, tilt.map(b), letter);
+    }
+  });
 }
 
 QImage drawInstallerIcon(const Fonts& fonts, int size) {
-  QImage image = newCanvas(size, size);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const qreal s = size;
-  const qreal offset = std::max(1.0, s * 0.06);
-  const QRectF box(s * 0.12, s * 0.04, s * 0.72 - offset, s * 0.92 - offset);
-  const QPainterPath letter = textPath(fonts.serif(s), QStringLiteral("I"), box);
-  p.fillPath(letter.translated(offset, offset), QColor(110, 0, 10));
-  const QRectF ink = letter.boundingRect();
-  QLinearGradient red(ink.topLeft(), ink.bottomRight());
-  red.setColorAt(0, QColor(255, 80, 80));
-  red.setColorAt(1, QColor(200, 10, 20));
-  p.fillPath(letter, red);
-  return image;
+  return paintCanvas(size, size, Qt::transparent, [&](QPainter& p) {
+    const qreal s = size;
+    const qreal offset = std::max(1.0, s * 0.06);
+    const QRectF box(s * 0.12, s * 0.04, s * 0.72 - offset, s * 0.92 - offset);
+    const QPainterPath letter = textPath(fonts.serif(s), QStringLiteral("I"), box);
+    p.fillPath(letter.translated(offset, offset), QColor(110, 0, 10));
+    const QRectF ink = letter.boundingRect();
+    p.fillPath(letter,
+               linearGradient(ink.topLeft(), ink.bottomRight(), {{0, QColor(255, 80, 80)}, {1, QColor(200, 10, 20)}}));
+  });
 }
 
 QByteArray encodeIco(const std::vector<QImage>& images) {

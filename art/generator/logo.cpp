@@ -6,7 +6,6 @@
 #include "paintkit.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
 
@@ -75,12 +74,8 @@ void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge) {
   drawStyledPath(p, shape.united(badgeCircle), rimStyle);
 
   auto fillShape = [&](const QPainterPath& path, const QColor& colour) {
-    const QRectF b = path.boundingRect();
-    QLinearGradient g(b.topLeft(), b.bottomLeft());
-    g.setColorAt(0, colour.lighter(130));
-    g.setColorAt(1, colour.darker(118));
     TextStyle s;
-    s.fill = g;
+    s.fill = verticalGradient(path.boundingRect(), {{0, colour.lighter(130)}, {1, colour.darker(118)}});
     s.shadow = Qt::transparent;
     s.gloss = 0.45;
     drawStyledPath(p, path, s);
@@ -122,10 +117,7 @@ void drawTagLine(QPainter& p, const Fonts& fonts, const QRectF& rect) {
   QPainterPath label;
   label.addRoundedRect(rect, h * 0.2, h * 0.2);
   drawSoftShadow(p, label, QPointF(0, 2), 3, QColor(0, 0, 0, 110));
-  QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-  fill.setColorAt(0, palette::tomato.lighter(125));
-  fill.setColorAt(1, palette::tomato.darker(115));
-  p.fillPath(label, fill);
+  p.fillPath(label, verticalGradient(rect, {{0, palette::tomato.lighter(125)}, {1, palette::tomato.darker(115)}}));
   p.setPen(QPen(QColor(255, 255, 255, 150), std::max(1.0, h * 0.05), Qt::DashLine));
   p.setBrush(Qt::NoBrush);
   const qreal inset = h * 0.14;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -19,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace artgen {
@@ -91,6 +91,18 @@ void boxPass(const QImage& src, QImage& dst, int radius, bool horizontal) {
       sum[3] += qBlue(entering) - qBlue(leaving);
     }
   }
+}
+
+// Paints each of backdrops over the whole image, then lets draw finish it,
+// all with an antialiased painter.
+QImage paint(QImage image, std::initializer_list<QBrush> backdrops, const std::function<void(QPainter&)>& draw) {
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const QBrush& backdrop : backdrops) p.fillRect(image.rect(), backdrop);
+    draw(p);
+  }
+  return image;
 }
 
 void ensureFolder(const QString& path) {
@@ -201,6 +213,46 @@ QImage shadedCanvas(int width, int height, QImage::Format format,
   return image;
 }
 
+QImage paintOver(QImage image, const std::function<void(QPainter&)>& draw) { return paint(std::move(image), {}, draw); }
+
+QImage paintCanvas(int width, int height, const QColor& fill, const std::function<void(QPainter&)>& draw) {
+  return paint(newCanvas(width, height, fill), {}, draw);
+}
+
+QImage paintOnBackdrop(int width, int height, std::initializer_list<QBrush> backdrops,
+                       const std::function<void(QPainter&)>& draw) {
+  return paint(newCanvas(width, height), backdrops, draw);
+}
+
+QPainterPath cardBodyPath() {
+  QPainterPath body;
+  body.addRoundedRect(cardBody, 10, 10);
+  return body;
+}
+
+QImage paintCard(const QBrush& bodyFill, const std::function<void(QPainter&)>& draw) {
+  return paintCanvas(cardSize, cardSize, QColor(30, 34, 51), [&](QPainter& p) {
+    p.fillPath(cardBodyPath(), bodyFill);
+    draw(p);
+  });
+}
+
+QLinearGradient linearGradient(const QPointF& from, const QPointF& to, const QGradientStops& stops) {
+  QLinearGradient gradient(from, to);
+  gradient.setStops(stops);
+  return gradient;
+}
+
+QLinearGradient verticalGradient(const QRectF& box, const QGradientStops& stops) {
+  return linearGradient(box.topLeft(), box.bottomLeft(), stops);
+}
+
+QRadialGradient radialGradient(const QPointF& centre, qreal radius, const QGradientStops& stops) {
+  QRadialGradient gradient(centre, radius);
+  gradient.setStops(stops);
+  return gradient;
+}
+
 QColor mix(const QColor& a, const QColor& b, double t) {
   t = std::clamp(t, 0.0, 1.0);
   return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
@@ -269,9 +321,9 @@ void drawStyledPath(QPainter& p, const QPainterPath& path, const TextStyle& styl
   p.fillPath(path, style.fill);
   if (style.gloss > 0) {
     const QRectF box = path.boundingRect();
-    QLinearGradient sheen(box.topLeft(), QPointF(box.left(), box.center().y()));
-    sheen.setColorAt(0, QColor(255, 255, 255, qRound(255 * style.gloss)));
-    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    const QLinearGradient sheen =
+        linearGradient(box.topLeft(), QPointF(box.left(), box.center().y()),
+                       {{0, QColor(255, 255, 255, qRound(255 * style.gloss))}, {1, QColor(255, 255, 255, 0)}});
     p.setClipPath(path);
     p.fillRect(QRectF(box.topLeft(), QSizeF(box.width(), box.height() / 2 + 1)), sheen);
   }
@@ -284,19 +336,12 @@ void drawPlate(QPainter& p, const QRectF& rect, qreal radius, const QColor& base
   QPainterPath body;
   body.addRoundedRect(rect, radius, radius);
   if (shadow) drawSoftShadow(p, body, QPointF(0, 3), 4, QColor(0, 0, 0, 120));
-  QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-  fill.setColorAt(0, base.lighter(140));
-  fill.setColorAt(0.5, base);
-  fill.setColorAt(1, base.darker(125));
   p.setPen(QPen(base.darker(170), 1.5));
-  p.setBrush(fill);
+  p.setBrush(verticalGradient(rect, {{0, base.lighter(140)}, {0.5, base}, {1, base.darker(125)}}));
   p.drawPath(body);
   QRectF top = rect.adjusted(3, 2, -3, -rect.height() / 2);
-  QLinearGradient gloss(top.topLeft(), top.bottomLeft());
-  gloss.setColorAt(0, QColor(255, 255, 255, 120));
-  gloss.setColorAt(1, QColor(255, 255, 255, 10));
   p.setPen(Qt::NoPen);
-  p.setBrush(gloss);
+  p.setBrush(verticalGradient(top, {{0, QColor(255, 255, 255, 120)}, {1, QColor(255, 255, 255, 10)}}));
   p.drawRoundedRect(top, radius * 0.8, radius * 0.8);
   p.restore();
 }

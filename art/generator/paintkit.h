@@ -4,19 +4,22 @@
 #pragma once
 
 // Small drawing helpers shared by every family of generated art: fonts loaded
-// from files, a seeded random source and noise, blur and soft shadows,
-// outlined lettering, button plates, and the file writers.
+// from files, a seeded random source and noise, canvases and gradients, blur
+// and soft shadows, outlined lettering, button plates, and the file writers.
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QRectF>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QPainter;
 
@@ -96,6 +99,32 @@ QImage newCanvas(int width, int height, const QColor& fill = Qt::transparent);
 // (whole numbers at scale 1), so that a texture keeps its look at every scale.
 QImage shadedCanvas(int width, int height, QImage::Format format,
                     const std::function<QRgb(double x, double y)>& colourAt);
+
+// draw paints over image with an antialiased painter.
+QImage paintOver(QImage image, const std::function<void(QPainter&)>& draw);
+
+// A picture: draw paints it with an antialiased painter on a canvas made as
+// newCanvas makes it.
+QImage paintCanvas(int width, int height, const QColor& fill, const std::function<void(QPainter&)>& draw);
+
+// The same on a transparent canvas first painted all over with each of
+// backdrops in turn.
+QImage paintOnBackdrop(int width, int height, std::initializer_list<QBrush> backdrops,
+                       const std::function<void(QPainter&)>& draw);
+
+// Card faces and backs abut on the board, so every card is a square with a
+// dark margin, which reads as the gap between neighbours, round a rounded body.
+inline constexpr int cardSize = 125;
+inline constexpr QRectF cardBody(3, 3, 119, 119);
+QPainterPath cardBodyPath();
+
+// A card picture: draw paints it over the body filled with bodyFill.
+QImage paintCard(const QBrush& bodyFill, const std::function<void(QPainter&)>& draw);
+
+// Gradients whose stops are pairs of a position from 0 to 1 and the colour there.
+QLinearGradient linearGradient(const QPointF& from, const QPointF& to, const QGradientStops& stops);
+QLinearGradient verticalGradient(const QRectF& box, const QGradientStops& stops);  // top to bottom of box
+QRadialGradient radialGradient(const QPointF& centre, qreal radius, const QGradientStops& stops);
 
 QColor mix(const QColor& a, const QColor& b, double t);
 
