@@ -20,26 +20,13 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void drawStar(QPainter& p, const QPointF& c, qreal outer, const QColor& colour, qreal turn = 0) {
-  QPolygonF star;
-  for (int k = 0; k < 10; ++k) {
-    const double a = -pi / 2 + turn + k * pi / 5;
-    const double r = k % 2 ? outer * 0.42 : outer;
-    star << c + QPointF(std::cos(a) * r, std::sin(a) * r);
-  }
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPolygon(star);
-  p.restore();
-}
-
 void drawSparkles(QPainter& p, const QRectF& area, int count, std::uint64_t seed, const QColor& colour) {
   Rng rng(seed);
   for (int i = 0; i < count; ++i) {
     const QPointF c(rng.uniform(area.left(), area.right()), rng.uniform(area.top(), area.bottom()));
-    drawStar(p, c, rng.uniform(2.5, 5.5), colour, rng.uniform(0, 1));
+    const double turn = rng.uniform(0, 1);  // drawn before the size, as the sparkles always were
+    const double outer = rng.uniform(2.5, 5.5);
+    drawStar(p, c, outer, outer * 0.42, colour, turn);
   }
 }
 
@@ -179,9 +166,9 @@ QImage drawLevelBanner(const Fonts& fonts) {
                    textPath(fonts.display(26), QStringLiteral("LEVEL"), QRectF(22, 10, 83, 24),
                             Qt::AlignRight | Qt::AlignVCenter, 1.5),
                    level);
-    drawStar(p, QPointF(166, 22), 8, palette::sunYellow, 0.2);
-    drawStar(p, QPointF(181, 16), 5, QColor(255, 255, 255, 200), 0.5);
-    drawStar(p, QPointF(14, 20), 5, QColor(255, 255, 255, 200), 0.3);
+    drawStar(p, QPointF(166, 22), 8, 8 * 0.42, palette::sunYellow, 0.2);
+    drawStar(p, QPointF(181, 16), 5, 5 * 0.42, QColor(255, 255, 255, 200), 0.5);
+    drawStar(p, QPointF(14, 20), 5, 5 * 0.42, QColor(255, 255, 255, 200), 0.3);
 
     // The start prompt, underlined, inside click area 1049 (y 0..70).
     TextStyle prompt;

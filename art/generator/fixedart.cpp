@@ -159,17 +159,7 @@ QImage drawCardBack(const Fonts& fonts) {
 
     // Small stars in the corners, like a playing card's indices.
     const std::array<QPointF, 4> corners = {QPointF(17, 17), QPointF(108, 17), QPointF(17, 108), QPointF(108, 108)};
-    for (const QPointF& c : corners) {
-      QPolygonF star;
-      for (int k = 0; k < 10; ++k) {
-        const double a = -pi / 2 + k * pi / 5;
-        const double r = k % 2 ? 2.2 : 5.5;
-        star << c + QPointF(std::cos(a) * r, std::sin(a) * r);
-      }
-      p.setPen(Qt::NoPen);
-      p.setBrush(palette::sunYellow);
-      p.drawPolygon(star);
-    }
+    for (const QPointF& c : corners) drawStar(p, c, 5.5, 2.2, palette::sunYellow);
   });
 }
 

@@ -346,6 +346,21 @@ void drawPlate(QPainter& p, const QRectF& rect, qreal radius, const QColor& base
   p.restore();
 }
 
+void drawStar(QPainter& p, const QPointF& centre, qreal outer, qreal inner, const QColor& colour, qreal turn) {
+  QPolygonF star;
+  for (int k = 0; k < 10; ++k) {
+    const double a = -std::numbers::pi / 2 + turn + k * std::numbers::pi / 5;
+    const double r = k % 2 ? inner : outer;
+    star << centre + QPointF(std::cos(a) * r, std::sin(a) * r);
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPolygon(star);
+  p.restore();
+}
+
 void drawRays(QPainter& p, const QPointF& centre, int count, qreal length, const QColor& colour, qreal turn) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);

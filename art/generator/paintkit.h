@@ -154,6 +154,10 @@ void drawSoftShadow(QPainter& p, const QPainterPath& path, QPointF offset, int b
 // A raised, rounded, button-like plate with a glossy top.
 void drawPlate(QPainter& p, const QRectF& rect, qreal radius, const QColor& base, bool shadow = true);
 
+// A five-pointed star, its tips outer and its inner corners inner from the
+// centre, pointing up when turn (radians, clockwise) is 0.
+void drawStar(QPainter& p, const QPointF& centre, qreal outer, qreal inner, const QColor& colour, qreal turn = 0);
+
 // Radial sun rays around a centre, alternating a translucent colour.
 void drawRays(QPainter& p, const QPointF& centre, int count, qreal length, const QColor& colour, qreal turn = 0);
 
