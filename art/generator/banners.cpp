@@ -34,9 +34,7 @@ QImage drawDigit(const Fonts& fonts, const QString& text, int width) {
   return paintCanvas(width, 24, palette::digitField, [&](QPainter& p) {
     // No shadow: the edges must stay the field's colour so the digits sit
     // seamlessly on the level banner.
-    TextStyle ink;
-    ink.fill = palette::digitInk;
-    ink.shadow = Qt::transparent;
+    const TextStyle ink{.fill = palette::digitInk, .shadow = Qt::transparent};
     if (text == ".") {
       QPainterPath dot;
       dot.addEllipse(QRectF(0.6, 16.2, 3.8, 3.8));
@@ -49,15 +47,13 @@ QImage drawDigit(const Fonts& fonts, const QString& text, int width) {
 }
 
 TextStyle bannerText(const QColor& outline) {
-  TextStyle s;
-  s.fill = Qt::white;
-  s.outline = outline;
-  s.outlineWidth = 2.4;
-  s.shadow = QColor(0, 0, 0, 120);
-  s.shadowOffset = QPointF(1.5, 2.5);
-  s.shadowBlur = 2;
-  s.gloss = 0.2;
-  return s;
+  return {.fill = Qt::white,
+          .outline = outline,
+          .outlineWidth = 2.4,
+          .shadow = QColor(0, 0, 0, 120),
+          .shadowOffset = QPointF(1.5, 2.5),
+          .shadowBlur = 2,
+          .gloss = 0.2};
 }
 
 QImage drawBadLuck(const Fonts& fonts) {
@@ -128,16 +124,16 @@ QImage drawGameOver(const Fonts& fonts) {
     }
     QPainterPath words =
         textPath(fonts.display(52), QStringLiteral("GAME OVER"), QRectF(16, 14, 291, 61), Qt::AlignCenter, 3);
-    TextStyle carved;
-    carved.fill = verticalGradient(words.boundingRect(), {{0, QColor(170, 90, 220)}, {1, QColor(84, 20, 130)}});
-    carved.outline = QColor(45, 8, 70);
-    carved.outlineWidth = 2;
-    carved.outerOutline = QColor(230, 225, 240, 200);
-    carved.outerOutlineWidth = 3.2;
-    carved.shadow = QColor(0, 0, 0, 150);
-    carved.shadowOffset = QPointF(2, 3);
-    carved.shadowBlur = 3;
-    carved.gloss = 0.35;
+    const TextStyle carved{
+        .fill = verticalGradient(words.boundingRect(), {{0, QColor(170, 90, 220)}, {1, QColor(84, 20, 130)}}),
+        .outline = QColor(45, 8, 70),
+        .outlineWidth = 2,
+        .outerOutline = QColor(230, 225, 240, 200),
+        .outerOutlineWidth = 3.2,
+        .shadow = QColor(0, 0, 0, 150),
+        .shadowOffset = QPointF(2, 3),
+        .shadowBlur = 3,
+        .gloss = 0.35};
     drawStyledPath(p, words, carved);
   });
 }
@@ -171,12 +167,11 @@ QImage drawLevelBanner(const Fonts& fonts) {
     drawStar(p, QPointF(14, 20), 5, 5 * 0.42, QColor(255, 255, 255, 200), 0.3);
 
     // The start prompt, underlined, inside click area 1049 (y 0..70).
-    TextStyle prompt;
-    prompt.fill = QColor(255, 230, 90);
-    prompt.outline = QColor(20, 30, 100);
-    prompt.outlineWidth = 1.6;
-    prompt.shadowOffset = QPointF(1, 1.5);
-    prompt.shadowBlur = 1;
+    const TextStyle prompt{.fill = QColor(255, 230, 90),
+                           .outline = QColor(20, 30, 100),
+                           .outlineWidth = 1.6,
+                           .shadowOffset = QPointF(1, 1.5),
+                           .shadowBlur = 1};
     const QPainterPath promptPath =
         textPath(fonts.rounded(16), QStringLiteral("Click here to Start!"), QRectF(8, 41, 183, 18));
     drawStyledPath(p, promptPath, prompt);
@@ -282,9 +277,7 @@ QImage drawAbout(const Fonts& fonts, const Contacts& contacts) {
     drawLogo(p, fonts, QRectF(150, 14, 200, 70), true);
     drawTagLine(p, fonts, QRectF(188, 92, 128, 22));
 
-    TextStyle thanks;
-    thanks.fill = QColor(120, 50, 20);
-    thanks.shadow = Qt::transparent;
+    const TextStyle thanks{.fill = QColor(120, 50, 20), .shadow = Qt::transparent};
     drawStyledPath(p, textPath(fonts.rounded(13), QStringLiteral("Thanks for playing!"), QRectF(150, 122, 204, 16)),
                    thanks);
 
@@ -358,19 +351,16 @@ QImage drawCompleted(const Fonts& fonts) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(band.adjusted(4, 4, -4, -4), 14, 14);
 
-    TextStyle red;
-    red.fill = QColor(214, 22, 34);
-    red.shadow = QColor(120, 0, 0, 70);
-    red.shadowOffset = QPointF(1, 2);
-    red.shadowBlur = 2;
-    red.gloss = 0.2;
+    const TextStyle red{.fill = QColor(214, 22, 34),
+                        .shadow = QColor(120, 0, 0, 70),
+                        .shadowOffset = QPointF(1, 2),
+                        .shadowBlur = 2,
+                        .gloss = 0.2};
     drawStyledPath(p,
                    textPath(fonts.display(31), QStringLiteral("You have completed Brindle 2"), QRectF(36, 100, 428, 40),
                             Qt::AlignCenter, 0.5),
                    red);
-    TextStyle hint;
-    hint.fill = QColor(110, 60, 20);
-    hint.shadow = Qt::transparent;
+    const TextStyle hint{.fill = QColor(110, 60, 20), .shadow = Qt::transparent};
     drawStyledPath(
         p,
         textPath(fonts.rounded(14), QStringLiteral("(if you haven't already, try a higher difficulty level)"),

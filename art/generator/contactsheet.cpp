@@ -107,9 +107,7 @@ QImage drawContactSheet(const Fonts& fonts, const BitmapSet& art, const std::arr
   const int height = y + rowHeight + captionHeight + margin;
 
   return paintCanvas(width, height, QColor(43, 45, 66), [&](QPainter& p) {
-    TextStyle title;
-    title.fill = Qt::white;
-    title.shadow = Qt::transparent;
+    const TextStyle title{.fill = Qt::white, .shadow = Qt::transparent};
     drawStyledPath(p,
                    textPath(fonts.display(30), QStringLiteral("Brindle 2 - the art of the game"),
                             QRectF(margin, margin - 4, width - 2 * margin, 36), Qt::AlignLeft | Qt::AlignVCenter),

@@ -89,12 +89,11 @@ QImage drawMainWindow(const Fonts& fonts) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(fieldPath);
 
-    TextStyle heading;
-    heading.fill = palette::sunYellow;
-    heading.outline = palette::navy;
-    heading.outlineWidth = 2;
-    heading.shadowOffset = QPointF(1, 2);
-    heading.gloss = 0.3;
+    const TextStyle heading{.fill = palette::sunYellow,
+                            .outline = palette::navy,
+                            .outlineWidth = 2,
+                            .shadowOffset = QPointF(1, 2),
+                            .gloss = 0.3};
     drawStyledPath(
         p, textPath(fonts.display(27), QStringLiteral("HIGH SCORES"), QRectF(112, 200, 356, 38), Qt::AlignCenter, 1.5),
         heading);
@@ -114,22 +113,16 @@ QImage drawMainWindow(const Fonts& fonts) {
                  radialGradient(c - QPointF(3, 3), 12, {{0, medals[i].lighter(150)}, {1, medals[i].darker(115)}}));
       p.setPen(QPen(medals[i].darker(170), 1));
       p.drawPath(medal);
-      TextStyle digit;
-      digit.fill = Qt::white;
-      digit.outline = medals[i].darker(190);
-      digit.outlineWidth = 1.2;
-      digit.shadow = Qt::transparent;
+      const TextStyle digit{
+          .fill = Qt::white, .outline = medals[i].darker(190), .outlineWidth = 1.2, .shadow = Qt::transparent};
       drawStyledPath(p, textPath(fonts.display(12), QString::number(i + 1), QRectF(c.x() - 8, c.y() - 8, 16, 16)),
                      digit);
     }
 
     const QRectF start(170, 397, 280, 36);
     drawPlate(p, start, 12, QColor(46, 184, 92));
-    TextStyle startText;
-    startText.fill = Qt::white;
-    startText.outline = QColor(20, 90, 40);
-    startText.outlineWidth = 2;
-    startText.shadowOffset = QPointF(1, 2);
+    const TextStyle startText{
+        .fill = Qt::white, .outline = QColor(20, 90, 40), .outlineWidth = 2, .shadowOffset = QPointF(1, 2)};
     drawStyledPath(p,
                    textPath(fonts.display(20), QStringLiteral("CLICK HERE TO START!"), start.adjusted(10, 4, -10, -4),
                             Qt::AlignCenter, 1),
@@ -211,12 +204,11 @@ QImage drawStatusBar(const Fonts& fonts) {
     drawSoftShadow(p, square, QPointF(1, 2), 3, QColor(0, 0, 0, 130));
     p.fillPath(square, Qt::white);
 
-    TextStyle label;
-    label.fill = QColor(255, 222, 60);
-    label.outline = QColor(110, 10, 30);
-    label.outlineWidth = 1.6;
-    label.shadowOffset = QPointF(1, 1.5);
-    label.shadowBlur = 2;
+    const TextStyle label{.fill = QColor(255, 222, 60),
+                          .outline = QColor(110, 10, 30),
+                          .outlineWidth = 1.6,
+                          .shadowOffset = QPointF(1, 1.5),
+                          .shadowBlur = 2};
     struct Slot {
       qreal xDlu;
       const char* text;
@@ -265,11 +257,8 @@ QImage drawClock(const Fonts& fonts, int stage) {
       p.drawLine(c + dir * (r - 4), c + dir * (r - 1.5));
     }
     if (stage >= 8) {
-      TextStyle bang;
-      bang.fill = QColor(200, 20, 40);
-      bang.outline = Qt::white;
-      bang.outlineWidth = 1.2;
-      bang.shadow = Qt::transparent;
+      const TextStyle bang{
+          .fill = QColor(200, 20, 40), .outline = Qt::white, .outlineWidth = 1.2, .shadow = Qt::transparent};
       drawStyledPath(p, textPath(fonts.display(28), "!", dial.adjusted(6, 6, -6, -6)), bang);
     } else {
       const double a = -pi / 2 + stage * pi / 4;

@@ -89,13 +89,12 @@ QImage drawGameIcon(const Fonts& fonts, int size) {
     drawCard(p, QRectF(s * 0.14, s * 0.2, s * 0.44, s * 0.6), -14, QColor(40, 110, 240), s);
     drawCard(p, QRectF(s * 0.42, s * 0.2, s * 0.44, s * 0.6), 12, QColor(230, 40, 50), s);
     if (size >= 24) {
-      TextStyle letter;
-      letter.fill = Qt::white;
-      letter.outline = QColor(120, 0, 10);
-      letter.outlineWidth = std::max(0.6, s / 48);
-      letter.shadow = size >= 48 ? QColor(0, 0, 0, 110) : QColor(Qt::transparent);
-      letter.shadowOffset = QPointF(s / 64, s / 40);
-      letter.shadowBlur = std::max(1, size / 64);
+      const TextStyle letter{.fill = Qt::white,
+                             .outline = QColor(120, 0, 10),
+                             .outlineWidth = std::max(0.6, s / 48),
+                             .shadow = size >= 48 ? QColor(0, 0, 0, 110) : QColor(Qt::transparent),
+                             .shadowOffset = QPointF(s / 64, s / 40),
+                             .shadowBlur = std::max(1, size / 64)};
       QPainterPath b =
           textPath(fonts.display(s * 0.4), QStringLiteral("B"), QRectF(s * 0.5, s * 0.33, s * 0.28, s * 0.34));
       QTransform tilt;

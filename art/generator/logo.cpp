@@ -62,22 +62,21 @@ void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge) {
   }
   if (badge) badgeCircle = fit.map(badgeCircle);
 
-  TextStyle rimStyle;
-  rimStyle.fill = Qt::white;
-  rimStyle.outline = Qt::white;
-  rimStyle.outlineWidth = rim * 0.55;
-  rimStyle.outerOutline = palette::navy;
-  rimStyle.outerOutlineWidth = rim;
-  rimStyle.shadow = QColor(0, 0, 0, 120);
-  rimStyle.shadowOffset = QPointF(rim * 0.5, rim * 0.9);
-  rimStyle.shadowBlur = std::max(1, qRound(rim));
+  const TextStyle rimStyle{.fill = Qt::white,
+                           .outline = Qt::white,
+                           .outlineWidth = rim * 0.55,
+                           .outerOutline = palette::navy,
+                           .outerOutlineWidth = rim,
+                           .shadow = QColor(0, 0, 0, 120),
+                           .shadowOffset = QPointF(rim * 0.5, rim * 0.9),
+                           .shadowBlur = std::max(1, qRound(rim))};
   drawStyledPath(p, shape.united(badgeCircle), rimStyle);
 
   auto fillShape = [&](const QPainterPath& path, const QColor& colour) {
-    TextStyle s;
-    s.fill = verticalGradient(path.boundingRect(), {{0, colour.lighter(130)}, {1, colour.darker(118)}});
-    s.shadow = Qt::transparent;
-    s.gloss = 0.45;
+    const TextStyle s{
+        .fill = verticalGradient(path.boundingRect(), {{0, colour.lighter(130)}, {1, colour.darker(118)}}),
+        .shadow = Qt::transparent,
+        .gloss = 0.45};
     drawStyledPath(p, path, s);
   };
   for (std::size_t i = 0; i < letters.size(); ++i) fillShape(letters[i], colours[i % colours.size()]);
@@ -85,11 +84,10 @@ void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge) {
   if (badge) {
     fillShape(badgeCircle, palette::tomato);
     const QRectF b = badgeCircle.boundingRect();
-    TextStyle two;
-    two.fill = Qt::white;
-    two.outline = palette::navy;
-    two.outlineWidth = std::max(0.8, rim * 0.35);
-    two.shadow = Qt::transparent;
+    const TextStyle two{.fill = Qt::white,
+                        .outline = palette::navy,
+                        .outlineWidth = std::max(0.8, rim * 0.35),
+                        .shadow = Qt::transparent};
     drawStyledPath(p, textPath(fonts.display(b.height() * 0.8), "2", b.adjusted(0, b.height() * 0.04, 0, 0)), two);
   }
 }
@@ -123,11 +121,10 @@ void drawTagLine(QPainter& p, const Fonts& fonts, const QRectF& rect) {
   const qreal inset = h * 0.14;
   p.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), h * 0.12, h * 0.12);
 
-  TextStyle text;
-  text.fill = Qt::white;
-  text.shadow = QColor(80, 0, 0, 160);
-  text.shadowOffset = QPointF(0, std::max(1.0, h * 0.05));
-  text.shadowBlur = 1;
+  const TextStyle text{.fill = Qt::white,
+                       .shadow = QColor(80, 0, 0, 160),
+                       .shadowOffset = QPointF(0, std::max(1.0, h * 0.05)),
+                       .shadowBlur = 1};
   drawStyledPath(p, textPath(fonts.bold(h * 0.52), QStringLiteral("THE MEMORY GAME"), rect, Qt::AlignCenter, h * 0.07),
                  text);
   p.restore();
