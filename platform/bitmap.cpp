@@ -172,10 +172,7 @@ Bitmap SharpResource(int id, int scale, QSize plainSize) {
   if (const auto found = decoded.find(key); found != decoded.end()) return found->second;
   Bitmap sharp;
   for (int drawn = scale; drawn > 1 && sharp.IsNull(); --drawn) {
-    // Read as what it is: a reader left to guess would load every image plugin.
-    QImageReader reader(QStringLiteral(":/pixels/%1@%2x.png").arg(id).arg(drawn), "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
+    QImage image = ReadPng(QStringLiteral(":/pixels/%1@%2x.png").arg(id).arg(drawn));
     if (image.size() != plainSize * drawn) continue;
     image = image.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(drawn);
@@ -186,6 +183,12 @@ Bitmap SharpResource(int id, int scale, QSize plainSize) {
 }
 
 }  // namespace
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
 
 Bitmap::Bitmap() = default;
 Bitmap::~Bitmap() = default;

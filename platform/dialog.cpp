@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,18 +141,14 @@ class ModalShield final : public QWidget {
 
 // A window's icon: the icon file's renderings at the sizes window managers
 // show, when the program carries them beside it as "<name>-<size>.png", else
-// the icon file itself. The renderings are read as what they are: a reader
-// left to guess a picture's format asks every image plugin there is, and so
-// loads them all with their libraries.
+// the icon file itself.
 QIcon WindowIcon(const std::string& iconPath) {
   const QString path = QString::fromStdString(iconPath);
   if (path.endsWith(QStringLiteral(".ico"))) {
     const QString stem = path.chopped(4);
     QIcon icon;
     for (int size : {16, 32, 48, 64}) {
-      QImageReader reader(QStringLiteral("%1-%2.png").arg(stem).arg(size), "png");
-      reader.setAutoDetectImageFormat(false);
-      const QImage rendering = reader.read();
+      const QImage rendering = ReadPng(QStringLiteral("%1-%2.png").arg(stem).arg(size));
       if (!rendering.isNull()) icon.addPixmap(QPixmap::fromImage(rendering));
     }
     if (!icon.isNull()) return icon;

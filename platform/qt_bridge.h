@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QString>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -25,5 +26,10 @@ inline Bitmap BitmapFromImage(QImage image) {
   return Bitmap(std::make_shared<const Bitmap::Data>(std::move(image)));
 }
 inline QColor ToQColor(Color c) { return QColor(c.red, c.green, c.blue); }
+
+// The PNG picture at `path`, read as what it is; null when it is missing or
+// not a PNG. A reader left to guess a picture's format asks every image
+// plugin there is, and so loads them all with their libraries.
+QImage ReadPng(const QString& path);
 
 }  // namespace platform
