@@ -56,3 +56,20 @@ function(brindle_add_art_resources target name qrc)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   target_link_libraries(${target} PRIVATE Qt6::Core)
 endfunction()
+
+# A header, made at build time, that holds the text of a source file as a
+# constexpr string: no file to find and read when the program runs.
+#   brindle_embed_text(<target> <file> <header> <symbol> <namespace>)
+# <header> is the include path below the build's generated folder, which the
+# target gets as a private include directory.
+function(brindle_embed_text target file header symbol namespace)
+  set(dir ${PROJECT_BINARY_DIR}/generated)
+  add_custom_command(OUTPUT ${dir}/${header}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${dir}/${header} -DSYMBOL=${symbol}
+            -DNAMESPACE=${namespace} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    COMMENT "Embedding ${file}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${dir}/${header})
+  target_include_directories(${target} PRIVATE ${dir})
+endfunction()

@@ -18,10 +18,8 @@ export DISPLAY=:${BRINDLE_SCREENSHOT_DISPLAY:-91}
 Xvfb "$DISPLAY" -screen 0 900x620x24 -nolisten tcp >/dev/null 2>&1 &
 sleep 1
 
-# A leader board worth showing.
-sqlite3 "$BRINDLE_REGISTRY" <<'SQL'
-CREATE TABLE key (path TEXT PRIMARY KEY COLLATE NOCASE);
-CREATE TABLE value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));
+# A leader board worth showing, in a store with the programs' own tables.
+{ cat "$root/platform/registry/store_schema.sql"; cat <<'SQL'; } | sqlite3 "$BRINDLE_REGISTRY"
 INSERT INTO key VALUES ('HKEY_LOCAL_MACHINE'), ('HKEY_LOCAL_MACHINE\Software'), ('HKEY_LOCAL_MACHINE\Software\Brindle2');
 INSERT INTO value VALUES
  ('HKEY_LOCAL_MACHINE\Software\Brindle2','Highscore1',1,CAST('1240' || char(0) AS BLOB)),

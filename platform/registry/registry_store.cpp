@@ -3,6 +3,8 @@
 
 #include "platform/registry/registry_store.h"
 
+#include "platform/registry/store_schema.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -21,12 +23,6 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS key   (path TEXT PRIMARY KEY COLLATE NOCASE);"
-    "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE,"
-    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
-    " PRIMARY KEY (path, name));";
 
 struct DatabaseCloser {
   void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -159,7 +155,7 @@ class RegistryStore::Connection {
     if (m_prepared) return true;
     const Schema schema = Examine();
     if (schema == Schema::Empty) {
-      if (sqlite3_exec(m_db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+      if (sqlite3_exec(m_db.get(), kStoreSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     } else if (schema != Schema::Ours) {
       return false;
     }
