@@ -4,20 +4,58 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
+#include "platform/dialog_window.h"
 #include "platform/timer_scheduler.h"
 
 namespace platform {
 
 namespace {
+
 SteadyClock g_steadyClock;
 Clock* g_clock = &g_steadyClock;
+
+// Keeps the clicks and keys meant for the program's windows while it sleeps,
+// in order, and hands them on when it wakes, as a thread that sleeps finds its
+// input waiting. It sits on the widgets themselves, after the filters set on
+// the whole program: a screen reader's bridge still sees every key as it
+// comes, so the screen reader's own keys work during the sleep.
+class InputKeptWhileAsleep final : public QObject {
+ public:
+  InputKeptWhileAsleep() {
+    for (QWidget* widget : QApplication::allWidgets()) widget->installEventFilter(this);
+  }
+  ~InputKeptWhileAsleep() override {
+    for (auto& [receiver, event] : m_kept) {
+      if (receiver) QCoreApplication::postEvent(receiver, event.release());
+    }
+  }
+  InputKeptWhileAsleep(const InputKeptWhileAsleep&) = delete;
+  InputKeptWhileAsleep& operator=(const InputKeptWhileAsleep&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A shortcut's question comes again with the key itself.
+    if (!IsInput(*event) || event->type() == QEvent::ShortcutOverride) return false;
+    m_kept.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_kept;
+};
+
 }  // namespace
 
 std::int64_t SteadyClock::NowMs() {
@@ -50,5 +88,12 @@ ScopedClock::ScopedClock(Clock& clock) : m_previous(g_clock) { g_clock = &clock;
 ScopedClock::~ScopedClock() { g_clock = m_previous; }
 
 void RunAfter(int ms, std::function<void()> action) { TimerScheduler::Instance().RunAfter(ms, std::move(action)); }
+
+void Sleep(int ms) {
+  RepaintOpenWindows();
+  const TimerScheduler::Hold noTimers;
+  const InputKeptWhileAsleep keptInput;
+  CurrentClock().SleepMs(ms);
+}
 
 }  // namespace platform

@@ -23,6 +23,9 @@ namespace platform {
 class Canvas;
 class ClientArea;
 
+// The property that carries a control's id on its widget.
+inline constexpr char kControlIdProperty[] = "brindleControlId";
+
 class DialogWindow final : public QDialog, public TimerTarget {
  public:
   // `host`: the window it runs inside, as a part of it, or null for a window of its own.
@@ -116,5 +119,9 @@ DialogWindow* WindowHandle(Dialog& dialog);
 // The icon of a window whose program carries `iconPath` (an .ico file) and,
 // beside it, its renderings as "<name>-<size>.png".
 QIcon WindowIcon(const std::string& iconPath);
+// Paints what is pending in every open window now.
+void RepaintOpenWindows();
+// Whether `event` is the program's own input: a key, a mouse button or the wheel.
+bool IsInput(const QEvent& event);
 
 }  // namespace platform
