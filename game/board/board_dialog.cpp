@@ -51,12 +51,12 @@ std::string Plural(const std::string& noun) {
   return noun + "s";
 }
 
-std::optional<Step> StepOf(int key) {
+std::optional<Direction> DirectionOf(int key) {
   switch (key) {
-    case platform::InputMessage::kLeft: return Step::Left;
-    case platform::InputMessage::kRight: return Step::Right;
-    case platform::InputMessage::kUp: return Step::Up;
-    case platform::InputMessage::kDown: return Step::Down;
+    case platform::InputMessage::kLeft: return Direction::Left;
+    case platform::InputMessage::kRight: return Direction::Right;
+    case platform::InputMessage::kUp: return Direction::Up;
+    case platform::InputMessage::kDown: return Direction::Down;
     default: return std::nullopt;
   }
 }
@@ -223,10 +223,10 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
     return platform::FilterResult::Discard;
   }
   if (m_ringSlot < 0) return platform::FilterResult::Translate;
-  if (const std::optional<Step> step = StepOf(message.key)) {
+  if (const std::optional<Direction> direction = DirectionOf(message.key)) {
     ShowRing(true);
     Apply(rules.TurnBackWrongPair());
-    MoveRing(StepFrom(m_ringSlot, *step));
+    MoveRing(NextSlot(m_ringSlot, *direction));
     FocusRingCard();
     return platform::FilterResult::Discard;
   }

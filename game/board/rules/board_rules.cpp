@@ -35,15 +35,15 @@ int SlotAt(Point corner) {
   return -1;
 }
 
-int StepFrom(int slot, Step step) {
+int NextSlot(int slot, Direction direction) {
   if (slot < 0 || slot >= kCards) return slot;
   const int column = slot % kColumns;
   const int row = slot / kColumns;
-  switch (step) {
-    case Step::Left: return column > 0 ? slot - 1 : slot;
-    case Step::Right: return column < kColumns - 1 ? slot + 1 : slot;
-    case Step::Up: return row > 0 ? slot - kColumns : slot;
-    case Step::Down: return row < kRows - 1 ? slot + kColumns : slot;
+  switch (direction) {
+    case Direction::Left: return column > 0 ? slot - 1 : slot;
+    case Direction::Right: return column < kColumns - 1 ? slot + 1 : slot;
+    case Direction::Up: return row > 0 ? slot - kColumns : slot;
+    case Direction::Down: return row < kRows - 1 ? slot + kColumns : slot;
   }
   return slot;
 }

@@ -47,8 +47,8 @@ int SlotAt(Point corner);
 
 // Where the keyboard's focus ring goes from place `slot`: the next place that
 // way, or the same place at an edge.
-enum class Step { Left, Right, Up, Down };
-int StepFrom(int slot, Step step);
+enum class Direction { Left, Right, Up, Down };
+int NextSlot(int slot, Direction direction);
 
 inline constexpr std::string_view kMismatchSound = "Sounds/woo.wav";
 inline constexpr std::string_view kClickSound = "Sounds/click.wav";

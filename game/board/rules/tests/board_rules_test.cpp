@@ -18,14 +18,14 @@ using board::Action;
 using board::BoardOutcome;
 using board::BoardRules;
 using board::BoardSetup;
+using board::Direction;
 using board::Effect;
 using board::Effects;
 using board::kCards;
+using board::NextSlot;
 using board::Point;
 using board::SlotAt;
 using board::SlotPlace;
-using board::Step;
-using board::StepFrom;
 
 // Hands out the given draws in order and records the seeds.
 class ScriptedRandom : public board::RandomSource {
@@ -223,23 +223,23 @@ TEST(PlaceTest, PlacesAreNumberedAcrossEachRowAndFoundAgainByTheirCorner) {
 
 struct RingStep {
   int from;
-  Step step;
+  Direction direction;
   int to;
 };
 
 class RingStepTest : public ::testing::TestWithParam<RingStep> {};
 
 TEST_P(RingStepTest, ArrowsMoveOnePlaceAndStopAtTheEdges) {
-  EXPECT_EQ(StepFrom(GetParam().from, GetParam().step), GetParam().to);
+  EXPECT_EQ(NextSlot(GetParam().from, GetParam().direction), GetParam().to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RingStepTest,
-                         ::testing::Values(RingStep{0, Step::Right, 1}, RingStep{0, Step::Down, 4},
-                                           RingStep{0, Step::Left, 0}, RingStep{0, Step::Up, 0},
-                                           RingStep{3, Step::Right, 3}, RingStep{4, Step::Left, 4},
-                                           RingStep{5, Step::Up, 1}, RingStep{5, Step::Left, 4},
-                                           RingStep{7, Step::Down, 11}, RingStep{8, Step::Down, 8},
-                                           RingStep{11, Step::Right, 11}, RingStep{11, Step::Up, 7}));
+                         ::testing::Values(RingStep{0, Direction::Right, 1}, RingStep{0, Direction::Down, 4},
+                                           RingStep{0, Direction::Left, 0}, RingStep{0, Direction::Up, 0},
+                                           RingStep{3, Direction::Right, 3}, RingStep{4, Direction::Left, 4},
+                                           RingStep{5, Direction::Up, 1}, RingStep{5, Direction::Left, 4},
+                                           RingStep{7, Direction::Down, 11}, RingStep{8, Direction::Down, 8},
+                                           RingStep{11, Direction::Right, 11}, RingStep{11, Direction::Up, 7}));
 
 TEST(ShuffleTest, EveryDealPutsTheTwelveCardsOnTheTwelveSlots) {
   SequenceRandom random;
