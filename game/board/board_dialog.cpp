@@ -80,7 +80,7 @@ bool BoardDialog::OnInitDialog() {
   m_previewing = false;
   m_missingPictures.clear();
   for (int pair = 0; pair < kPairs; ++pair) {
-    const std::string path = DataFile(rules.picturePath[pair]);
+    const std::string path = DataFile(rules.picturePath()[pair]);
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
     m_blankPicture[pair] = face.IsNull();
     if (face.IsNull()) m_missingPictures.push_back(path);
@@ -90,7 +90,7 @@ bool BoardDialog::OnInitDialog() {
   SetControlAccessibleName(IDC_SCORE, "Score");
   SetControlAccessibleName(IDC_LIVES, "Lives");
   SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
-  SetAccessibleName("Board " + std::to_string(rules.level) + "." + std::to_string(rules.stage));
+  SetAccessibleName("Board " + std::to_string(rules.level()) + "." + std::to_string(rules.stage()));
   return true;
 }
 
@@ -105,10 +105,15 @@ void BoardDialog::TellMissingPictures() {
 }
 
 void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
-  dx.Text(IDC_SCORE, rules.score);
-  dx.Text(IDC_LIVES, rules.lives);
-  dx.MinMaxInt(rules.lives, 0, 9);
-  dx.Text(IDC_HIGH_SCORE, rules.highScore);
+  // The boxes are read-only and show the rules' numbers after every change: what
+  // closing reads back from them is checked, and the rules keep their own.
+  int score = rules.score();
+  int lives = rules.lives();
+  int highScore = rules.highScore();
+  dx.Text(IDC_SCORE, score);
+  dx.Text(IDC_LIVES, lives);
+  dx.MinMaxInt(lives, 0, 9);
+  dx.Text(IDC_HIGH_SCORE, highScore);
 }
 
 void BoardDialog::OnPaint(platform::PaintContext& dc) {
@@ -118,15 +123,15 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
     dc.DrawBitmap(IDB_SIDE_BAR, {561, 0, 60, 380});
     dc.DrawBitmap(IDB_STATUS_BAR, {0, 376, 620, 65});
     // Full on a new board; drawn again later, the dial keeps the time used.
-    dc.DrawBitmap(ClockDial(rules.ticks, rules.timeFactor), kClockPlace);
+    dc.DrawBitmap(ClockDial(rules.ticks(), rules.timeFactor()), kClockPlace);
     dc.DrawBitmap(IDB_BACKGROUND, {60, 0, 500, 375});
   }
   if (frame.runLevelBanner) {
     TellMissingPictures();
-    levelStartDialog.level = rules.level;
-    levelStartDialog.stage = rules.stage;
-    levelStartDialog.score = rules.score;
-    levelStartDialog.lives = rules.lives;
+    levelStartDialog.level = rules.level();
+    levelStartDialog.stage = rules.stage();
+    levelStartDialog.score = rules.score();
+    levelStartDialog.lives = rules.lives();
     levelStartDialog.DoModal();
     if (levelStartDialog.startChosen == 1) {
       ShuffleAndPreview();
@@ -134,7 +139,7 @@ void BoardDialog::OnPaint(platform::PaintContext& dc) {
       Apply(rules.QuitChosen());
     }
   }
-  for (int face : rules.clockFaces) dc.DrawBitmap(face, kClockPlace);
+  for (int face : rules.clockFaces()) dc.DrawBitmap(face, kClockPlace);
 }
 
 bool BoardDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {
@@ -156,9 +161,9 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   // The ring goes where the player turns a card, by mouse or by key; the
   // keyboard's focus follows a key onto the face it turned, so a screen
   // reader says what the card shows.
-  if (m_ringSlot >= 0 && !rules.inputLocked && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
+  if (m_ringSlot >= 0 && !rules.inputLocked() && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
   if (!byKey) ShowRing(false);
-  const int scoreBefore = rules.score;
+  const int scoreBefore = rules.score();
   const Effects effects = rules.CardClicked(card);
   // The card turned is said first, with its picture, then what the turn made of it; the rest (the
   // wrong pair's pause, the cleared banner) follows.
@@ -169,7 +174,7 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   if (turned != effects.end() && IsOpen()) {
     if (std::count(effects.begin(), effects.end(), Effect{Action::PlaySound, 0, kMismatchSound}) > 0) {
       Announce("No match");
-    } else if (rules.score > scoreBefore) {
+    } else if (rules.score() > scoreBefore) {
       Announce("Pair of " + Plural(FaceSubject(card % kPairs)) + ". Score " + std::to_string(scoreBefore + kPairPoints));
     }
   }
@@ -178,28 +183,28 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
 }
 
 std::string BoardDialog::FaceSubject(int pair) const {
-  return m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath[pair]);
+  return m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath()[pair]);
 }
 
 int BoardDialog::SecondsLeft() const {
-  const int tenths = std::max(0, rules.TicksAllowed() - rules.ticks);
+  const int tenths = std::max(0, rules.TicksAllowed() - rules.ticks());
   return (tenths + 9) / 10;
 }
 
 std::string BoardDialog::TimeLeft() const {
-  if (rules.relaxed) return "no time limit";
+  if (rules.relaxed()) return "no time limit";
   const int seconds = SecondsLeft();
   return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 std::string BoardDialog::Status() const {
-  return "Score " + std::to_string(rules.score) + ", " + CountOfLives(rules.lives) + ", " + TimeLeft() +
-         (rules.relaxed ? "" : " left");
+  return "Score " + std::to_string(rules.score()) + ", " + CountOfLives(rules.lives()) + ", " + TimeLeft() +
+         (rules.relaxed() ? "" : " left");
 }
 
 void BoardDialog::DescribeClock() {
   const int whole = (rules.TicksAllowed() + 9) / 10;
-  DescribeGauge(kClockPlace, "Time left", rules.relaxed ? whole : SecondsLeft(), whole, TimeLeft());
+  DescribeGauge(kClockPlace, "Time left", rules.relaxed() ? whole : SecondsLeft(), whole, TimeLeft());
 }
 
 void BoardDialog::OnTimer(int id) {
@@ -210,7 +215,7 @@ void BoardDialog::OnTimer(int id) {
 
 platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMessage& message) {
   using Kind = platform::InputMessage::Kind;
-  if (rules.inputLocked && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
+  if (rules.inputLocked() && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
   if (message.kind != Kind::KeyDown) return platform::FilterResult::Translate;
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
@@ -237,7 +242,7 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
       return platform::FilterResult::Discard;
     }
     // Dropped while the board is locked, as a click is.
-    if (!rules.inputLocked) OnCardClicked(m_cardAt[m_ringSlot], true);
+    if (!rules.inputLocked()) OnCardClicked(m_cardAt[m_ringSlot], true);
     return platform::FilterResult::Discard;
   }
   return platform::FilterResult::Translate;
@@ -257,7 +262,7 @@ void BoardDialog::ShuffleAndPreview() {
   DescribeClock();
   Invalidate(false);
   UpdateWindow();
-  if (rules.relaxed) {
+  if (rules.relaxed()) {
     MoveRing(0);
     // The player looks over the faces, by eye or by the arrows, and ends the preview with Space.
     m_previewing = true;
@@ -265,7 +270,7 @@ void BoardDialog::ShuffleAndPreview() {
     Announce("The cards face up: the arrows go from card to card, Space turns them all down.");
     return;
   }
-  platform::Sleep(rules.previewMs);
+  platform::Sleep(rules.previewMs());
   EndPreview();
 }
 
@@ -282,8 +287,8 @@ void BoardDialog::EndPreview() {
 
 void BoardDialog::UpdateLeaderBoard() {
   rules.EnterLeaderBoardUpdate();
-  const bool saved = leaderboard::UpdateLeaderBoard(common::Settings(), rules.score, [this] {
-    nameEntryDialog.score = rules.score;
+  const bool saved = leaderboard::UpdateLeaderBoard(common::Settings(), rules.score(), [this] {
+    nameEntryDialog.score = rules.score();
     nameEntryDialog.DoModal();
     return nameEntryDialog.enteredName;
   });
@@ -307,7 +312,7 @@ void BoardDialog::DescribeCards() {
     const int pair = card % kPairs;
     SetControlAccessibleName(BackOf(card), number + ", face down");
     SetControlAccessibleName(FaceOf(card),
-                             number + ", " + (m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath[pair])));
+                             number + ", " + (m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath()[pair])));
   }
 }
 
@@ -359,12 +364,12 @@ void BoardDialog::Apply(const Effects& effects) {
       case Action::Invalidate: Invalidate(false); break;
       case Action::InvalidateErase: Invalidate(true); break;
       case Action::RunClearedBanner:
-        boardClearedDialog.told = "Board cleared. Bonus " + std::to_string(rules.TimeBonus()) +
-                                  ", score " + std::to_string(rules.score) + ".";
+        boardClearedDialog.told = "Board cleared. Bonus " + std::to_string(rules.TimeBonus()) + ", score " +
+                                  std::to_string(rules.score()) + ".";
         boardClearedDialog.DoModal();
         break;
       case Action::RunTimeUpBanner:
-        timeUpDialog.told = "Time is up. " + CountOfLives(rules.lives) + " left.";
+        timeUpDialog.told = "Time is up. " + CountOfLives(rules.lives()) + " left.";
         timeUpDialog.DoModal();
         break;
       case Action::RunLeaderBoardUpdate: UpdateLeaderBoard(); break;

@@ -78,173 +78,173 @@ int ClockDial(int ticks, int timeFactor) {
 BoardRules::BoardRules(RandomSource& random) : m_random(random) {}
 
 void BoardRules::Prepare(const BoardSetup& setup) {
-  level = setup.level;
-  stage = setup.stage;
-  previewMs = setup.previewMs;
-  timeFactor = setup.timeFactor;
-  score = setup.score;
-  lives = setup.lives;
-  highScore = setup.highScore;
-  relaxed = setup.relaxed;
+  m_level = setup.level;
+  m_stage = setup.stage;
+  m_previewMs = setup.previewMs;
+  m_timeFactor = setup.timeFactor;
+  m_score = setup.score;
+  m_lives = setup.lives;
+  m_highScore = setup.highScore;
+  m_relaxed = setup.relaxed;
 }
 
 BoardOutcome BoardRules::Outcome() const {
-  return BoardOutcome{quitRequested, timedOut, boardCleared, score, lives, highScore};
+  return BoardOutcome{m_quitRequested, m_timedOut, m_boardCleared, m_score, m_lives, m_highScore};
 }
 
 void BoardRules::Open() {
-  outOfLives = false;
-  bannerPending = true;
+  m_outOfLives = false;
+  m_bannerPending = true;
   m_random.Seed(static_cast<unsigned>(std::time(nullptr)));
-  redrawFrame = true;
-  inputLocked = false;
-  cardsUp = 0;
-  wrongPairUp = false;
-  ticks = 0;
-  clockFaces = ClockFaces(ticks, timeFactor);
-  faceUp.fill(false);
-  quitRequested = false;
-  timedOut = false;
-  boardCleared = false;
-  slotFree.fill(true);
-  pictureGroupFree.fill(true);
-  picturePath.fill({});
-  pictureFolder = "images/Level" + std::to_string(level);
+  m_redrawFrame = true;
+  m_inputLocked = false;
+  m_cardsUp = 0;
+  m_wrongPairUp = false;
+  m_ticks = 0;
+  m_clockFaces = ClockFaces(m_ticks, m_timeFactor);
+  m_faceUp.fill(false);
+  m_quitRequested = false;
+  m_timedOut = false;
+  m_boardCleared = false;
+  m_slotFree.fill(true);
+  m_pictureGroupFree.fill(true);
+  m_picturePath.fill({});
+  m_pictureFolder = "images/Level" + std::to_string(m_level);
 
   for (int pair = 0; pair < kPairs; ++pair) {
-    if (stage >= 1 && stage <= 3) {
-      picturePath[pair] = pictureFolder + PictureName((stage - 1) * kPairs + pair + 1);
-    } else if (stage > 3) {
-      picturePath[pair] = PickRandomPicture();
+    if (m_stage >= 1 && m_stage <= 3) {
+      m_picturePath[pair] = m_pictureFolder + PictureName((m_stage - 1) * kPairs + pair + 1);
+    } else if (m_stage > 3) {
+      m_picturePath[pair] = PickRandomPicture();
     }
   }
 }
 
 FramePaint BoardRules::PaintFrame() {
-  const FramePaint paint{redrawFrame, redrawFrame && bannerPending};
-  redrawFrame = false;
-  if (paint.runLevelBanner) bannerPending = false;
+  const FramePaint paint{m_redrawFrame, m_redrawFrame && m_bannerPending};
+  m_redrawFrame = false;
+  if (paint.runLevelBanner) m_bannerPending = false;
   return paint;
 }
 
 std::array<Point, kCards> BoardRules::Shuffle() {
-  inputLocked = true;
+  m_inputLocked = true;
   std::array<Point, kCards> places;
   for (Point& place : places) place = PickFreeSlot();
   return places;
 }
 
 Effects BoardRules::QuitChosen() {
-  quitRequested = true;
+  m_quitRequested = true;
   return {{Action::RunLeaderBoardUpdate}};
 }
 
 Effects BoardRules::CardClicked(int card) {
   // A face-up card shows no back to click; a press during the preview is dropped.
-  if (card < 0 || card >= kCards || inputLocked) return {};
+  if (card < 0 || card >= kCards || m_inputLocked) return {};
   // A wrong pair left up goes down first; a press on one of its cards only does that.
-  const bool wasUp = faceUp[card];
+  const bool wasUp = m_faceUp[card];
   Effects effects = TurnBackWrongPair();
   if (wasUp) return effects;
 
   effects.insert(effects.end(), {Card(Action::HideBack, card), Card(Action::ShowFace, card)});
-  ++cardsUp;
-  faceUp[card] = true;
-  if (cardsUp != 2) return effects;
+  ++m_cardsUp;
+  m_faceUp[card] = true;
+  if (m_cardsUp != 2) return effects;
 
-  if (faceUp[(card + kPairs) % kCards]) {
-    score += kPairPoints;
+  if (m_faceUp[(card + kPairs) % kCards]) {
+    m_score += kPairPoints;
     effects.push_back({Action::PushBoxes});
   } else {
     effects.push_back({Action::PlaySound, 0, kMismatchSound});
-    if (relaxed) {
-      wrongPairUp = true;
-      cardsUp = 0;
+    if (m_relaxed) {
+      m_wrongPairUp = true;
+      m_cardsUp = 0;
       return effects;
     }
     effects.push_back({Action::Pause, kMismatchPauseMs});
   }
   ResolveTurn(effects);
-  cardsUp = 0;
+  m_cardsUp = 0;
   return effects;
 }
 
 void BoardRules::ResolveTurn(Effects& effects) {
-  if (score > highScore) {
-    highScore = score;
+  if (m_score > m_highScore) {
+    m_highScore = m_score;
     effects.push_back({Action::PushBoxes});
   }
   for (int pair = 0; pair < kPairs; ++pair) {
     const int partner = pair + kPairs;
-    if (faceUp[pair] && faceUp[partner]) {
+    if (m_faceUp[pair] && m_faceUp[partner]) {
       effects.push_back({Action::PlaySound, 0, kClickSound});
-    } else if (faceUp[pair] || faceUp[partner]) {
+    } else if (m_faceUp[pair] || m_faceUp[partner]) {
       effects.insert(effects.end(), {Card(Action::HideFace, pair), Card(Action::HideFace, partner),
                                      Card(Action::ShowBack, pair), Card(Action::ShowBack, partner)});
-      faceUp[pair] = faceUp[partner] = false;
+      m_faceUp[pair] = m_faceUp[partner] = false;
     }
   }
-  if (!std::ranges::all_of(faceUp, [](bool up) { return up; })) return;
+  if (!std::ranges::all_of(m_faceUp, [](bool up) { return up; })) return;
 
-  score += TimeBonus();
+  m_score += TimeBonus();
   effects.push_back({Action::PushBoxes});
-  if (score > highScore) {
-    highScore = score;
+  if (m_score > m_highScore) {
+    m_highScore = m_score;
     effects.push_back({Action::PushBoxes});
   }
   // The erase after the banner takes the frame with it; the paint after it draws the frame
   // again, which the final board shows behind the name entry.
-  redrawFrame = true;
+  m_redrawFrame = true;
   effects.insert(effects.end(), {{Action::StopTimer}, {Action::RunClearedBanner}, {Action::InvalidateErase}});
-  boardCleared = true;
-  const bool finalBoard = level == kFinalLevel && stage == kFinalStage;
+  m_boardCleared = true;
+  const bool finalBoard = m_level == kFinalLevel && m_stage == kFinalStage;
   effects.push_back({finalBoard ? Action::RunLeaderBoardUpdate : Action::Close});
 }
 
 Effects BoardRules::TurnBackWrongPair() {
   Effects effects;
-  if (!wrongPairUp) return effects;
-  wrongPairUp = false;
+  if (!m_wrongPairUp) return effects;
+  m_wrongPairUp = false;
   ResolveTurn(effects);
   return effects;
 }
 
-int BoardRules::TimeBonus() const { return relaxed ? 0 : kTimeBonusBase - ticks; }
+int BoardRules::TimeBonus() const { return m_relaxed ? 0 : kTimeBonusBase - m_ticks; }
 
 Effects BoardRules::Tick() {
   Effects effects;
-  if (inputLocked) {
-    inputLocked = false;
+  if (m_inputLocked) {
+    m_inputLocked = false;
     effects.push_back({Action::ReleaseCapture});
   }
-  ++ticks;
+  ++m_ticks;
   // One repaint for each clock face due at this count.
-  clockFaces = ClockFaces(ticks, timeFactor);
-  effects.insert(effects.end(), clockFaces.size(), Effect{Action::Invalidate});
-  if (relaxed || ticks <= TicksAllowed()) return effects;
+  m_clockFaces = ClockFaces(m_ticks, m_timeFactor);
+  effects.insert(effects.end(), m_clockFaces.size(), Effect{Action::Invalidate});
+  if (m_relaxed || m_ticks <= TicksAllowed()) return effects;
 
   effects.push_back({Action::StopTimer});
-  --lives;
+  --m_lives;
   effects.push_back({Action::PushBoxes});
-  if (lives == 0) {
-    outOfLives = true;
+  if (m_lives == 0) {
+    m_outOfLives = true;
     effects.push_back({Action::RunLeaderBoardUpdate});
   } else {
-    redrawFrame = true;
+    m_redrawFrame = true;
     effects.insert(effects.end(), {{Action::InvalidateErase}, {Action::RunTimeUpBanner}, {Action::Close}});
   }
-  timedOut = true;
+  m_timedOut = true;
   return effects;
 }
 
-void BoardRules::EnterLeaderBoardUpdate() { quitRequested = !outOfLives; }
+void BoardRules::EnterLeaderBoardUpdate() { m_quitRequested = !m_outOfLives; }
 
 Point BoardRules::PickFreeSlot() {
   // 11, not 12: slot 11 is only reached by walking on from a lower draw.
   for (;;) {
     for (int slot = m_random.Next() % 11; slot < kCards; ++slot) {
-      if (slotFree[slot]) {
-        slotFree[slot] = false;
+      if (m_slotFree[slot]) {
+        m_slotFree[slot] = false;
         return SlotPlace(slot);
       }
     }
@@ -255,9 +255,9 @@ std::string BoardRules::PickRandomPicture() {
   // 17, not 18: picture 18 is only reached by walking on from a lower draw.
   for (;;) {
     for (int k = m_random.Next() % 17; k <= 17; ++k) {
-      if (pictureGroupFree[k % kPairs]) {
-        pictureGroupFree[k % kPairs] = false;
-        return pictureFolder + PictureName(k + 1);
+      if (m_pictureGroupFree[k % kPairs]) {
+        m_pictureGroupFree[k % kPairs] = false;
+        return m_pictureFolder + PictureName(k + 1);
       }
     }
   }

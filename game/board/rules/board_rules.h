@@ -114,7 +114,7 @@ int ClockDial(int ticks, int timeFactor);
 
 // One board from opening to its end. Cards i and i + 6 form pair i. The board
 // is given a BoardSetup before its window opens and hands back a BoardOutcome
-// after it has closed; the fields below hold both while it runs.
+// after it has closed; in between, only its operations change its state.
 class BoardRules {
  public:
   explicit BoardRules(RandomSource& random = DefaultRandom());
@@ -126,8 +126,9 @@ class BoardRules {
   // The board window opens: resets the deal and the outcome, seeds the
   // generator with the time and picks the six pictures.
   void Open();
-  // Start of a paint: the frame when redrawFrame is set, and on the first
-  // paint of the run the level banner. Clears both flags.
+  // Start of a paint: the frame when it is due (on opening, after a time-out
+  // with lives left, after clearing), and on the first paint of the run the
+  // level banner. Each is given once.
   FramePaint PaintFrame();
   // Start chosen on the level banner: locks input for the preview and returns
   // where each card lies.
@@ -140,36 +141,42 @@ class BoardRules {
   // The bonus a cleared board adds for the time left; none when relaxed.
   int TimeBonus() const;
   // The clock's ticks (tenths of a second) before the time runs out.
-  int TicksAllowed() const { return kTicksAllowed * timeFactor; }
+  int TicksAllowed() const { return kTicksAllowed * m_timeFactor; }
   // First step of the leader-board update.
   void EnterLeaderBoardUpdate();
 
-  int level = 0;
-  int stage = 0;
-  int previewMs = 0;
-  int timeFactor = 0;
-  bool relaxed = false;
+  int level() const { return m_level; }
+  int stage() const { return m_stage; }
+  int previewMs() const { return m_previewMs; }
+  int timeFactor() const { return m_timeFactor; }
+  bool relaxed() const { return m_relaxed; }
   // A relaxed board's wrong pair, left face up until the player goes on.
-  bool wrongPairUp = false;
-  std::array<std::string, kPairs> picturePath;
-  std::string pictureFolder;
-  std::array<bool, kCards> slotFree{};
-  std::array<bool, kPairs> pictureGroupFree{};
-  bool inputLocked = false;
-  bool redrawFrame = false;
-  bool outOfLives = false;
-  bool quitRequested = false;
-  bool timedOut = false;
-  bool boardCleared = false;
-  bool bannerPending = false;
-  int cardsUp = 0;
-  int ticks = 0;
-  // The clock bitmaps due at `ticks`: worked out by Open and Tick, drawn by the paint.
-  std::vector<int> clockFaces;
-  std::array<bool, kCards> faceUp{};
-  int score = 0;
-  int lives = 0;
-  int highScore = 0;
+  bool wrongPairUp() const { return m_wrongPairUp; }
+  const std::array<std::string, kPairs>& picturePath() const { return m_picturePath; }
+  const std::string& pictureFolder() const { return m_pictureFolder; }
+  const std::array<bool, kCards>& slotFree() const { return m_slotFree; }
+  const std::array<bool, kPairs>& pictureGroupFree() const { return m_pictureGroupFree; }
+  // From the shuffle to the first tick: the preview, when clicks are dropped.
+  bool inputLocked() const { return m_inputLocked; }
+  bool outOfLives() const { return m_outOfLives; }
+  // Cards turned up in the turn under way.
+  int cardsUp() const { return m_cardsUp; }
+  int ticks() const { return m_ticks; }
+  // The clock bitmaps due at ticks(): worked out by Open and Tick, drawn by the paint.
+  const std::vector<int>& clockFaces() const { return m_clockFaces; }
+  const std::array<bool, kCards>& faceUp() const { return m_faceUp; }
+  int score() const { return m_score; }
+  int lives() const { return m_lives; }
+  int highScore() const { return m_highScore; }
+
+  // For tests and benches only: states that play reaches only after a long
+  // run, or never through the window alone.
+  struct Testing {
+    // A score the game has not earned, as if carried in from earlier boards.
+    static void SetScore(BoardRules& rules, int score) { rules.m_score = score; }
+    // The clock moved on without the ticks in between.
+    static void SetTicks(BoardRules& rules, int ticks) { rules.m_ticks = ticks; }
+  };
 
  private:
   std::string PickRandomPicture();
@@ -177,6 +184,30 @@ class BoardRules {
   void ResolveTurn(Effects& effects);
 
   RandomSource& m_random;
+  int m_level = 0;
+  int m_stage = 0;
+  int m_previewMs = 0;
+  int m_timeFactor = 0;
+  bool m_relaxed = false;
+  bool m_wrongPairUp = false;
+  std::array<std::string, kPairs> m_picturePath;
+  std::string m_pictureFolder;
+  std::array<bool, kCards> m_slotFree{};
+  std::array<bool, kPairs> m_pictureGroupFree{};
+  bool m_inputLocked = false;
+  bool m_redrawFrame = false;
+  bool m_outOfLives = false;
+  bool m_quitRequested = false;
+  bool m_timedOut = false;
+  bool m_boardCleared = false;
+  bool m_bannerPending = false;
+  int m_cardsUp = 0;
+  int m_ticks = 0;
+  std::vector<int> m_clockFaces;
+  std::array<bool, kCards> m_faceUp{};
+  int m_score = 0;
+  int m_lives = 0;
+  int m_highScore = 0;
 };
 
 }  // namespace board

@@ -429,7 +429,7 @@ class MainDialogTest : public QObject {
     WithWindow(dialog, [&] {
       platform::RunAfter(10, [&] {
         QCOMPARE(dialog.boardDialog.GetControlText(IDC_HIGH_SCORE), std::string("2147483647"));
-        dialog.boardDialog.rules.score = 40;
+        board::BoardRules::Testing::SetScore(dialog.boardDialog.rules, 40);
         Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
       });
       platform::RunAfter(20, [&] {
@@ -495,7 +495,7 @@ class MainDialogTest : public QObject {
       dialog.SendCommand(ID_SOUND);
       dialog.SendCommand(ID_SOUND);
       platform::RunAfter(10, [&] {
-        dialog.boardDialog.rules.score = 60;
+        board::BoardRules::Testing::SetScore(dialog.boardDialog.rules, 60);
         Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
       });
       platform::RunAfter(20, [&] {

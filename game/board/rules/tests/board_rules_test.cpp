@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@ using board::BoardSetup;
 using board::Direction;
 using board::Effect;
 using board::Effects;
+using board::FramePaint;
 using board::kCards;
 using board::NextSlot;
 using board::Point;
@@ -71,51 +73,86 @@ std::size_t Count(const Effects& effects, const Effect& effect) {
   return static_cast<std::size_t>(std::ranges::count(effects, effect));
 }
 
+// Turns every card up, pair by pair.
+void ClearBoard(BoardRules& rules) {
+  for (int card = 0; card < kCards; ++card) rules.CardClicked(card % 2 ? card / 2 + board::kPairs : card / 2);
+}
+
+struct Leftover {
+  const char* name;
+  std::function<void(BoardRules&)> play;
+};
+
 TEST(BoardOpenTest, ResetsDealAndOutcomeKeepsCarriedValuesAndSeedsWithTheTime) {
-  ScriptedRandom random;
-  BoardRules rules(random);
-  rules.level = 2;
-  rules.stage = 1;
-  rules.score = 30;
-  rules.lives = 2;
-  rules.highScore = 50;
-  rules.outOfLives = rules.quitRequested = rules.timedOut = rules.boardCleared = true;
-  rules.inputLocked = true;
-  rules.cardsUp = 1;
-  rules.ticks = 99;
-  rules.faceUp.fill(true);
-  rules.slotFree.fill(false);
-  rules.pictureGroupFree.fill(false);
+  // What earlier boards leave behind when the window opens on the next one.
+  const Leftover leftovers[] = {
+      // Random pictures dealt, every card found, then the clock run out on the last life, and quit.
+      {"played out",
+       [](BoardRules& rules) {
+         rules.Prepare({.level = 3, .stage = 4, .timeFactor = 1, .score = 90, .lives = 1, .highScore = 90});
+         rules.Open();
+         rules.PaintFrame();
+         rules.Shuffle();
+         rules.Tick();
+         ClearBoard(rules);
+         while (!rules.Outcome().timedOut) rules.Tick();
+         rules.QuitChosen();
+       }},
+      // One card of a turn up.
+      {"mid-turn",
+       [](BoardRules& rules) {
+         rules.Open();
+         rules.Shuffle();
+         rules.Tick();
+         rules.CardClicked(0);
+       }},
+      // Dealt and still in its preview.
+      {"previewing",
+       [](BoardRules& rules) {
+         rules.Open();
+         rules.Shuffle();
+       }},
+  };
+  for (const Leftover& leftover : leftovers) {
+    SCOPED_TRACE(leftover.name);
+    ScriptedRandom random(std::vector<int>(18, 0));  // enough for six random pictures and a deal
+    BoardRules rules(random);
+    leftover.play(rules);
+    const std::size_t drawn = random.used;
+    const std::size_t seeded = random.seeds.size();
+    rules.Prepare({.level = 2, .stage = 1, .score = 30, .lives = 2, .highScore = 50});
 
-  const auto before = static_cast<unsigned>(std::time(nullptr));
-  rules.Open();
-  const auto after = static_cast<unsigned>(std::time(nullptr));
+    const auto before = static_cast<unsigned>(std::time(nullptr));
+    rules.Open();
+    const auto after = static_cast<unsigned>(std::time(nullptr));
 
-  ASSERT_EQ(random.seeds.size(), 1u);
-  EXPECT_GE(random.seeds[0], before);
-  EXPECT_LE(random.seeds[0], after);
-  EXPECT_FALSE(rules.outOfLives || rules.quitRequested || rules.timedOut || rules.boardCleared);
-  EXPECT_FALSE(rules.inputLocked);
-  EXPECT_TRUE(rules.redrawFrame);
-  EXPECT_TRUE(rules.bannerPending);
-  EXPECT_EQ(rules.cardsUp, 0);
-  EXPECT_EQ(rules.ticks, 0);
-  EXPECT_TRUE(std::ranges::none_of(rules.faceUp, [](bool up) { return up; }));
-  EXPECT_TRUE(std::ranges::all_of(rules.slotFree, [](bool free) { return free; }));
-  EXPECT_TRUE(std::ranges::all_of(rules.pictureGroupFree, [](bool free) { return free; }));
-  EXPECT_EQ(rules.pictureFolder, "images/Level2");
-  EXPECT_EQ(rules.score, 30);
-  EXPECT_EQ(rules.lives, 2);
-  EXPECT_EQ(rules.highScore, 50);
-  EXPECT_EQ(random.used, 0u) << "a fixed picture set draws nothing";
+    ASSERT_EQ(random.seeds.size(), seeded + 1);
+    EXPECT_GE(random.seeds.back(), before);
+    EXPECT_LE(random.seeds.back(), after);
+    const BoardOutcome outcome = rules.Outcome();
+    EXPECT_FALSE(rules.outOfLives() || outcome.quitRequested || outcome.timedOut || outcome.boardCleared);
+    EXPECT_FALSE(rules.inputLocked());
+    EXPECT_EQ(rules.cardsUp(), 0);
+    EXPECT_EQ(rules.ticks(), 0);
+    EXPECT_TRUE(std::ranges::none_of(rules.faceUp(), [](bool up) { return up; }));
+    EXPECT_TRUE(std::ranges::all_of(rules.slotFree(), [](bool free) { return free; }));
+    EXPECT_TRUE(std::ranges::all_of(rules.pictureGroupFree(), [](bool free) { return free; }));
+    EXPECT_EQ(rules.pictureFolder(), "images/Level2");
+    EXPECT_EQ(rules.score(), 30);
+    EXPECT_EQ(rules.lives(), 2);
+    EXPECT_EQ(rules.highScore(), 50);
+    EXPECT_EQ(random.used, drawn) << "a fixed picture set draws nothing";
+    // The frame is due, and with it the level banner.
+    EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, true}));
+  }
 }
 
 TEST(BoardContractTest, PrepareTakesEachInputUnderItsOwnName) {
   ScriptedRandom random;
   BoardRules rules(random);
   rules.Prepare(BoardSetup{2, 3, 3000, 4, 30, 2, 70});
-  EXPECT_EQ((std::array{rules.level, rules.stage, rules.previewMs, rules.timeFactor, rules.score, rules.lives,
-                        rules.highScore}),
+  EXPECT_EQ((std::array{rules.level(), rules.stage(), rules.previewMs(), rules.timeFactor(), rules.score(),
+                        rules.lives(), rules.highScore()}),
             (std::array{2, 3, 3000, 4, 30, 2, 70}));
 }
 
@@ -130,10 +167,9 @@ class FixedPictureSetTest : public testing::TestWithParam<FixedSetCase> {};
 TEST_P(FixedPictureSetTest, StagesOneToThreeDealTheirOwnSixPicturesAndLowerStagesBlankPairs) {
   ScriptedRandom random;
   BoardRules rules(random);
-  rules.level = GetParam().level;
-  rules.stage = GetParam().stage;
+  rules.Prepare({.level = GetParam().level, .stage = GetParam().stage});
   rules.Open();
-  EXPECT_EQ(std::vector<std::string>(rules.picturePath.begin(), rules.picturePath.end()), GetParam().paths);
+  EXPECT_EQ(std::vector<std::string>(rules.picturePath().begin(), rules.picturePath().end()), GetParam().paths);
   EXPECT_EQ(random.used, 0u);
 }
 
@@ -158,26 +194,24 @@ TEST(RandomPictureTest, DrawsModSeventeenWalksUpToEighteenAndDrawsAgainWhenNoGro
   // nothing up to 18, 4 walks to Pic7 (group 0); 0 -> Pic2; 12 -> Pic15; 9 -> Pic10.
   ScriptedRandom random({16, 16, 16, 33, 4, 0, 12, 9});
   BoardRules rules(random);
-  rules.level = 3;
-  rules.stage = 4;
+  rules.Prepare({.level = 3, .stage = 4});
   rules.Open();
   EXPECT_EQ(random.used, 8u);
-  EXPECT_EQ(rules.picturePath, (std::array<std::string, board::kPairs>{
-                                   "images/Level3/Pic17.bmp", "images/Level3/Pic18.bmp", "images/Level3/Pic7.bmp",
-                                   "images/Level3/Pic2.bmp", "images/Level3/Pic15.bmp", "images/Level3/Pic10.bmp"}));
+  EXPECT_EQ(rules.picturePath(), (std::array<std::string, board::kPairs>{
+                                     "images/Level3/Pic17.bmp", "images/Level3/Pic18.bmp", "images/Level3/Pic7.bmp",
+                                     "images/Level3/Pic2.bmp", "images/Level3/Pic15.bmp", "images/Level3/Pic10.bmp"}));
 }
 
 TEST(RandomPictureTest, EveryRandomDealHoldsOnePictureOfEachGroup) {
   SequenceRandom random;
   BoardRules rules(random);
-  rules.level = 1;
   for (int stage : {4, 5, 9}) {
-    rules.stage = stage;
+    rules.Prepare({.level = 1, .stage = stage});
     for (int deal = 0; deal < 300; ++deal) {
       rules.Open();
       std::set<int> groups;
-      for (const std::string& path : rules.picturePath) {
-        const int number = PictureNumber(path, rules.pictureFolder);
+      for (const std::string& path : rules.picturePath()) {
+        const int number = PictureNumber(path, rules.pictureFolder());
         ASSERT_GE(number, 1);
         ASSERT_LE(number, 18);
         groups.insert((number - 1) % board::kPairs);
@@ -192,8 +226,7 @@ TEST(ShuffleTest, DrawsModElevenWalksUpToSlotElevenAndDrawsAgainWhenNoSlotIsLeft
   // then 0 walks to the first free slot each time.
   ScriptedRandom random({10, 10, 10, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   BoardRules rules(random);
-  rules.level = 1;
-  rules.stage = 1;
+  rules.Prepare({.level = 1, .stage = 1});
   rules.Open();
   const auto places = rules.Shuffle();
   EXPECT_EQ(random.used, 14u);
@@ -209,8 +242,8 @@ TEST(ShuffleTest, DrawsModElevenWalksUpToSlotElevenAndDrawsAgainWhenNoSlotIsLeft
                                                        {435, 125},
                                                        {60, 250},
                                                        {185, 250}}}));
-  EXPECT_TRUE(rules.inputLocked);
-  EXPECT_TRUE(std::ranges::none_of(rules.slotFree, [](bool free) { return free; }));
+  EXPECT_TRUE(rules.inputLocked());
+  EXPECT_TRUE(std::ranges::none_of(rules.slotFree(), [](bool free) { return free; }));
 }
 
 TEST(PlaceTest, PlacesAreNumberedAcrossEachRowAndFoundAgainByTheirCorner) {
@@ -244,8 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RingStepTest,
 TEST(ShuffleTest, EveryDealPutsTheTwelveCardsOnTheTwelveSlots) {
   SequenceRandom random;
   BoardRules rules(random);
-  rules.level = 2;
-  rules.stage = 5;
+  rules.Prepare({.level = 2, .stage = 5});
   std::set<std::pair<int, int>> grid;
   for (int x : {60, 185, 310, 435}) {
     for (int y : {0, 125, 250}) grid.insert({x, y});
@@ -258,19 +290,25 @@ TEST(ShuffleTest, EveryDealPutsTheTwelveCardsOnTheTwelveSlots) {
   }
 }
 
-// A board of level 1 stage 1 in play: dealt, previewed and past its first tick.
+// A board in play: dealt, previewed and past its first tick; level 1 stage 1
+// unless a test deals another.
 class BoardPlayTest : public testing::Test {
  protected:
-  BoardPlayTest() : rules(random) {
-    rules.level = 1;
-    rules.stage = 1;
-    rules.timeFactor = 3;
-    rules.lives = 3;
-    rules.highScore = 100;
+  static constexpr BoardSetup kSetup{.level = 1, .stage = 1, .timeFactor = 3, .lives = 3, .highScore = 100};
+
+  BoardPlayTest() : rules(random) { Deal(kSetup); }
+
+  void Deal(const BoardSetup& setup) {
+    rules.Prepare(setup);
     rules.Open();
     rules.PaintFrame();
     rules.Shuffle();
     rules.Tick();
+  }
+
+  // The clock run on to `ticks`.
+  void TickTo(int ticks) {
+    while (rules.ticks() < ticks) rules.Tick();
   }
 
   Effects ClickPair(int pair) {
@@ -286,24 +324,24 @@ TEST_F(BoardPlayTest, ClicksDuringThePreviewAreDroppedAndTheFirstTickUnlocks) {
   rules.Open();
   rules.Shuffle();
   EXPECT_TRUE(rules.CardClicked(0).empty());
-  EXPECT_EQ(rules.cardsUp, 0);
-  EXPECT_FALSE(rules.faceUp[0]);
+  EXPECT_EQ(rules.cardsUp(), 0);
+  EXPECT_FALSE(rules.faceUp()[0]);
 
   const Effects tick = rules.Tick();
   ASSERT_FALSE(tick.empty());
   EXPECT_EQ(tick.front(), Effect{Action::ReleaseCapture});
-  EXPECT_FALSE(rules.inputLocked);
+  EXPECT_FALSE(rules.inputLocked());
   EXPECT_EQ(Count(rules.Tick(), Effect{Action::ReleaseCapture}), 0u);
   EXPECT_FALSE(rules.CardClicked(0).empty());
 }
 
 TEST_F(BoardPlayTest, FirstCardTurnsUpAndClickingAFaceUpCardDoesNothing) {
   EXPECT_EQ(rules.CardClicked(3), (Effects{Card(Action::HideBack, 3), Card(Action::ShowFace, 3)}));
-  EXPECT_EQ(rules.cardsUp, 1);
-  EXPECT_TRUE(rules.faceUp[3]);
+  EXPECT_EQ(rules.cardsUp(), 1);
+  EXPECT_TRUE(rules.faceUp()[3]);
 
   EXPECT_TRUE(rules.CardClicked(3).empty());
-  EXPECT_EQ(rules.cardsUp, 1);
+  EXPECT_EQ(rules.cardsUp(), 1);
   EXPECT_TRUE(rules.CardClicked(12).empty());
   EXPECT_TRUE(rules.CardClicked(-1).empty());
 }
@@ -311,10 +349,10 @@ TEST_F(BoardPlayTest, FirstCardTurnsUpAndClickingAFaceUpCardDoesNothing) {
 TEST_F(BoardPlayTest, FoundPairScoresTenAndStaysUp) {
   rules.CardClicked(8);
   EXPECT_EQ(rules.CardClicked(2), (Effects{Card(Action::HideBack, 2), Card(Action::ShowFace, 2), kPush, kClick}));
-  EXPECT_EQ(rules.score, 10);
-  EXPECT_EQ(rules.highScore, 100);
-  EXPECT_EQ(rules.cardsUp, 0);
-  EXPECT_TRUE(rules.faceUp[2] && rules.faceUp[8]);
+  EXPECT_EQ(rules.score(), 10);
+  EXPECT_EQ(rules.highScore(), 100);
+  EXPECT_EQ(rules.cardsUp(), 0);
+  EXPECT_TRUE(rules.faceUp()[2] && rules.faceUp()[8]);
   EXPECT_TRUE(rules.CardClicked(2).empty());
 }
 
@@ -326,9 +364,9 @@ TEST_F(BoardPlayTest, WrongPairIsShownForHalfASecondThenBothTurnBack) {
                      Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
                      Card(Action::ShowBack, 6), Card(Action::HideFace, 1), Card(Action::HideFace, 7),
                      Card(Action::ShowBack, 1), Card(Action::ShowBack, 7)}));
-  EXPECT_TRUE(std::ranges::none_of(rules.faceUp, [](bool up) { return up; }));
-  EXPECT_EQ(rules.score, 0);
-  EXPECT_EQ(rules.cardsUp, 0);
+  EXPECT_TRUE(std::ranges::none_of(rules.faceUp(), [](bool up) { return up; }));
+  EXPECT_EQ(rules.score(), 0);
+  EXPECT_EQ(rules.cardsUp(), 0);
 }
 
 TEST_F(BoardPlayTest, EveryLaterTurnClicksOncePerFoundPairAndKeepsThemUp) {
@@ -339,26 +377,30 @@ TEST_F(BoardPlayTest, EveryLaterTurnClicksOncePerFoundPairAndKeepsThemUp) {
   EXPECT_EQ(Count(wrong, kClick), 2u);
   EXPECT_EQ(Count(wrong, Card(Action::HideFace, 0)), 0u);
   EXPECT_EQ(Count(wrong, Card(Action::HideFace, 4)), 0u);
-  EXPECT_TRUE(rules.faceUp[0] && rules.faceUp[6] && rules.faceUp[4] && rules.faceUp[10]);
-  EXPECT_FALSE(rules.faceUp[1] || rules.faceUp[2]);
+  EXPECT_TRUE(rules.faceUp()[0] && rules.faceUp()[6] && rules.faceUp()[4] && rules.faceUp()[10]);
+  EXPECT_FALSE(rules.faceUp()[1] || rules.faceUp()[2]);
 }
 
 TEST_F(BoardPlayTest, HighScoreFollowsTheScoreAtEveryTurn) {
-  rules.highScore = 5;
+  BoardSetup setup = kSetup;
+  setup.highScore = 5;
+  Deal(setup);
   const Effects found = ClickPair(3);
-  EXPECT_EQ(rules.highScore, 10);
+  EXPECT_EQ(rules.highScore(), 10);
   EXPECT_EQ(Count(found, kPush), 2u);
 }
 
 TEST_F(BoardPlayTest, ClearingAddsTheBonusStopsTheClockAndCloses) {
-  rules.highScore = 0;
-  rules.ticks = 40;
+  BoardSetup setup = kSetup;
+  setup.highScore = 0;
+  Deal(setup);
+  TickTo(40);
   for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
   const Effects last = ClickPair(5);
 
-  EXPECT_EQ(rules.score, 60 + 160 - 40);
-  EXPECT_EQ(rules.highScore, rules.score);
-  EXPECT_TRUE(rules.boardCleared);
+  EXPECT_EQ(rules.score(), 60 + 160 - 40);
+  EXPECT_EQ(rules.highScore(), rules.score());
+  EXPECT_TRUE(rules.Outcome().boardCleared);
   EXPECT_EQ(Count(last, kClick), 6u);
   const Effects tail(last.end() - 6, last.end());
   EXPECT_EQ(tail, (Effects{kPush, kPush, Effect{Action::StopTimer}, Effect{Action::RunClearedBanner},
@@ -368,12 +410,14 @@ TEST_F(BoardPlayTest, ClearingAddsTheBonusStopsTheClockAndCloses) {
 // Taking one's time: a wrong pair stays up with no pause until the player goes
 // on, the clock never runs out, and a cleared board scores its pairs only.
 TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
-  rules.relaxed = true;
+  BoardSetup setup = kSetup;
+  setup.relaxed = true;
+  Deal(setup);
   rules.CardClicked(0);
   EXPECT_EQ(rules.CardClicked(1), (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
                                            Effect{Action::PlaySound, 0, board::kMismatchSound}}));
-  EXPECT_TRUE(rules.wrongPairUp && rules.faceUp[0] && rules.faceUp[1]);
-  EXPECT_EQ(rules.cardsUp, 0);
+  EXPECT_TRUE(rules.wrongPairUp() && rules.faceUp()[0] && rules.faceUp()[1]);
+  EXPECT_EQ(rules.cardsUp(), 0);
   const Effects turnBack{Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
                          Card(Action::ShowBack, 6), Card(Action::HideFace, 1), Card(Action::HideFace, 7),
                          Card(Action::ShowBack, 1), Card(Action::ShowBack, 7)};
@@ -382,14 +426,14 @@ TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
   Effects next = turnBack;
   next.insert(next.end(), {Card(Action::HideBack, 2), Card(Action::ShowFace, 2)});
   EXPECT_EQ(rules.CardClicked(2), next);
-  EXPECT_FALSE(rules.wrongPairUp || rules.faceUp[0] || rules.faceUp[1]);
-  EXPECT_EQ(rules.cardsUp, 1);
+  EXPECT_FALSE(rules.wrongPairUp() || rules.faceUp()[0] || rules.faceUp()[1]);
+  EXPECT_EQ(rules.cardsUp(), 1);
 
   // A card of the pair itself only turns the pair down; so does a key that moves on.
   rules.CardClicked(3);
   EXPECT_EQ(rules.CardClicked(3).size(), 8u);
-  EXPECT_EQ(rules.cardsUp, 0);
-  EXPECT_TRUE(std::ranges::none_of(rules.faceUp, [](bool up) { return up; }));
+  EXPECT_EQ(rules.cardsUp(), 0);
+  EXPECT_TRUE(std::ranges::none_of(rules.faceUp(), [](bool up) { return up; }));
   rules.CardClicked(0);
   rules.CardClicked(1);
   EXPECT_EQ(rules.TurnBackWrongPair(), turnBack);
@@ -397,47 +441,53 @@ TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
 }
 
 TEST_F(BoardPlayTest, ARelaxedBoardNeverRunsOutOfTimeAndScoresItsPairsOnly) {
-  rules.relaxed = true;
-  rules.highScore = 0;
+  BoardSetup setup = kSetup;
+  setup.relaxed = true;
+  setup.highScore = 0;
+  Deal(setup);
   for (int tick = 0; tick < 1000; ++tick) {
     const Effects effects = rules.Tick();
-    ASSERT_EQ(Count(effects, Effect{Action::StopTimer}), 0u) << "tick " << rules.ticks;
+    ASSERT_EQ(Count(effects, Effect{Action::StopTimer}), 0u) << "tick " << rules.ticks();
   }
-  EXPECT_EQ(rules.lives, 3);
-  EXPECT_FALSE(rules.timedOut);
-  EXPECT_EQ(rules.clockFaces, std::vector<int>{156});  // the face shows the time used
+  EXPECT_EQ(rules.lives(), 3);
+  EXPECT_FALSE(rules.Outcome().timedOut);
+  EXPECT_EQ(rules.clockFaces(), std::vector<int>{156});  // the face shows the time used
 
-  rules.ticks = 1;
+  Deal(setup);  // cleared at the first tick, where a timed board's bonus would be 159
   for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
   ClickPair(5);
-  EXPECT_TRUE(rules.boardCleared);
-  EXPECT_EQ(rules.score, 60);
+  EXPECT_TRUE(rules.Outcome().boardCleared);
+  EXPECT_EQ(rules.score(), 60);
 }
 
 TEST_F(BoardPlayTest, LateClearingLowersTheScoreButNeverTheHighScore) {
-  rules.highScore = 0;
-  rules.timeFactor = 5;
-  rules.ticks = 200;
+  BoardSetup setup = kSetup;
+  setup.timeFactor = 5;
+  setup.highScore = 0;
+  Deal(setup);
+  TickTo(200);
   for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
   const Effects last = ClickPair(5);
 
-  EXPECT_EQ(rules.score, 60 - 40);
-  EXPECT_EQ(rules.highScore, 60);
+  EXPECT_EQ(rules.score(), 60 - 40);
+  EXPECT_EQ(rules.highScore(), 60);
   const Effects tail(last.end() - 5, last.end());
   EXPECT_EQ(tail, (Effects{kPush, Effect{Action::StopTimer}, Effect{Action::RunClearedBanner},
                            Effect{Action::InvalidateErase}, Effect{Action::Close}}));
 }
 
 TEST_F(BoardPlayTest, ClearingTheFinalBoardHandsOverToTheLeaderBoard) {
-  rules.level = 4;
-  rules.stage = 5;
+  BoardSetup setup = kSetup;
+  setup.level = 4;
+  setup.stage = 5;
+  Deal(setup);
   for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
   const Effects last = ClickPair(5);
   EXPECT_EQ(last.back(), Effect{Action::RunLeaderBoardUpdate});
   EXPECT_EQ(Count(last, Effect{Action::Close}), 0u);
   // The erase after the cleared banner takes the frame with it: the board,
   // still behind the name entry, paints it again.
-  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
+  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
 }
 
 struct ClockCase {
@@ -451,25 +501,23 @@ class ClockTickTest : public testing::TestWithParam<ClockCase> {};
 TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutPastFortyFiveT) {
   SequenceRandom random;
   BoardRules rules(random);
-  rules.level = 1;
-  rules.stage = 1;
-  rules.lives = 3;
-  rules.timeFactor = GetParam().timeFactor;
+  const int timeFactor = GetParam().timeFactor;
+  rules.Prepare({.level = 1, .stage = 1, .timeFactor = timeFactor, .lives = 3});
   rules.Open();
   rules.Shuffle();
 
-  EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
+  EXPECT_EQ(rules.clockFaces(), board::ClockFaces(0, timeFactor));
   std::vector<int> repaints;
-  while (!rules.timedOut && rules.ticks < 1000) {
+  while (!rules.Outcome().timedOut && rules.ticks() < 1000) {
     const Effects effects = rules.Tick();
-    ASSERT_EQ(rules.clockFaces, board::ClockFaces(rules.ticks, rules.timeFactor)) << "tick " << rules.ticks;
-    for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i) repaints.push_back(rules.ticks);
+    ASSERT_EQ(rules.clockFaces(), board::ClockFaces(rules.ticks(), timeFactor)) << "tick " << rules.ticks();
+    for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i) repaints.push_back(rules.ticks());
   }
   EXPECT_EQ(repaints, GetParam().repaintTicks);
-  EXPECT_EQ(rules.ticks, GetParam().timeOutTick);
+  EXPECT_EQ(rules.ticks(), GetParam().timeOutTick);
 
   rules.Open();  // the next board's clock starts full, without the last board's warning
-  EXPECT_EQ(rules.clockFaces, board::ClockFaces(0, rules.timeFactor));
+  EXPECT_EQ(rules.clockFaces(), board::ClockFaces(0, timeFactor));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClockTickTest,
@@ -481,38 +529,40 @@ INSTANTIATE_TEST_SUITE_P(Table, ClockTickTest,
                                          ClockCase{0, {1}, 1}));
 
 TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame) {
-  rules.ticks = 45 * 3;
+  TickTo(45 * 3);
   EXPECT_EQ(rules.Tick(),
             (Effects{Effect{Action::Invalidate}, Effect{Action::StopTimer}, kPush, Effect{Action::InvalidateErase},
                      Effect{Action::RunTimeUpBanner}, Effect{Action::Close}}));
-  EXPECT_EQ(rules.lives, 2);
-  EXPECT_TRUE(rules.timedOut);
-  EXPECT_FALSE(rules.outOfLives);
-  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
-  EXPECT_EQ(board::ClockFaces(rules.ticks, rules.timeFactor), std::vector<int>{156});
-  EXPECT_EQ(rules.clockFaces, std::vector<int>{156});
+  EXPECT_EQ(rules.lives(), 2);
+  EXPECT_TRUE(rules.Outcome().timedOut);
+  EXPECT_FALSE(rules.outOfLives());
+  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
+  EXPECT_EQ(board::ClockFaces(rules.ticks(), rules.timeFactor()), std::vector<int>{156});
+  EXPECT_EQ(rules.clockFaces(), std::vector<int>{156});
 }
 
 TEST_F(BoardPlayTest, TimeOutTakingTheLastLifeGoesStraightToTheLeaderBoard) {
-  rules.lives = 1;
-  rules.ticks = 45 * 3;
+  BoardSetup setup = kSetup;
+  setup.lives = 1;
+  Deal(setup);
+  TickTo(45 * 3);
   EXPECT_EQ(rules.Tick(), (Effects{Effect{Action::Invalidate}, Effect{Action::StopTimer}, kPush,
                                    Effect{Action::RunLeaderBoardUpdate}}));
-  EXPECT_EQ(rules.lives, 0);
-  EXPECT_TRUE(rules.outOfLives);
-  EXPECT_TRUE(rules.timedOut);
-  EXPECT_FALSE(rules.redrawFrame);
+  EXPECT_EQ(rules.lives(), 0);
+  EXPECT_TRUE(rules.outOfLives());
+  EXPECT_TRUE(rules.Outcome().timedOut);
+  EXPECT_EQ(rules.PaintFrame(), (FramePaint{false, false})) << "no frame redrawn";
 }
 
 TEST(PaintFrameTest, FirstPaintDrawsTheFrameAndRunsTheLevelBannerOnce) {
   ScriptedRandom random;
   BoardRules rules(random);
-  rules.stage = 1;
+  rules.Prepare({.stage = 1, .lives = 3});  // time factor 0: the first tick runs out of time
   rules.Open();
-  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, true}));
-  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{false, false}));
-  rules.redrawFrame = true;
-  EXPECT_EQ(rules.PaintFrame(), (board::FramePaint{true, false}));
+  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, true}));
+  EXPECT_EQ(rules.PaintFrame(), (FramePaint{false, false}));
+  rules.Tick();  // a time-out with lives left has the frame drawn again
+  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
 }
 
 struct ClockFaceCase {
@@ -590,11 +640,8 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
   }
 
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(rules.boardCleared, c.boardCleared);
-  EXPECT_EQ(rules.timedOut, c.timedOut);
-  EXPECT_EQ(rules.outOfLives, c.outOfLives);
-  EXPECT_EQ(rules.quitRequested, c.quitRequested);
-  EXPECT_EQ(rules.lives, c.livesAfter);
+  EXPECT_EQ(rules.outOfLives(), c.outOfLives);
+  EXPECT_EQ(rules.lives(), c.livesAfter);
   EXPECT_EQ(rules.Outcome(),
             (BoardOutcome{c.quitRequested, c.timedOut, c.boardCleared, c.scoreAfter, c.livesAfter, c.highScoreAfter}));
 }
