@@ -28,6 +28,28 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
+// A child forked with a pipe to its parent: in the child (pid 0), `fd` is the
+// pipe's writing end; in the parent, its reading end. The other end is closed.
+struct PipedChild {
+  pid_t pid = -1;  // -1 when there is no child; `failure` then says why
+  int fd = -1;
+  std::string failure;
+};
+
+PipedChild ForkWithPipe() {
+  int fds[2];
+  if (::pipe(fds) != 0) return {-1, -1, "pipe: " + std::string(std::strerror(errno))};
+  const pid_t child = ::fork();
+  if (child < 0) {
+    const int error = errno;
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return {-1, -1, "fork: " + std::string(std::strerror(error))};
+  }
+  ::close(fds[child == 0 ? 0 : 1]);
+  return {child, fds[child == 0 ? 1 : 0], {}};
+}
+
 // Reads the pipe to its end, then waits for the child.
 ChildOutcome Collect(int fd, pid_t child) {
   ChildOutcome outcome;
@@ -68,16 +90,9 @@ gid_t UnprivilegedGid() {
 }
 
 ChildOutcome InChild(const std::function<std::string()>& work) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {"pipe: " + std::string(std::strerror(errno)), -1};
-  const pid_t child = ::fork();
-  if (child < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return {"fork: " + std::string(std::strerror(errno)), -1};
-  }
-  if (child == 0) {
-    ::close(fds[0]);
+  const PipedChild child = ForkWithPipe();
+  if (child.pid < 0) return {child.failure, -1};
+  if (child.pid == 0) {
     int status = 0;
     std::string out;
     try {
@@ -89,11 +104,10 @@ ChildOutcome InChild(const std::function<std::string()>& work) {
       out = "\nthe child's work threw";
       status = 1;
     }
-    WriteAll(fds[1], out);
+    WriteAll(child.fd, out);
     ::_exit(status);
   }
-  ::close(fds[1]);
-  return Collect(fds[0], child);
+  return Collect(child.fd, child.pid);
 }
 
 bool DropRoot() {
@@ -132,19 +146,12 @@ ChildOutcome RunProgramUnprivileged(const std::vector<std::string>& argv) {
   const gid_t gid = UnprivilegedGid();
   const bool root = ::geteuid() == 0;
 
-  int fds[2];
-  if (::pipe(fds) != 0) return {"pipe: " + std::string(std::strerror(errno)), -1};
-  const pid_t child = ::fork();
-  if (child < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return {"fork: " + std::string(std::strerror(errno)), -1};
-  }
-  if (child == 0) {
-    ::close(fds[0]);
-    ::dup2(fds[1], STDOUT_FILENO);
-    ::dup2(fds[1], STDERR_FILENO);
-    ::close(fds[1]);
+  const PipedChild child = ForkWithPipe();
+  if (child.pid < 0) return {child.failure, -1};
+  if (child.pid == 0) {
+    ::dup2(child.fd, STDOUT_FILENO);
+    ::dup2(child.fd, STDERR_FILENO);
+    ::close(child.fd);
     if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) {
       (void)!::write(STDERR_FILENO, cannotDrop.data(), cannotDrop.size());
       ::_exit(127);
@@ -153,8 +160,7 @@ ChildOutcome RunProgramUnprivileged(const std::vector<std::string>& argv) {
     (void)!::write(STDERR_FILENO, cannotRun.data(), cannotRun.size());
     ::_exit(127);
   }
-  ::close(fds[1]);
-  return Collect(fds[0], child);
+  return Collect(child.fd, child.pid);
 }
 
 }  // namespace testsupport
