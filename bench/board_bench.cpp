@@ -26,9 +26,9 @@ class BenchBoard final : public board::BoardDialog {
 
 BenchBoard* g_board = nullptr;
 
-QWidget* Control(int id) { return platform::WindowHandle(*g_board)->Control(id); }
+QWidget* Control(int id) { return platform::WindowOf(*g_board)->Control(id); }
 
-void RepaintNow() { platform::WindowHandle(*g_board)->repaint(); }
+void RepaintNow() { platform::WindowOf(*g_board)->repaint(); }
 
 // A wrong pair each round: the first click shows a face, the second shows
 // one and turns both back, so the board never clears.
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   BenchBoard board;
   g_board = &board;
   platform::RunAfter(1, [&] {
-    QTest::mouseClick(platform::WindowHandle(board.levelStartDialog)->Control(game::IDC_LEVEL_START), Qt::LeftButton);
+    QTest::mouseClick(platform::WindowOf(board.levelStartDialog)->Control(game::IDC_LEVEL_START), Qt::LeftButton);
   });
   platform::RunAfter(5000, [&] {
     benchmark::RunSpecifiedBenchmarks();

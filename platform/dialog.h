@@ -145,7 +145,7 @@ class Dialog {
 
  private:
   friend class DialogWindow;
-  friend DialogWindow* WindowHandle(Dialog& dialog);
+  friend DialogWindow* WindowOf(Dialog& dialog);
   friend Dialog* InnermostDialog();
   void DispatchCommand(int id);
   FilterResult FilterInput(const InputMessage& message);

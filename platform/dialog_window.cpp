@@ -524,7 +524,7 @@ void DialogWindow::Announce(const QString& text) {
   }
 }
 
-QWidget* WindowOf(Dialog& dialog) { return WindowHandle(dialog); }
+DialogWindow* WindowOf(Dialog& dialog) { return dialog.m_window.get(); }
 
 QWidget* OwnerWindow(Dialog* requested) {
   if (requested != nullptr) {
@@ -594,8 +594,6 @@ Qt::WindowFlags InheritedLayer(const QWidget* owner) {
   }
   return {};
 }
-
-DialogWindow* WindowHandle(Dialog& dialog) { return dialog.m_window.get(); }
 
 bool KeysInUse() { return g_keysInUse; }
 

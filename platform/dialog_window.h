@@ -88,7 +88,7 @@ class DialogWindow final : public QDialog, public TimerTarget {
 };
 
 // The window behind a dialog while it runs; null otherwise.
-QWidget* WindowOf(Dialog& dialog);
+DialogWindow* WindowOf(Dialog& dialog);
 // The window that owns a new dialog or message box, so that every window
 // manager keeps it above its owner: the requested owner's window while it
 // runs, else the innermost running window that is on screen and not
@@ -115,7 +115,6 @@ Dialog* InnermostDialog();
 // Whether a program may ask for the focus for its window (not on Wayland,
 // where that marks the window as wanting attention instead).
 bool CanRequestFocus();
-DialogWindow* WindowHandle(Dialog& dialog);
 // The icon of a window whose program carries `iconPath` (an .ico file) and,
 // beside it, its renderings as "<name>-<size>.png".
 QIcon WindowIcon(const std::string& iconPath);

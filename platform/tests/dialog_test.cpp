@@ -116,7 +116,7 @@ class ProbeDialog : public Dialog {
   }
 };
 
-QWidget* ControlOf(Dialog& dialog, int id) { return WindowHandle(dialog)->Control(id); }
+QWidget* ControlOf(Dialog& dialog, int id) { return WindowOf(dialog)->Control(id); }
 
 // How many of Qt's image plugins the process has loaded.
 int MappedImagePlugins() {
@@ -558,14 +558,14 @@ class DialogTest : public QObject {
     outer.onInit = [&] {
       RunAfter(5, [&] {
         inner.onInit = [&] {
-          innerOwner = WindowHandle(inner)->parentWidget();
-          innerOnTop = WindowHandle(inner)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+          innerOwner = WindowOf(inner)->parentWidget();
+          innerOnTop = WindowOf(inner)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
           inner.EndDialog(IDOK);
         };
         inner.DoModal();
-        QCOMPARE(innerOwner, static_cast<QWidget*>(WindowHandle(outer)));
+        QCOMPARE(innerOwner, static_cast<QWidget*>(WindowOf(outer)));
         QVERIFY(!innerOnTop);
-        QCOMPARE(OwnerWindow(nullptr), static_cast<QWidget*>(WindowHandle(outer)));
+        QCOMPARE(OwnerWindow(nullptr), static_cast<QWidget*>(WindowOf(outer)));
         outer.EndDialog(IDOK);
       });
     };
@@ -573,8 +573,8 @@ class DialogTest : public QObject {
     QCOMPARE(OwnerWindow(nullptr), static_cast<QWidget*>(nullptr));
     // Owned by a window that stays on top, a window stays on top too.
     inner.onInit = [&] {
-      boxOwner = WindowHandle(inner)->parentWidget();
-      boxOnTop = WindowHandle(inner)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      boxOwner = WindowOf(inner)->parentWidget();
+      boxOnTop = WindowOf(inner)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       inner.EndDialog(IDOK);
     };
     RunAfter(5, [&] {
@@ -597,11 +597,11 @@ class DialogTest : public QObject {
     bool checked = false;
     board.onInit = [&] {
       RunAfter(1, [&] {
-        QWidget* boardWindow = WindowHandle(board);
+        QWidget* boardWindow = WindowOf(board);
         board.SetFocus(kEditText);
         banner.onInit = [&] {
           RunAfter(1, [&] {
-            QWidget* bannerWindow = WindowHandle(banner);
+            QWidget* bannerWindow = WindowOf(banner);
             QVERIFY(!bannerWindow->isWindow());
             QCOMPARE(bannerWindow->window(), boardWindow);
             QVERIFY((bannerWindow->geometry().center() - boardWindow->rect().center()).manhattanLength() <= 2);
@@ -643,8 +643,8 @@ class DialogTest : public QObject {
     board.onInit = [&] {
       RunAfter(1, [&] {
         RunAfter(1, [&] {
-          window = WindowHandle(entry)->palette().color(QPalette::Window);
-          text = WindowHandle(entry)->findChild<QLabel*>()->palette().color(QPalette::WindowText);
+          window = WindowOf(entry)->palette().color(QPalette::Window);
+          text = WindowOf(entry)->findChild<QLabel*>()->palette().color(QPalette::WindowText);
           entry.EndDialog(IDOK);
         });
         entry.DoModal();
@@ -665,15 +665,15 @@ class DialogTest : public QObject {
     Qt::WindowType boardType = Qt::Widget;
     main.onInit = [&] {
       RunAfter(1, [&] {
-        QCOMPARE(WindowHandle(main)->windowType(), Qt::Window);
+        QCOMPARE(WindowOf(main)->windowType(), Qt::Window);
         // Minimised for the game, the main window owns none of its windows.
         main.Minimize();
         QVERIFY(main.IsIconic());
         board.onInit = [&] {
           RunAfter(1, [&] {
-            boardOwner = WindowHandle(board)->parentWidget();
-            boardType = WindowHandle(board)->windowType();
-            QCOMPARE(WindowHandle(board)->windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
+            boardOwner = WindowOf(board)->parentWidget();
+            boardType = WindowOf(board)->windowType();
+            QCOMPARE(WindowOf(board)->windowHandle()->transientParent(), static_cast<QWindow*>(nullptr));
             board.EndDialog(IDOK);
           });
         };

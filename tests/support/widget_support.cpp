@@ -93,7 +93,7 @@ std::string TestEnvironment::Path(const std::string& relative) const {
 }
 
 QWidget* Control(platform::Dialog& dialog, int id) {
-  platform::DialogWindow* window = platform::WindowHandle(dialog);
+  platform::DialogWindow* window = platform::WindowOf(dialog);
   return window != nullptr ? window->Control(id) : nullptr;
 }
 
@@ -102,7 +102,7 @@ QLineEdit* Edit(platform::Dialog& dialog, int id) { return qobject_cast<QLineEdi
 QWidget* Window(platform::Dialog& dialog) { return platform::WindowOf(dialog); }
 
 QWidget* Client(platform::Dialog& dialog) {
-  platform::DialogWindow* window = platform::WindowHandle(dialog);
+  platform::DialogWindow* window = platform::WindowOf(dialog);
   return window != nullptr ? window->Client() : nullptr;
 }
 
@@ -126,7 +126,7 @@ bool ShowsRing(platform::Dialog& dialog, int id) {
 }
 
 QAction* MenuAction(platform::Dialog& dialog, int command) {
-  platform::DialogWindow* window = platform::WindowHandle(dialog);
+  platform::DialogWindow* window = platform::WindowOf(dialog);
   return window != nullptr ? window->MenuAction(command) : nullptr;
 }
 
