@@ -25,6 +25,7 @@
 #include "platform/dialog_window.h"
 #include "platform/paint_context.h"
 #include "platform/services.h"
+#include "tests/support/widget_support.h"
 
 using namespace platform;
 
@@ -46,16 +47,6 @@ DialogTemplate TestTemplate() {
   };
   return t;
 }
-
-class RecordingMessageBoxes final : public MessageBoxes {
- public:
-  int Show(const MessageBoxRequest& request) override {
-    texts.push_back(request.text);
-    return answer;
-  }
-  std::vector<std::string> texts;
-  int answer = IDOK;
-};
 
 // A dialog whose handlers are set by each test.
 class ProbeDialog : public Dialog {
@@ -235,7 +226,7 @@ class DialogTest : public QObject {
   }
 
   void okRefusesToCloseWhileAValueIsOutOfRange() {
-    RecordingMessageBoxes boxes;
+    testsupport::ScriptedBoxes boxes;
     ScopedMessageBoxes scoped(boxes);
     ProbeDialog dialog;
     dialog.checkRange = true;
@@ -258,7 +249,7 @@ class DialogTest : public QObject {
     QCOMPARE(dialog.DoModal(), IDOK);
     QVERIFY(stillOpenAfterBadOk);
     QCOMPARE(dialog.number, 4);
-    QCOMPARE(boxes.texts,
+    QCOMPARE(boxes.Texts(),
              (std::vector<std::string>{"Please enter an integer between 0 and 9.", "Please enter an integer."}));
   }
 
