@@ -31,14 +31,14 @@
 
 #include "platform/files/copy_folder.h"
 #include "platform/files/directory.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 extern char** environ;
 
 namespace {
 
-using platform::testing::RemoveTree;
-using platform::testing::TempFolder;
+using testsupport::RemoveTree;
+using testsupport::TempFolder;
 
 TempFolder* g_temp = nullptr;
 
@@ -135,7 +135,7 @@ std::string SmallFiles(const std::string& name, int folders, int perFolder, std:
   for (int f = 0; f < folders; ++f) {
     const std::string folder = folders == 1 ? root : root + "/folder" + std::to_string(f);
     ::mkdir(folder.c_str(), 0755);
-    for (int i = 0; i < perFolder; ++i) platform::testing::WriteFile(folder + "/file" + std::to_string(i), bytes);
+    for (int i = 0; i < perFolder; ++i) testsupport::WriteFile(folder + "/file" + std::to_string(i), bytes);
   }
   return root;
 }
@@ -149,10 +149,10 @@ std::string MadeUpTree() {
   for (int f = 0; f < 40; ++f) {
     const std::string folder = root + "/folder" + std::to_string(f);
     ::mkdir(folder.c_str(), 0755);
-    for (int i = 0; i < 25; ++i) platform::testing::WriteFile(folder + "/file" + std::to_string(i), big);
+    for (int i = 0; i < 25; ++i) testsupport::WriteFile(folder + "/file" + std::to_string(i), big);
   }
   ::mkdir((root + "/small").c_str(), 0755);
-  for (int i = 0; i < 1000; ++i) platform::testing::WriteFile(root + "/small/" + std::to_string(i), small);
+  for (int i = 0; i < 1000; ++i) testsupport::WriteFile(root + "/small/" + std::to_string(i), small);
   return root;
 }
 

@@ -29,7 +29,7 @@
 #include "installer/tests/test_browser.h"
 #include "platform/application.h"
 #include "platform/clock.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ using platform::kNoItem;
 using platform::TreeControl;
 using platform::TreeItem;
 
-platform::testing::TempFolder* g_temp = nullptr;
+testsupport::TempFolder* g_temp = nullptr;
 installer::InstallerDialog* g_dialog = nullptr;
 
 // One drive holding a folder "<count>" with that many empty subfolders, made once.
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::ApplyStandardLook();
   benchmark::Initialize(&argc, argv);
-  platform::testing::TempFolder temp;
+  testsupport::TempFolder temp;
   g_temp = &temp;
   installer::InstallerServices services;
   services.browser = &g_windowBrowser;

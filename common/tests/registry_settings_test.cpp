@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/private_world.h"
 #include "tests/support/unprivileged_gtest.h"
 
 namespace {
@@ -32,31 +32,9 @@ constexpr const char* kKey = "Software\\Brindle2";
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spit(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Points the process's store at a fresh file in a folder of this test's own.
 class RegistrySettingsTest : public testing::Test {
  public:
-  RegistrySettingsTest() {
-    std::string pattern = (fs::temp_directory_path() / "registry_settings_test.XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    storePath = folder / "brindle" / "registry.db";
-    setenv("BRINDLE_REGISTRY", storePath.c_str(), 1);
-  }
-  ~RegistrySettingsTest() override {
-    std::error_code ignored;
-    fs::permissions(storePath.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
-
   // Stores raw bytes the way an outside tool could, bypassing RegistrySettings.
   void Plant(const char* name, std::uint32_t type, std::string_view bytes) {
     ASSERT_TRUE(RegistryStore::Shared().WriteValue(HKEY_LOCAL_MACHINE, kKey, name, type, Bytes(bytes)));
@@ -69,8 +47,9 @@ class RegistrySettingsTest : public testing::Test {
     return value;
   }
 
-  fs::path folder;
-  fs::path storePath;
+  testsupport::PrivateWorld world{"brindle/registry.db"};
+  const fs::path folder = world.Path();
+  const fs::path storePath = world.StorePath();
   RegistrySettings settings{HKEY_LOCAL_MACHINE};
 };
 
@@ -218,7 +197,7 @@ class RefusedWriteTest : public RegistrySettingsTest, public testing::WithParamI
 TEST_P(RefusedWriteTest, WriteGivesZeroAndChangesNothing) {
   const auto refused = [this] {
     GetParam().apply(*this);
-    const std::string bytes = fs::is_regular_file(storePath) ? Slurp(storePath) : std::string();
+    const std::string bytes = fs::is_regular_file(storePath) ? testsupport::ReadFile(storePath) : std::string();
 
     RegistrySettings another(HKEY_LOCAL_MACHINE);
     EXPECT_EQ(settings.WriteString(kKey, "Difficulty", "5"), 0);
@@ -234,7 +213,7 @@ TEST_P(RefusedWriteTest, WriteGivesZeroAndChangesNothing) {
     }
     EXPECT_EQ(settings.ReadString("Software\\New", "Name1", text), 0);
     if (fs::is_regular_file(storePath)) {
-      EXPECT_EQ(Slurp(storePath), bytes);
+      EXPECT_EQ(testsupport::ReadFile(storePath), bytes);
     }
   };
   if (GetParam().needsUnprivileged) {
@@ -250,12 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refusal{"FolderAtStorePath",
                             [](RegistrySettingsTest& test) { fs::create_directories(test.storePath); }, false, nullptr},
                     Refusal{"FileWhereFolderBelongs",
-                            [](RegistrySettingsTest& test) { Spit(test.storePath.parent_path(), "x"); }, false,
-                            nullptr},
+                            [](RegistrySettingsTest& test) {
+                              testsupport::WriteFile(test.storePath.parent_path(), "x", std::nullopt);
+                            },
+                            false, nullptr},
                     Refusal{"DamagedFile",
                             [](RegistrySettingsTest& test) {
                               fs::create_directories(test.storePath.parent_path());
-                              Spit(test.storePath, std::string(5000, '\x5a'));
+                              testsupport::WriteFile(test.storePath, std::string(5000, '\x5a'), std::nullopt);
                             },
                             false, nullptr},
                     Refusal{"ReadOnlyFileAndFolder",

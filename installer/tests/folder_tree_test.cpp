@@ -16,7 +16,7 @@
 
 #include "installer/tests/fake_tree_control.h"
 #include "installer/tests/test_browser.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using installer::FolderTree;
 using installer::testing::FakeTreeControl;
@@ -34,7 +34,7 @@ class FolderTreeTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<platform::testing::TempFolder> m_temp;
+  std::unique_ptr<testsupport::TempFolder> m_temp;
   std::unique_ptr<TestBrowser> m_browser;
   std::unique_ptr<FakeTreeControl> m_control;
   std::unique_ptr<FolderTree> m_tree;
@@ -98,13 +98,13 @@ class FolderTreeTest : public QObject {
 
  private slots:
   void init() {
-    m_temp = std::make_unique<platform::testing::TempFolder>();
+    m_temp = std::make_unique<testsupport::TempFolder>();
     MakeFolder(*m_temp / "drive");
     for (const char* folder : {"drive/Games", "drive/Games/Cards", "drive/Games/Chess", "drive/Music", "drive/.hidden",
                                "home", "empty-drive"}) {
       MakeFolder(*m_temp / folder);
     }
-    platform::testing::WriteFile(*m_temp / "drive/notes.txt", "a file is never shown");
+    testsupport::WriteFile(*m_temp / "drive/notes.txt", "a file is never shown");
     ::symlink((*m_temp / "drive/Music").c_str(), (*m_temp / "drive/Music link").c_str());
     ::symlink((*m_temp / "drive/notes.txt").c_str(), (*m_temp / "drive/notes link").c_str());
 

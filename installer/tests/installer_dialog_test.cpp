@@ -34,7 +34,7 @@
 #include "platform/dialog_window.h"
 #include "platform/files/directory.h"
 #include "platform/files/file_services.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 
@@ -50,8 +50,8 @@ using platform::IDNO;
 using platform::IDYES;
 using platform::kNoItem;
 using platform::TreeItem;
-using platform::testing::ReadFile;
-using platform::testing::WriteFile;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 namespace {
 

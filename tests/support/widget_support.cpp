@@ -10,17 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/controls.h"
 #include "platform/dialog_window.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/private_world.h"
 #include "tests/support/unprivileged.h"
 
 namespace testsupport {
-
-using platform::testing::ScopedEnv;
 
 void RecordingSounds::Play(const std::string& path, unsigned flags) {
   played.push_back(path + (markNoDefault && (flags & platform::SND_NODEFAULT) ? " (no default)" : ""));
@@ -65,11 +62,7 @@ void TestClock::SleepMs(int ms) {
 }
 
 struct TestEnvironment::Scopes {
-  QTemporaryDir folder;
-  std::string root = folder.path().toStdString();
-  ScopedEnv store{"BRINDLE_REGISTRY", root + "/registry.db"};
-  ScopedEnv home{"HOME", root + "/home"};
-  ScopedEnv share{"XDG_DATA_HOME", root + "/share"};
+  PrivateWorld world;
   std::optional<platform::ScopedClock> clock;
   std::optional<platform::ScopedSoundPlayer> sounds;
   std::optional<platform::ScopedMessageBoxes> boxes;
@@ -88,9 +81,7 @@ TestEnvironment::TestEnvironment() : m_scopes(std::make_unique<Scopes>()) {
 
 TestEnvironment::~TestEnvironment() { platform::SetSoundOn(true); }
 
-std::string TestEnvironment::Path(const std::string& relative) const {
-  return relative.empty() ? m_scopes->root : m_scopes->root + "/" + relative;
-}
+std::string TestEnvironment::Path(const std::string& relative) const { return m_scopes->world.Path(relative); }
 
 QWidget* Control(platform::Dialog& dialog, int id) {
   platform::DialogWindow* window = platform::WindowOf(dialog);

@@ -96,8 +96,8 @@ class HeardAnnouncements {
   std::vector<std::string> said;
 };
 
-// One test's world: a temporary folder holding its store ($BRINDLE_REGISTRY),
-// home ($HOME) and menu folder ($XDG_DATA_HOME, "share"), a virtual clock, and
+// One test's world: its PrivateWorld (a temporary folder holding its store,
+// home and menu folder), a virtual clock, and
 // the fakes above in place of the real services, for the object's life. The
 // game's settings (common::Settings()) are kept in memory, in `settings`.
 class TestEnvironment {

@@ -24,7 +24,7 @@
 #include "installer/tests/test_browser.h"
 #include "platform/files/directory.h"
 #include "platform/files/paths.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 #include "uninstaller/uninstaller.h"
@@ -49,7 +49,7 @@ std::string MakeMedium(const std::string& root) {
   }
   for (const char* file :
        {"/Brindle2", "/UninstallBR2", "/Brindle.ico", "/images/Level1/Pic1.bmp", "/help/main.htm", "/Brindle.png"}) {
-    platform::testing::WriteFile(root + "/medium/Data" + file, file);
+    testsupport::WriteFile(root + "/medium/Data" + file, file);
   }
   return root + "/medium/Data";
 }
@@ -74,7 +74,7 @@ int Unfinished(const std::string& folder, const std::string& data) {
     if (entry.kind == platform::EntryKind::Folder) {
       count += Unfinished(path, source);
     } else if (entry.kind == platform::EntryKind::File && Exists(source) &&
-               platform::testing::ReadFile(path) != platform::testing::ReadFile(source)) {
+               testsupport::ReadFile(path) != testsupport::ReadFile(source)) {
       ++count;
     }
   }
@@ -111,9 +111,9 @@ class KilledCopy final : public platform::FileOperations {
           platform::JoinPath(source, entry.path.substr(platform::WithTrailingSlash(destination).size()));
       for (const platform::DirectoryEntry& file : m_real.List(from).entries) {
         if (file.kind != platform::EntryKind::File) continue;
-        const std::string bytes = platform::testing::ReadFile(platform::JoinPath(from, file.name));
+        const std::string bytes = testsupport::ReadFile(platform::JoinPath(from, file.name));
         if (bytes.size() < 2) continue;
-        platform::testing::WriteFile(platform::JoinPath(entry.path, file.name), bytes.substr(0, bytes.size() / 2));
+        testsupport::WriteFile(platform::JoinPath(entry.path, file.name), bytes.substr(0, bytes.size() / 2));
         ::raise(SIGKILL);
       }
     });
@@ -169,7 +169,7 @@ class InstallUninstallTest : public QObject {
     QVERIFY(Exists(root + "/share/applications/Brindle 2/Brindle2.desktop"));
     QVERIFY(
         common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(common::kSettingsKey, "Highscore1", "700"));
-    platform::testing::WriteFile(folder + "images/mine.bmp", "the player's");
+    testsupport::WriteFile(folder + "images/mine.bmp", "the player's");
 
     boxes.answers = {platform::IDYES, platform::IDYES};
     QCOMPARE(uninstaller::Uninstaller(root + "/drive/Brindle 2").Run(), 0);

@@ -22,7 +22,7 @@
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
 #include "platform/files/processes.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "platform/services.h"
 #include "tests/support/widget_support.h"
 
@@ -31,9 +31,9 @@ namespace {
 
 using install::InstallManifest;
 using install::ManifestKind;
-using platform::testing::ScopedEnv;
-using platform::testing::TempFolder;
-using platform::testing::WriteFile;
+using testsupport::ScopedEnv;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 // The leader board's ten values.
 std::vector<std::string> LeaderBoardValues() {
@@ -186,7 +186,7 @@ TEST_F(UninstallerTest, AGameRunningFromTheInstallationIsWarnedOf) {
   // The installed program is a real one, running.
   const std::string program = folder + "Brindle2";
   ASSERT_EQ(::unlink(program.c_str()), 0);
-  WriteFile(program, platform::testing::ReadFile("/bin/sleep"), 0755);
+  WriteFile(program, testsupport::ReadFile("/bin/sleep"), 0755);
   const pid_t game = ::fork();
   if (game == 0) {
     ::execl(program.c_str(), "Brindle2", "30", static_cast<char*>(nullptr));
@@ -245,7 +245,7 @@ TEST_F(UninstallerTest, AMenuFolderThatIsNotTheGamesOwnIsLeftAlone) {
       {"another folder", [] {}, theirs, "the game's own, \"" + menu + "\""},
       {"a link",
        [&] {
-         platform::testing::RemoveTree(menu);
+         testsupport::RemoveTree(menu);
          ASSERT_EQ(::symlink(theirs.c_str(), menu.c_str()), 0);
        },
        menu, "a folder of its own"},

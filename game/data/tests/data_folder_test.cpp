@@ -10,15 +10,15 @@
 
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
-#include "platform/files/tests/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/widget_support.h"
 
 namespace game {
 namespace {
 
-using platform::testing::TempFolder;
-using platform::testing::WriteFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 // What a folder holds of the game's files.
 enum class Holds { Nothing, Both, ImagesOnly, SoundsAsFile };

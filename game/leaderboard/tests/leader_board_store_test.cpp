@@ -8,17 +8,15 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/settings_values.h"
+#include "tests/support/private_world.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void WaitFor(int fd) {
   char ignored;
@@ -26,20 +24,10 @@ void WaitFor(int fd) {
   }
 }
 
+// The store lies in a folder of the test's own.
 class LeaderBoardStoreTest : public testing::Test {
  public:
-  LeaderBoardStoreTest() { setenv("BRINDLE_REGISTRY", (folder / "registry.db").c_str(), 1); }
-  ~LeaderBoardStoreTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-
-  static fs::path MakeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "leader_board_store_test.XXXXXX").string();
-    return mkdtemp(pattern.data());
-  }
-
-  const fs::path folder = MakeFolder();
+  testsupport::PrivateWorld world;
 };
 
 // Two copies of the game end at once: both read the table, both ask a name,

@@ -18,15 +18,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_gtest.h"
 
 namespace platform {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 // One entry of a tree as lstat sees it: kind, mode, times, and the file's
 // bytes or the link's target. Times included, so any change to the source shows.
@@ -284,15 +284,11 @@ TEST_F(CopyFolderTest, RemovesWhatACopyKilledPartWayLeftAndNothingOfARunningOne)
   }
   // A new file the dead copy had begun under its own name is finished.
   WriteFile(target + "/Sounds/ding.wav", "half a file");
-  const auto exists = [](const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-  };
   const CopyResult result = CopyFolder(data, target);
   EXPECT_TRUE(result.ok()) << result.refusal;
-  EXPECT_FALSE(exists(target + "/" + dead));
-  EXPECT_FALSE(exists(target + "/Sounds/" + dead));
-  EXPECT_TRUE(exists(target + "/" + running));
+  EXPECT_FALSE(testsupport::Exists(target + "/" + dead));
+  EXPECT_FALSE(testsupport::Exists(target + "/Sounds/" + dead));
+  EXPECT_TRUE(testsupport::Exists(target + "/" + running));
   EXPECT_EQ(ReadFile(target + "/Sounds/ding.wav"), Bytes(5000, 2));
   for (const CopiedEntry& entry : result.written) EXPECT_EQ(entry.path.find(".brindle-copy-"), std::string::npos);
 }

@@ -18,17 +18,16 @@
 #include "platform/files/copy_folder.h"
 #include "platform/files/directory.h"
 #include "platform/files/tests/desktop_entry_decoder.h"
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/private_world.h"
 
 namespace platform {
 namespace {
 
 using testing::ParseKeyFile;
-using testing::ReadFile;
 using testing::SplitExec;
-using testing::TempFolder;
 using testing::UnescapeString;
-using testing::WriteFile;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 using Argv = std::vector<std::string>;
 
 constexpr const char* kValidator = "/usr/bin/desktop-file-validate";
@@ -142,10 +141,8 @@ const std::vector<std::string> kHostileNames = {
 class DesktopEntryWriteTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(::mkdir(home.c_str(), 0700), 0); }
-  TempFolder temp;
+  testsupport::PrivateWorld temp;
   std::string home = temp / "home";
-  testing::ScopedEnv setHome{"HOME", home};
-  testing::ScopedEnv setData{"XDG_DATA_HOME", home + "/.local/share"};
 };
 
 TEST_F(DesktopEntryWriteTest, HostileFolderNamesDecodeExactlyAndPassTheValidator) {
@@ -250,10 +247,9 @@ TEST_F(DesktopEntryWriteTest, GioLaunchStartsTheGameInItsFolderWhateverItsName) 
       entryPath, {"Brindle 2", "The memory game", folder + "/Brindle2", "", "\x89PNG", folder + "/UninstallBR2"}));
 
   // Started from "/", so only Path can lead the launcher to ./Brindle2.
-  const ProgramRun run =
-      RunProgram({kGio, "launch", entryPath}, "/",
-                 {"HOME=" + home, "XDG_DATA_HOME=" + home + "/.local/share", "PATH=/usr/bin:/bin", "LANG=C.UTF-8"},
-                 temp / "gio.log");
+  const ProgramRun run = RunProgram(
+      {kGio, "launch", entryPath}, "/",
+      {"HOME=" + home, "XDG_DATA_HOME=" + temp / "share", "PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, temp / "gio.log");
   ASSERT_EQ(run.status, 0) << run.output;
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

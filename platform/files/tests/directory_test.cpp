@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::ScopedEnv;
-using testing::TempFolder;
-using testing::WriteFile;
+using testsupport::ScopedEnv;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 std::map<std::string, EntryKind> ByName(const DirectoryListing& listing) {
   std::map<std::string, EntryKind> kinds;

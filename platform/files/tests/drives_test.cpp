@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 
@@ -87,8 +87,8 @@ TEST(DecodeMountField, UndoesOctalEscapesAndKeepsEverythingElse) {
 }
 
 TEST(ListDrives, RealTableStartsWithRootAndHome) {
-  testing::TempFolder home;
-  testing::ScopedEnv setHome("HOME", home.Path());
+  testsupport::TempFolder home;
+  testsupport::ScopedEnv setHome("HOME", home.Path());
   const std::vector<Drive> drives = ListDrives();
   ASSERT_GE(drives.size(), 2u);
   EXPECT_EQ(drives[0], (Drive{"/", "File System"}));

@@ -8,18 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteFile;
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
+using testsupport::Exists;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 class RemoveListedTest : public ::testing::Test {
  protected:
@@ -61,7 +57,7 @@ TEST_F(RemoveListedTest, AFileThePlayerAddedSurvivesWithItsFolders) {
 TEST_F(RemoveListedTest, NeverFollowsALinkPutInPlaceOfAFolder) {
   ::mkdir((temp / "outside").c_str(), 0755);
   WriteFile(temp / "outside/Pic1.bmp", "not ours");
-  testing::RemoveTree(temp / "install/images");
+  testsupport::RemoveTree(temp / "install/images");
   ::symlink((temp / "outside").c_str(), (temp / "install/images").c_str());
   // A file replaced by a folder of the same name is the player's now.
   ::unlink((temp / "install/Brindle2").c_str());

@@ -12,13 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files/tests/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 // What a program reads of its own files is a regular file of sane size:
 // nothing at that path may make it wait, grow without end or read through a link.

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
@@ -24,13 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/private_world.h"
+
 // Four processes hammer one store with leader-board values while the parent
 // kills them at random points. Every write a child saw succeed must survive,
 // and no read, during the run or after it, may see a value only half written.
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::HKEY_LOCAL_MACHINE;
 using platform::ReadResult;
 using platform::RegistryStore;
@@ -201,16 +201,6 @@ struct Tally {
 
 class RegistryStoreStressTest : public testing::Test {
  public:
-  ~RegistryStoreStressTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-
-  static fs::path MakeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "registry_store_stress_test.XXXXXX").string();
-    return mkdtemp(pattern.data());
-  }
-
   // One round: four children at once; each is killed after its chosen number
   // of acknowledged writes (or runs to its end), and the pipes are drained.
   void RunRound(int round, std::mt19937& random, bool kill) {
@@ -222,7 +212,7 @@ class RegistryStoreStressTest : public testing::Test {
       ASSERT_GE(pid, 0);
       if (pid == 0) {
         close(fds[0]);
-        RunChild(storePath.string(), process, round, fds[1]);
+        RunChild(storePath, process, round, fds[1]);
       }
       close(fds[1]);
       children[process].pid = pid;
@@ -299,11 +289,11 @@ class RegistryStoreStressTest : public testing::Test {
       }
     }
     // A journal left behind means a kill landed inside a write transaction.
-    if (fs::exists(fs::path(storePath.string() + "-journal"))) ++tally.killedMidTransaction;
+    if (testsupport::Exists(storePath + "-journal")) ++tally.killedMidTransaction;
   }
 
-  const fs::path folder = MakeFolder();
-  const fs::path storePath = folder / "brindle" / "registry.db";
+  testsupport::PrivateWorld world{"brindle/registry.db"};
+  const std::string storePath = world.StorePath();
   Tally tally;
 };
 
@@ -322,7 +312,7 @@ TEST_F(RegistryStoreStressTest, KilledWritersLoseNoAcknowledgedWriteAndTearNoVal
 
   // The store opens as a whole, undamaged database, and a new connection rolls
   // back whatever a kill left half done.
-  RegistryStore store(storePath.string());
+  RegistryStore store(storePath);
   StoredValue probe;
   ASSERT_NE(store.ReadValue(HKEY_LOCAL_MACHINE, kSharedKey, "Highscore1", probe), ReadResult::StoreFailed);
   {

@@ -12,9 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
@@ -23,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/private_world.h"
 #include "tests/support/unprivileged_gtest.h"
 
 namespace {
@@ -35,27 +34,9 @@ using platform::StoredValue;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spit(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // A fresh folder per test; the store lies in a subfolder that does not exist yet.
 class RegistryStoreTest : public testing::Test {
  public:
-  RegistryStoreTest() { setenv("BRINDLE_REGISTRY", storePath.c_str(), 1); }
-  ~RegistryStoreTest() override {
-    std::error_code ignored;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::permissions(storePath.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder, ignored);
-  }
-
   bool WriteText(std::string_view keyPath, std::string_view name, std::string_view text) {
     std::vector<std::uint8_t> data = Bytes(text);
     data.push_back(0);
@@ -79,13 +60,9 @@ class RegistryStoreTest : public testing::Test {
     return rows;
   }
 
-  static fs::path MakeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "registry_store_test.XXXXXX").string();
-    return mkdtemp(pattern.data());
-  }
-
-  const fs::path folder = MakeFolder();
-  const fs::path storePath = folder / "brindle" / "registry.db";
+  testsupport::PrivateWorld world{"brindle/registry.db"};
+  const fs::path folder = world.Path();
+  const fs::path storePath = world.StorePath();
   RegistryStore store{storePath.string()};
 };
 
@@ -217,7 +194,7 @@ class DamagedStoreTest : public RegistryStoreTest, public testing::WithParamInte
 TEST_P(DamagedStoreTest, FailsEveryOperationAndNeverWritesTheFile) {
   GetParam().apply(*this);
   const std::set<fs::path> before(fs::directory_iterator(storePath.parent_path()), fs::directory_iterator());
-  const std::string bytes = Slurp(storePath);
+  const std::string bytes = testsupport::ReadFile(storePath);
 
   RegistryStore fresh(storePath.string());
   for (RegistryStore* tried : {&fresh, &fresh, &store}) {
@@ -231,7 +208,7 @@ TEST_P(DamagedStoreTest, FailsEveryOperationAndNeverWritesTheFile) {
     EXPECT_FALSE(tried->DeleteKeyTree(HKEY_LOCAL_MACHINE, "Software"));
   }
 
-  EXPECT_EQ(Slurp(storePath), bytes);
+  EXPECT_EQ(testsupport::ReadFile(storePath), bytes);
   const std::set<fs::path> after(fs::directory_iterator(storePath.parent_path()), fs::directory_iterator());
   EXPECT_EQ(after, before);
 }
@@ -248,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Damage{"RandomBytes",
                            [](RegistryStoreTest& test) {
                              fs::create_directories(test.storePath.parent_path());
-                             Spit(test.storePath, RandomBytes(8192));
+                             testsupport::WriteFile(test.storePath, RandomBytes(8192), std::nullopt);
                            }},
                     Damage{"TextFile",
                            [](RegistryStoreTest& test) {
                              fs::create_directories(test.storePath.parent_path());
-                             Spit(test.storePath, "Difficulty=3\n");
+                             testsupport::WriteFile(test.storePath, "Difficulty=3\n", std::nullopt);
                            }},
                     // The store in use by the fixture was made before the file was cut.
                     Damage{"TruncatedToHalf",
@@ -269,17 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"PageOverwritten",
                            [](RegistryStoreTest& test) {
                              Populate(test.store);
-                             std::string bytes = Slurp(test.storePath);
+                             std::string bytes = testsupport::ReadFile(test.storePath);
                              ASSERT_GT(bytes.size(), 4u * 4096u);
                              bytes.replace(3 * 4096, 4096, RandomBytes(4096));
-                             Spit(test.storePath, bytes);
+                             testsupport::WriteFile(test.storePath, bytes, std::nullopt);
                            }},
                     // The quick check passes this one: a name changed in the table's
                     // pages but not in its index's, as a bad sector or a stray write might.
                     Damage{"IndexOutOfStepWithTable",
                            [](RegistryStoreTest& test) {
                              Populate(test.store);
-                             std::string bytes = Slurp(test.storePath);
+                             std::string bytes = testsupport::ReadFile(test.storePath);
                              constexpr std::size_t kPage = 4096;
                              int patched = 0;
                              for (std::size_t page = 0; page * kPage < bytes.size(); ++page) {
@@ -292,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }
                              }
                              ASSERT_GT(patched, 0);
-                             Spit(test.storePath, bytes);
+                             testsupport::WriteFile(test.storePath, bytes, std::nullopt);
                            }},
                     Damage{"SomeoneElsesDatabase",
                            [](RegistryStoreTest& test) {
@@ -314,9 +291,9 @@ TEST_F(RegistryStoreTest, AFolderAtTheStorePathOrAboveIsNotAStore) {
 
   fs::remove(storePath);
   fs::remove(storePath.parent_path());
-  Spit(storePath.parent_path(), "a file where the folder belongs");
+  testsupport::WriteFile(storePath.parent_path(), "a file where the folder belongs", std::nullopt);
   EXPECT_FALSE(WriteText("Software", "Name", "x"));
-  EXPECT_EQ(Slurp(storePath.parent_path()), "a file where the folder belongs");
+  EXPECT_EQ(testsupport::ReadFile(storePath.parent_path()), "a file where the folder belongs");
 }
 
 TEST_F(RegistryStoreTest, ALinkAtTheStorePathIsNotFollowed) {
@@ -324,7 +301,7 @@ TEST_F(RegistryStoreTest, ALinkAtTheStorePathIsNotFollowed) {
   fs::create_directories(storePath.parent_path());
   const fs::path empty = folder / "someone-elses";
   const fs::path nowhere = folder / "made-through-the-link";
-  Spit(empty, "");
+  testsupport::WriteFile(empty, "", std::nullopt);
   for (const fs::path& target : {empty, nowhere}) {
     fs::remove(storePath);
     fs::create_symlink(target, storePath);
@@ -335,7 +312,7 @@ TEST_F(RegistryStoreTest, ALinkAtTheStorePathIsNotFollowed) {
         linked.WriteValue(HKEY_LOCAL_MACHINE, "Software", "Name", platform::REG_SZ, Bytes(std::string_view("x", 2))))
         << target;
   }
-  EXPECT_EQ(Slurp(empty), "");
+  EXPECT_EQ(testsupport::ReadFile(empty), "");
   EXPECT_FALSE(fs::exists(nowhere));
 }
 
@@ -345,7 +322,7 @@ TEST_F(RegistryStoreTest, ReadOnlyStoreStillReadsAndRefusesWrites) {
     ASSERT_TRUE(WriteText("Software\\Brindle2", "Difficulty", "3"));
     fs::permissions(storePath, fs::perms::owner_read);
     fs::permissions(storePath.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string bytes = Slurp(storePath);
+    const std::string bytes = testsupport::ReadFile(storePath);
 
     RegistryStore fresh(storePath.string());
     EXPECT_FALSE(fresh.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Difficulty", platform::REG_SZ,
@@ -353,13 +330,13 @@ TEST_F(RegistryStoreTest, ReadOnlyStoreStillReadsAndRefusesWrites) {
     StoredValue value;
     ASSERT_EQ(fresh.ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Difficulty", value), ReadResult::Found);
     EXPECT_EQ(value.data, Bytes(std::string_view("3", 2)));
-    EXPECT_EQ(Slurp(storePath), bytes);
+    EXPECT_EQ(testsupport::ReadFile(storePath), bytes);
   });
 }
 
 TEST_F(RegistryStoreTest, AnEmptyFileIsANewStore) {
   fs::create_directories(storePath.parent_path());
-  Spit(storePath, "");
+  testsupport::WriteFile(storePath, "", std::nullopt);
   ASSERT_TRUE(WriteText("Software", "Name", "x"));
   EXPECT_TRUE(store.KeyExists(HKEY_LOCAL_MACHINE, "Software"));
 }
@@ -496,30 +473,9 @@ TEST_F(RegistryStoreTest, ATransactionKeepsAllItsWritesOrNone) {
   EXPECT_TRUE(WriteText("Software\\Brindle2", "C", "after"));
 }
 
-// Puts an environment variable back as it was when the test ends.
-class KeptVariable {
- public:
-  explicit KeptVariable(const char* name) : m_name(name) {
-    const char* value = std::getenv(name);
-    if (value != nullptr) m_value = value;
-  }
-  ~KeptVariable() {
-    if (m_value) {
-      setenv(m_name, m_value->c_str(), 1);
-    } else {
-      unsetenv(m_name);
-    }
-  }
-  KeptVariable(const KeptVariable&) = delete;
-  KeptVariable& operator=(const KeptVariable&) = delete;
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_value;
-};
-
 TEST(RegistryStoreSharedTest, FollowsTheEnvironmentAndStaysOneObject) {
-  const KeptVariable registry("BRINDLE_REGISTRY"), dataHome("XDG_DATA_HOME"), home("HOME");
+  // Each variable is put back as it was when the test ends.
+  const testsupport::ScopedEnv registry("BRINDLE_REGISTRY"), dataHome("XDG_DATA_HOME"), home("HOME");
   RegistryStore& first = RegistryStore::Shared();
   setenv("BRINDLE_REGISTRY", "/nonexistent/a.db", 1);
   EXPECT_EQ(RegistryStore::Shared().Path(), "/nonexistent/a.db");

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::testing {
+namespace testsupport {
 
 // Removes a tree without following links, opening up folders made unreadable by a test.
 inline void RemoveTree(const std::string& path) {
@@ -43,7 +43,7 @@ class TempFolder {
   TempFolder() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = base != nullptr && *base != '\0' ? base : "/tmp";
-    pattern += "/brindle-files-XXXXXX";
+    pattern += "/brindle-test-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
   }
@@ -58,15 +58,18 @@ class TempFolder {
   std::string m_path;
 };
 
-inline void WriteFile(const std::string& path, std::string_view content, mode_t mode = 0644) {
+// Writes `content` as the whole of the file, then gives it `mode`; with no
+// mode, a file already there keeps its own.
+inline void WriteFile(const std::string& path, std::string_view content, std::optional<mode_t> mode = 0644) {
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
   }
-  ::chmod(path.c_str(), mode);
+  if (mode) ::chmod(path.c_str(), *mode);
 }
 
+// The whole of the file; empty when it cannot be read.
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -74,9 +77,19 @@ inline std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Sets (or with nullopt, unsets) an environment variable for one scope.
+// Whether anything is at `path`, a link that leads nowhere included.
+inline bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Sets (or with nullopt, unsets) an environment variable for one scope; with
+// the name alone, keeps it as it is now, to be put back when the scope ends.
 class ScopedEnv {
  public:
+  explicit ScopedEnv(std::string name) : m_name(std::move(name)) {
+    if (const char* old = std::getenv(m_name.c_str())) m_old = old;
+  }
   ScopedEnv(std::string name, const std::optional<std::string>& value) : m_name(std::move(name)) {
     if (const char* old = std::getenv(m_name.c_str())) m_old = old;
     if (value) {
@@ -100,4 +113,4 @@ class ScopedEnv {
   std::optional<std::string> m_old;
 };
 
-}  // namespace platform::testing
+}  // namespace testsupport
