@@ -183,7 +183,7 @@ class BoardDialogTest : public QObject {
   void aWholeBoardPlayedByClicks() {
     OpenBoard(1, 1, 3);
     StartAtTen();
-    bool facesShownInPreview = false;
+    bool face5WhereDealt = false;
     std::int64_t dueInPreviewRanAt = -1;
     At(4005, [this, &dueInPreviewRanAt] {
       // Nothing is handled during the preview: this runs as it ends, with the
@@ -202,8 +202,9 @@ class BoardDialogTest : public QObject {
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
     });
     At(4150, [this] { Click(*m_board, IDC_CARD_BACK0 + 0); });
-    At(4160, [this, &facesShownInPreview] {
-      facesShownInPreview = m_board->GetControlRect(IDC_CARD_FACE0 + 5) == platform::Rect{185, 125, 125, 125};
+    At(4160, [this, &face5WhereDealt] {
+      // The counting deal puts card 5 on place 5, the second of the second row.
+      face5WhereDealt = m_board->GetControlRect(IDC_CARD_FACE0 + 5) == platform::Rect{185, 125, 125, 125};
       Click(*m_board, IDC_CARD_BACK0 + 1);  // wrong pair: 500 ms with both up, then both down
     });
     At(4700, [this] {
@@ -230,7 +231,7 @@ class BoardDialogTest : public QObject {
     });
     const BoardOutcome outcome = m_board->Run(m_setup);
 
-    QVERIFY(facesShownInPreview);
+    QVERIFY(face5WhereDealt);
     QCOMPARE(dueInPreviewRanAt, 4010);
     QCOMPARE(outcome.boardCleared, true);
     QCOMPARE(outcome.timedOut, false);
