@@ -24,7 +24,6 @@
 
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
-#include "common/registry_settings.h"
 #include "common/settings_values.h"
 #include "common/store_names.h"
 #include "installer/installer_app.h"
@@ -34,8 +33,11 @@
 #include "platform/dialog_window.h"
 #include "platform/files/directory.h"
 #include "platform/files/file_services.h"
-#include "tests/support/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/memory_settings.h"
+#include "tests/support/stored_values.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 #include "tests/support/widget_support.h"
 
 using namespace installer;
@@ -50,77 +52,15 @@ using platform::IDNO;
 using platform::IDYES;
 using platform::kNoItem;
 using platform::TreeItem;
+using testsupport::Exists;
+using testsupport::MemorySettings;
 using testsupport::ReadFile;
+using testsupport::Store;
+using testsupport::Stored;
+using testsupport::TestFiles;
 using testsupport::WriteFile;
 
 namespace {
-
-// The real store, with every write recorded in order.
-class RecordingSettings final : public common::SettingsValues {
- public:
-  bool Read(const std::string& key, const std::string& name, std::string& text) override {
-    return Machine().Read(key, name, text);
-  }
-  bool Write(const std::string& key, const std::string& name, const std::string& text) override {
-    writes.push_back(key + "|" + name + "=" + text);
-    return !failWrites && Machine().Write(key, name, text);
-  }
-  bool Delete(const std::string& key, const std::string& name) override { return Machine().Delete(key, name); }
-  bool DeleteKey(const std::string& key) override { return Machine().DeleteKey(key); }
-  bool Transact(const std::function<bool()>& body) override { return Machine().Transact(body); }
-  std::string Location() const override { return Machine().Location(); }
-
-  std::vector<std::string> writes;
-  bool failWrites = false;
-
- private:
-  static common::SettingsValues& Machine() { return common::MachineSettings(); }
-};
-
-// The machine's file system, with steps a test can make fail.
-class TestFiles final : public platform::FileOperations {
- public:
-  platform::DirectoryListing List(const std::string& folder) override { return System().List(folder); }
-  platform::FileContents ReadFile(const std::string& path, std::size_t limit) override {
-    return System().ReadFile(path, limit);
-  }
-  platform::CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
-    platform::CopyTargetCheck check = System().CheckCopyTarget(source, destination);
-    if (freeBytes) check.freeBytes = *freeBytes;
-    return check;
-  }
-  platform::FolderResult StartMenuProgramsFolder() override { return System().StartMenuProgramsFolder(); }
-  platform::MakeFolderResult MakeFolder(const std::string& path) override { return System().MakeFolder(path); }
-  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) override {
-    return System().WriteFileAtomically(path, bytes);
-  }
-  std::optional<platform::FileError> WriteDesktopEntry(const std::string& filePath,
-                                                       const platform::DesktopEntry& fields) override {
-    if (entryError) return entryError;
-    return System().WriteDesktopEntry(filePath, fields);
-  }
-  platform::CopyResult CopyFolder(const std::string& source, const std::string& destination,
-                                  const platform::CopyReport& report) override {
-    ++copies;
-    return System().CopyFolder(source, destination, report);
-  }
-  platform::RemovalReport RemoveListed(const std::string& folder,
-                                       const std::vector<platform::PlacedEntry>& entries) override {
-    return System().RemoveListed(folder, entries);
-  }
-
-  std::optional<std::uint64_t> freeBytes;
-  std::optional<platform::FileError> entryError;
-  int copies = 0;
-
- private:
-  static platform::FileOperations& System() { return platform::SystemFileOperations(); }
-};
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
 
 void MakeFolder(const std::string& path) { QVERIFY2(platform::MakeFolderPath(path) == std::nullopt, path.c_str()); }
 
@@ -141,16 +81,6 @@ std::map<std::string, std::string> ReadTree(const std::string& folder) {
   std::map<std::string, std::string> out;
   ReadTree(folder, "", out);
   return out;
-}
-
-std::string Stored(const char* key, const char* name) {
-  std::string text = "<missing>";
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(key, name, text);
-  return text;
-}
-
-void Store(const char* key, const char* name, const char* text) {
-  QVERIFY(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(key, name, text));
 }
 
 TreeItem Child(platform::TreeControl* tree, TreeItem parent, const std::string& text) {
@@ -213,7 +143,8 @@ class InstallerDialogTest : public QObject {
   testsupport::ScriptedBoxes* m_boxes = nullptr;
   std::unique_ptr<testing::TestBrowser> m_browser;
   std::unique_ptr<TestFiles> m_files;
-  std::unique_ptr<RecordingSettings> m_settings;
+  // The test's own store, with every step recorded.
+  std::unique_ptr<MemorySettings> m_settings;
 
   std::string Path(const std::string& relative) const { return m_world->Path(relative); }
   std::string Data() const { return Path("medium/Data"); }
@@ -265,7 +196,7 @@ class InstallerDialogTest : public QObject {
     m_browser = std::make_unique<testing::TestBrowser>();
     m_browser->drives = {{Target(), "Target"}, {Path("home/"), "Home"}};
     m_files = std::make_unique<TestFiles>();
-    m_settings = std::make_unique<RecordingSettings>();
+    m_settings = std::make_unique<MemorySettings>(common::MachineSettings());
   }
   void cleanup() {
     m_boxes = nullptr;
@@ -418,10 +349,11 @@ class InstallerDialogTest : public QObject {
     CheckInstalled(folder);
 
     QCOMPARE(m_settings->writes,
-             (std::vector<std::string>{std::string(kUninstallKey) + "|UninstallString=" + folder + "UninstallBR2",
-                                       std::string(kUninstallKey) + "|DisplayName=Brindle 2",
-                                       std::string(kSettingsKey) + "|Path=" + folder,
-                                       std::string(kSettingsKey) + "|Difficulty=3"}));
+             (std::vector<std::string>{
+                 MemorySettings::Path(kUninstallKey, "UninstallString") + "=" + folder + "UninstallBR2",
+                 MemorySettings::Path(kUninstallKey, "DisplayName") + "=Brindle 2",
+                 MemorySettings::Path(kSettingsKey, "Path") + "=" + folder,
+                 MemorySettings::Path(kSettingsKey, "Difficulty") + "=3"}));
     QCOMPARE(Stored(kSettingsKey, "Path"), folder);
     QCOMPARE(Stored(kSettingsKey, "Difficulty"), std::string("3"));
     QCOMPARE(Stored(kUninstallKey, common::kUninstallStringValue), folder + "UninstallBR2");
@@ -468,8 +400,8 @@ class InstallerDialogTest : public QObject {
     WriteFile(folder + "Brindle2", "damaged", 0755);
     WriteFile(folder + "my-notes.txt", "the player's own");
     WriteFile(MenuFolder() + "/Brindle2.desktop", "junk");
-    Store(kSettingsKey, "Difficulty", "5");
-    Store(kSettingsKey, "Highscore1", "900");
+    QVERIFY(Store(kSettingsKey, "Difficulty", "5"));
+    QVERIFY(Store(kSettingsKey, "Highscore1", "900"));
 
     InstallerDialog second(Services());
     const int result = WithWindow(second, [&] {
@@ -548,8 +480,8 @@ class InstallerDialogTest : public QObject {
   void aFailedInstallationSaysWhatFailedAndLeavesNothing() {
     QFETCH(Failure, failure);
     QFETCH(QString, expected);
-    Store(kSettingsKey, "Path", "/earlier/place/");
-    Store(kSettingsKey, "Difficulty", "4");
+    QVERIFY(Store(kSettingsKey, "Path", "/earlier/place/"));
+    QVERIFY(Store(kSettingsKey, "Difficulty", "4"));
     const std::map<std::string, std::string> medium = ReadTree(Data());
     InstallerServices services = Services();
     std::string drive = Target();
@@ -564,7 +496,7 @@ class InstallerDialogTest : public QObject {
         drive = Path("a-file/");
         break;
       case Failure::NoSpace: m_files->freeBytes = 0; break;
-      case Failure::StoreFails: m_settings->failWrites = true; break;
+      case Failure::StoreFails: m_settings->unwritable = true; break;
       case Failure::CopyFails:
         MakeFolder(InstalledAt(Target()) + "Brindle2");
         WriteFile(InstalledAt(Target()) + "Brindle2/keep", "");

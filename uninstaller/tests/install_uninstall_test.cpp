@@ -17,30 +17,23 @@
 #include <QTest>
 
 #include "common/install/install_layout.h"
-#include "common/registry_settings.h"
 #include "common/settings_values.h"
 #include "installer/installation.h"
 #include "installer/installer_dialog.h"
 #include "installer/tests/test_browser.h"
 #include "platform/files/directory.h"
 #include "platform/files/paths.h"
-#include "tests/support/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/stored_values.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 #include "tests/support/widget_support.h"
 #include "uninstaller/uninstaller.h"
 
 namespace {
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string Stored(const char* key, const char* name) {
-  std::string text = "<missing>";
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(key, name, text);
-  return text;
-}
+using testsupport::Exists;
+using testsupport::Stored;
 
 // The game's files on a medium below `root`.
 std::string MakeMedium(const std::string& root) {
@@ -81,57 +74,27 @@ int Unfinished(const std::string& folder, const std::string& data) {
   return count;
 }
 
-// The machine's files, but the copy is killed as a power cut or a kill would:
-// in the first subfolder it makes that holds a file, part way through that file.
-class KilledCopy final : public platform::FileOperations {
- public:
-  explicit KilledCopy(platform::FileOperations& real) : m_real(real) {}
-  platform::DirectoryListing List(const std::string& folder) override { return m_real.List(folder); }
-  platform::FileContents ReadFile(const std::string& path, std::size_t limit) override {
-    return m_real.ReadFile(path, limit);
-  }
-  platform::CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& destination) override {
-    return m_real.CheckCopyTarget(source, destination);
-  }
-  platform::FolderResult StartMenuProgramsFolder() override { return m_real.StartMenuProgramsFolder(); }
-  platform::MakeFolderResult MakeFolder(const std::string& path) override { return m_real.MakeFolder(path); }
-  std::optional<platform::FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) override {
-    return m_real.WriteFileAtomically(path, bytes);
-  }
-  std::optional<platform::FileError> WriteDesktopEntry(const std::string& path,
-                                                       const platform::DesktopEntry& entry) override {
-    return m_real.WriteDesktopEntry(path, entry);
-  }
-  platform::CopyResult CopyFolder(const std::string& source, const std::string& destination,
-                                  const platform::CopyReport&) override {
-    return m_real.CopyFolder(source, destination, [&](const platform::CopiedEntry& entry) {
+// Installs from `data` into `folder` in a child process that is killed during the copy; whether it died so.
+bool KilledInstallation(const std::string& data, const std::string& folder) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The copy is killed as a power cut or a kill would: in the first subfolder
+    // it makes that holds a file, part way through that file.
+    testsupport::TestFiles files;
+    files.duringCopy = [](const std::string& source, const std::string& destination,
+                          const platform::CopiedEntry& entry) {
       if (entry.kind != platform::EntryKind::Folder || entry.path == destination) return;
       // What the copy has of a new file when it dies: the first part, under the file's own name.
       const std::string from =
           platform::JoinPath(source, entry.path.substr(platform::WithTrailingSlash(destination).size()));
-      for (const platform::DirectoryEntry& file : m_real.List(from).entries) {
+      for (const platform::DirectoryEntry& file : platform::ListDirectory(from).entries) {
         if (file.kind != platform::EntryKind::File) continue;
         const std::string bytes = testsupport::ReadFile(platform::JoinPath(from, file.name));
         if (bytes.size() < 2) continue;
         testsupport::WriteFile(platform::JoinPath(entry.path, file.name), bytes.substr(0, bytes.size() / 2));
         ::raise(SIGKILL);
       }
-    });
-  }
-  platform::RemovalReport RemoveListed(const std::string& folder,
-                                       const std::vector<platform::PlacedEntry>& entries) override {
-    return m_real.RemoveListed(folder, entries);
-  }
-
- private:
-  platform::FileOperations& m_real;
-};
-
-// Installs from `data` into `folder` in a child process that is killed during the copy; whether it died so.
-bool KilledInstallation(const std::string& data, const std::string& folder) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    KilledCopy files(platform::SystemFileOperations());
+    };
     installer::Installation(files, common::MachineSettings(), data).Run(folder);
     ::_exit(0);
   }
@@ -167,8 +130,7 @@ class InstallUninstallTest : public QObject {
     const std::string folder = root + "/drive//Brindle 2/";
     QVERIFY(Exists(folder + "Brindle.png"));
     QVERIFY(Exists(root + "/share/applications/Brindle 2/Brindle2.desktop"));
-    QVERIFY(
-        common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(common::kSettingsKey, "Highscore1", "700"));
+    QVERIFY(testsupport::Store(common::kSettingsKey, "Highscore1", "700"));
     testsupport::WriteFile(folder + "images/mine.bmp", "the player's");
 
     boxes.answers = {platform::IDYES, platform::IDYES};

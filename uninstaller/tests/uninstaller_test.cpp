@@ -17,13 +17,13 @@
 
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
-#include "common/registry_settings.h"
 #include "common/store_names.h"
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
 #include "platform/files/processes.h"
-#include "tests/support/temp_folder.h"
 #include "platform/services.h"
+#include "tests/support/private_world.h"
+#include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
 namespace uninstaller {
@@ -31,8 +31,10 @@ namespace {
 
 using install::InstallManifest;
 using install::ManifestKind;
+using testsupport::Exists;
 using testsupport::ScopedEnv;
-using testsupport::TempFolder;
+using testsupport::Store;
+using testsupport::Stored;
 using testsupport::WriteFile;
 
 // The leader board's ten values.
@@ -40,21 +42,6 @@ std::vector<std::string> LeaderBoardValues() {
   std::vector<std::string> names(std::begin(common::kHighScoreValues), std::end(common::kHighScoreValues));
   names.insert(names.end(), std::begin(common::kNameValues), std::end(common::kNameValues));
   return names;
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string Stored(const char* key, const std::string& name) {
-  std::string text = "<missing>";
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(key, name.c_str(), text);
-  return text;
-}
-
-void Store(const char* key, const std::string& name, const std::string& text) {
-  ASSERT_TRUE(common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(key, name.c_str(), text.c_str()));
 }
 
 // An installation as the installer leaves it, with its store values and menu entry.
@@ -80,23 +67,20 @@ class UninstallerTest : public ::testing::Test {
                                 {ManifestKind::File, "help/main.htm"}},
                                {menu}};
     WriteManifest();
-    Store(common::kUninstallKey, common::kUninstallStringValue, folder + "UninstallBR2");
-    Store(common::kUninstallKey, common::kDisplayNameValue, "Brindle 2");
-    Store(common::kSettingsKey, "Path", folder);
-    Store(common::kSettingsKey, "Difficulty", "2");
-    Store(common::kSettingsKey, "Sound", "0");
-    Store(common::kSettingsKey, "Relaxed", "1");
-    for (const std::string& name : LeaderBoardValues()) Store(common::kSettingsKey, name, "1");
+    ASSERT_TRUE(Store(common::kUninstallKey, common::kUninstallStringValue, folder + "UninstallBR2"));
+    ASSERT_TRUE(Store(common::kUninstallKey, common::kDisplayNameValue, "Brindle 2"));
+    ASSERT_TRUE(Store(common::kSettingsKey, "Path", folder));
+    ASSERT_TRUE(Store(common::kSettingsKey, "Difficulty", "2"));
+    ASSERT_TRUE(Store(common::kSettingsKey, "Sound", "0"));
+    ASSERT_TRUE(Store(common::kSettingsKey, "Relaxed", "1"));
+    for (const std::string& name : LeaderBoardValues()) ASSERT_TRUE(Store(common::kSettingsKey, name, "1"));
   }
 
   void WriteManifest() { WriteFile(folder + install::kManifestFile, install::FormatManifest(manifest)); }
 
   int RunFrom(const std::string& programFolder) { return Uninstaller(programFolder).Run(); }
 
-  TempFolder temp;
-  ScopedEnv registry{"BRINDLE_REGISTRY", temp / "registry.db"};
-  ScopedEnv dataHome{"XDG_DATA_HOME", temp / "share"};
-  ScopedEnv home{"HOME", temp / "home"};
+  testsupport::PrivateWorld temp;
   testsupport::ScriptedBoxes boxes;
   platform::ScopedMessageBoxes scopedBoxes{boxes};
   // The doubled separator of an installation into a drive's root stays as the store has it.
@@ -165,7 +149,7 @@ TEST_F(UninstallerTest, StartedElsewhereItFindsTheInstallationThroughTheStore) {
 }
 
 TEST_F(UninstallerTest, WithoutAnInstallationItSaysSoAndRemovesNothing) {
-  Store(common::kSettingsKey, "Path", temp / "elsewhere/");
+  ASSERT_TRUE(Store(common::kSettingsKey, "Path", temp / "elsewhere/"));
   EXPECT_EQ(RunFrom(temp / "elsewhere"), 1);
   ASSERT_EQ(boxes.Texts().size(), 1u);
   EXPECT_EQ(boxes.Texts()[0].rfind("No installation of 'Brindle 2' was found", 0), 0u);
@@ -269,7 +253,7 @@ TEST_F(UninstallerTest, AMenuFolderThatIsNotTheGamesOwnIsLeftAlone) {
 }
 
 TEST_F(UninstallerTest, ALaterInstallationElsewhereKeepsItsSettingsAndMenuEntry) {
-  Store(common::kSettingsKey, "Path", temp / "elsewhere/Brindle 2/");
+  ASSERT_TRUE(Store(common::kSettingsKey, "Path", temp / "elsewhere/Brindle 2/"));
   boxes.answers = {platform::IDYES, platform::IDNO};
   EXPECT_EQ(RunFrom(folder), 0);
   EXPECT_FALSE(Exists(folder));
