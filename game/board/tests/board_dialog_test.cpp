@@ -24,6 +24,7 @@
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "tests/support/counting_random.h"
 #include "tests/support/widget_support.h"
 
 using namespace board;
@@ -39,16 +40,6 @@ using testsupport::ScriptedBoxes;
 namespace {
 
 constexpr const char* kPicturesMissing = "These card pictures are missing or cannot be shown";
-
-// Slot draws 0, 1, 2, ... put card i on slot i.
-class CountingRandom final : public RandomSource {
- public:
-  void Seed(unsigned) override { m_next = 0; }
-  int Next() override { return m_next++ % 11; }
-
- private:
-  int m_next = 0;
-};
 
 // The card sides that show the focus ring.
 std::vector<int> Ringed(platform::Dialog& dialog) {
@@ -142,7 +133,7 @@ class BoardDialogTest : public QObject {
 
  private:
   std::unique_ptr<testsupport::TestEnvironment> m_world;
-  CountingRandom m_random;
+  testsupport::CountingRandom m_random;
   std::unique_ptr<BoardDialog> m_board;
   BoardSetup m_setup;  // a test changes what it needs before the run
   std::int64_t m_start = 0;

@@ -24,6 +24,7 @@
 #include "game/shell/main_dialog.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "tests/support/counting_random.h"
 #include "tests/support/widget_support.h"
 
 // What a screen reader is told about every window of the game, read the way
@@ -111,16 +112,6 @@ QString GaugeRead(platform::Dialog& dialog) {
   }
   return "<no gauge>";
 }
-
-// Slot draws 0, 1, 2, ... put card i at place i.
-class CountingRandom final : public board::RandomSource {
- public:
-  void Seed(unsigned) override { m_next = 0; }
-  int Next() override { return m_next++ % 11; }
-
- private:
-  int m_next = 0;
-};
 
 void Store(const char* name, const char* text) { QVERIFY(common::Settings().Write(kSettingsKey, name, text)); }
 
@@ -245,7 +236,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(InstallPictures(installation, 1, 1, 18));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
 
-    CountingRandom random;
+    testsupport::CountingRandom random;
     board::BoardDialog dialog(random);
     QStringList preview, play, afterPair;
     QString focused, clockInPreview, clockLater;
@@ -297,7 +288,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(InstallPictures(installation, 1, 1, 6));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
     testsupport::HeardAnnouncements heard;
-    CountingRandom random;
+    testsupport::CountingRandom random;
     board::BoardDialog dialog(random);
     QString clock;
     platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
