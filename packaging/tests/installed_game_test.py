@@ -25,26 +25,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "desktop"))
-from desktop_kit import (BOARD_SIZE, CARD, LEVEL_SIZE, Desktop, Failure, Picture, stop,  # noqa: E402
-                           likeness, slot_x, slot_y, wait_for)
+from desktop_kit import Desktop, Failure, Picture, likeness, stop, wait_for, window_of  # noqa: E402
+from game_layout import BOARD_SIZE, CARD, LEVEL_SIZE, MAIN_TITLE, slot_x, slot_y  # noqa: E402
 
-MAIN_TITLE = "^Brindle - The memory game$"
 MISSING_FILES_TITLE = "^Brindle$"
-
-
-def window_of(desktop, pid, size, seconds=20):
-    def found():
-        for window in desktop.windows_of(pid):
-            geometry = desktop.geometry(window)
-            if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
-                return geometry
-        return None
-    return wait_for(found, seconds, "no window of %dx%d appeared" % size)
-
-
-def named(desktop, pattern):
-    out = desktop.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
-    return [int(w) for w in out.split()]
 
 
 def check(package, work):
@@ -80,14 +64,14 @@ def check(package, work):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
         def started():
-            if named(desktop, MISSING_FILES_TITLE):
+            if desktop.named(MISSING_FILES_TITLE):
                 raise Failure("the installed game did not find its files: it shows the box that says where it looked")
-            return named(desktop, MAIN_TITLE)
+            return desktop.named("^%s$" % MAIN_TITLE)
         main = wait_for(started, 20, "the main window did not appear")[0]
 
-        desktop.run(["xdotool", "windowactivate", "--sync", str(main)], check=False)
+        desktop.activate(main)
         desktop.keys("space")  # starts a game
-        bx, by, bw, bh = window_of(desktop, game.pid, BOARD_SIZE)
+        _, (bx, by, bw, bh) = window_of(desktop, game.pid, BOARD_SIZE, 20)
 
         def level_banner_shown():
             # Drawn inside the board, centred: its picture is mostly blue, the board behind it grey.

@@ -15,9 +15,10 @@ import os
 import subprocess
 import time
 
-from desktop_kit import (ABOUT_SIZE, BOARD_SIZE, CARD, CLEARED_SIZE, GAME_OVER_SIZE, LEVEL_SIZE, MAIN_SIZE, Failure,
-                         Picture, likeness, slot_x, slot_y, wait_for, IDB_ABOUT, IDB_BAD_LUCK, IDB_GAME_OVER,
-                         IDB_LEVEL_BANNER, IDB_TITLE, IDB_WELL_DONE)
+from desktop_kit import Failure, Picture, likeness, wait_for
+from game_layout import (ABOUT_SIZE, BOARD_SIZE, CARD, CLEARED_SIZE, GAME_OVER_SIZE, LEVEL_SIZE, MAIN_SIZE, MAIN_TITLE,
+                         IDB_ABOUT, IDB_BAD_LUCK, IDB_GAME_OVER, IDB_LEVEL_BANNER, IDB_TITLE, IDB_WELL_DONE, slot_x,
+                         slot_y)
 
 SCALES = (2, 1.5)
 LEVEL_ART = (2, 2, 106, 38)  # window pixels of the level banner
@@ -199,7 +200,7 @@ class DenseScreens:
         state = {}
 
         def main_window():
-            main, geometry = suite.find_named("^Brindle - The memory game$", 20)
+            main, geometry = suite.find_named("^%s$" % MAIN_TITLE, 20)
             x, y, width, height = geometry
             client_height = scaled(MAIN_SIZE, self.scale)[1]
             client = (x, y + height - client_height, width, client_height)
@@ -268,7 +269,7 @@ class DenseScreens:
         suite.case("board, its cards and every banner of a game %s" % name, board_and_banners)
 
         def ends():
-            main, _ = suite.find_named("^Brindle - The memory game$", 30)
+            main, _ = suite.find_named("^%s$" % MAIN_TITLE, 30)
             desktop.activate(main)
             desktop.keys("Escape")
             suite.ended(game, "Escape on the main window %s" % name)

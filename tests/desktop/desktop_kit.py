@@ -1,14 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Brindle authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What the desktop checks stand on: the programs' sizes, pictures and the
-art they are compared with, the settings store, processes, and an X desktop
-(Xvfb with openbox) to run the programs on.
+"""What the desktop checks stand on: pictures and their likeness, the settings
+store, the programs as processes, and the desktop session they run in (an X
+desktop here: Xvfb with openbox), with the waits for its windows.
 
-A desktop offers the same few calls whatever runs it: `env` for the programs,
-`start(command, cwd, env)`, `screen()`, `windows_of(pid)` and `geometry(window)`,
-`named(pattern)`, `click(x, y)`, `keys(*names)` (X key names), `type(text)`,
-`activate(window)`, `describe()` for a failure report, and `close()`.
+A desktop offers the same few calls whatever runs it (this X desktop, or one
+of the compositors' in sway_desktop, kwin_desktop and mutter_desktop): `env`
+for the programs, `start(command, cwd, env)`, `screen()`, `windows_of(pid)` and
+`geometry(window)`, `named(pattern)`, `click(x, y)`, `keys(*names)` (X key
+names), `type(text)`, `activate(window)`, `active_title()`, `urgent()`,
+`has_icon(window)`, `describe()` for a failure report, and `close()`:
+
+    desktop = Desktop()  # or SwayDesktop(input_tool=...), KWinDesktop(...), MutterDesktop(probe=...)
+    game = desktop.start(["./Brindle2"], cwd=data, env=dict(desktop.env, HOME=home))
+    window, (x, y, width, height) = window_of(desktop, game.pid, BOARD_SIZE)
+    desktop.keys("alt+h", "Down", "Return")
+    desktop.close()
 """
 
 import os
@@ -18,40 +26,13 @@ import subprocess
 import tempfile
 import time
 
-# Dialog units to pixels, as the programs lay out their windows.
-def px(units):
-    return units * 3 // 2
-
-
-def py(units):
-    return units * 13 // 8
-
-
-MAIN_SIZE = (px(414), py(271))          # client area, below the menu bar
-BOARD_SIZE = (px(415), py(272))
-LEVEL_SIZE = (px(132), py(61))
-CLEARED_SIZE = (px(177), py(30))         # "WELDONE!" and "BAD LUCK!"
-GAME_OVER_SIZE = (px(215), py(55))
-COMPLETED_SIZE = (px(333), py(166))
-NAME_ENTRY_SIZE = (px(218), py(88))
-ABOUT_SIZE = (px(247), py(196))
-NEW_FOLDER_SIZE = (px(186), py(70))
-CARD = 125
-
-
-# The board's twelve slots, four by three, right of its side bar.
-def slot_x(slot):
-    return 60 + CARD * (slot % 4)
-
-
-def slot_y(slot):
-    return CARD * (slot // 4)
-
 HERE = os.path.dirname(os.path.abspath(__file__))
-RING = (255, 210, 50)  # the focus ring's band
-
-IDB_TITLE, IDB_BAD_LUCK, IDB_WELL_DONE, IDB_GAME_OVER = 129, 181, 182, 187
-IDB_LEVEL_BANNER, IDB_ABOUT, IDB_COMPLETED = 310, 321, 323
+# The tables of the settings store, as the programs make them.
+STORE_SCHEMA = os.path.join(HERE, "..", "..", "platform", "registry", "store_schema.sql")
+# The game's own key in the store.
+GAME_KEY = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
+# Every desktop's screen.
+WIDTH, HEIGHT = 1280, 1024
 
 
 class Failure(Exception):
@@ -122,23 +103,37 @@ def likeness(a, b, step=2, tolerance=40):
     return same / total
 
 
-# ---------------------------------------------------------------- the programs
+# ---------------------------------------------------------------- the store
 
 def write_store(path, values):
     """Text values under the game's key in the settings store at `path`, made when missing."""
     db = sqlite3.connect(path)
-    db.executescript(
-        "CREATE TABLE IF NOT EXISTS key (path TEXT PRIMARY KEY COLLATE NOCASE);"
-        "CREATE TABLE IF NOT EXISTS value (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
-        " type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (path, name));")
-    key = "HKEY_LOCAL_MACHINE\\Software\\Brindle2"
-    for entry in ("HKEY_LOCAL_MACHINE", "HKEY_LOCAL_MACHINE\\Software", key):
-        db.execute("INSERT OR IGNORE INTO key VALUES (?)", (entry,))
+    with open(STORE_SCHEMA) as schema:
+        db.executescript(schema.read())
+    parents = GAME_KEY.split("\\")
+    for depth in range(1, len(parents) + 1):
+        db.execute("INSERT OR IGNORE INTO key VALUES (?)", ("\\".join(parents[:depth]),))
     for name, text in values.items():
-        db.execute("INSERT OR REPLACE INTO value VALUES (?, ?, 1, ?)", (key, name, text.encode() + b"\0"))
+        db.execute("INSERT OR REPLACE INTO value VALUES (?, ?, 1, ?)", (GAME_KEY, name, text.encode() + b"\0"))
     db.commit()
     db.close()
 
+
+def read_store(path, name):
+    """A text value of that name in the store at `path`, whatever its key; None while the store or the
+    value is missing."""
+    if not os.path.exists(path):
+        return None
+    db = sqlite3.connect(path)
+    try:
+        row = db.execute("SELECT data FROM value WHERE name = ?", (name,)).fetchone()
+    except sqlite3.OperationalError:  # no tables yet
+        row = None
+    db.close()
+    return row[0].rstrip(b"\0").decode() if row else None
+
+
+# ---------------------------------------------------------------- processes
 
 class Program(subprocess.Popen):
     """A program the checks run, with what it prints kept in a file; `prefix` runs it
@@ -197,7 +192,7 @@ class Desktop:
         # The X server picks a free display itself and says which: no race with another server starting.
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (WIDTH, HEIGHT), "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end) as chosen:
@@ -288,15 +283,14 @@ class Desktop:
 
     def close(self):
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            stop(process)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+# ---------------------------------------------------------------- waits
+
 def wait_for(condition, seconds, message):
+    """What `condition` returns once it is true, asked every 50 ms; Failure(message) after `seconds`."""
     deadline = time.monotonic() + seconds
     while True:
         result = condition()
@@ -305,3 +299,26 @@ def wait_for(condition, seconds, message):
         if time.monotonic() > deadline:
             raise Failure(message)
         time.sleep(0.05)
+
+
+def window_of(desktop, pid, size, seconds=15):
+    """A window of `pid` with a client area of `size` (a pixel either way), once it is shown: the window and
+    its geometry."""
+    def found():
+        for window in desktop.windows_of(pid):
+            geometry = desktop.geometry(window)
+            if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
+                return window, geometry
+        return None
+    return wait_for(found, seconds, "no window of %dx%d appeared" % size)
+
+
+def named_window(desktop, pattern, seconds=10):
+    """A window whose title matches `pattern`, once it is shown: the window and its geometry."""
+    def found():
+        for window in desktop.named(pattern):
+            geometry = desktop.geometry(window)
+            if geometry:
+                return window, geometry
+        return None
+    return wait_for(found, seconds, "no window named %r appeared" % pattern)

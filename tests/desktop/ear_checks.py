@@ -1,0 +1,189 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A blind player with a real screen reader (screen_reader.py), acting only on
+what it says: the game's menus and a board by ear, and the installer's folder
+tree."""
+
+import os
+import re
+import time
+
+from desktop_kit import Failure, wait_for
+
+
+def run(suite):
+    """A blind player with a real screen reader, acting only on what it says: switches "Take your time"
+    on by keys, hears the cards during the preview, clears the first board by ear, asks for the status,
+    hears the cleared and level banners, quits and hears the name entry, and is back at the start."""
+    from screen_reader import ScreenReader, describe
+    suite.store({"Difficulty": "3", "Sound": "1"})
+    reader = ScreenReader(suite.desktop)
+    game = None
+    card = re.compile(r"Card (\d+), ([a-z][a-z -]*?)(?: image| push button| graphic)?\.?$")
+
+    def heard_since(since, what, seconds):
+        """Waits until what was said since `since`, its sentences joined, matches `what`; the match."""
+        return re.search(what, reader.wait_said(what, seconds, since))
+
+    def hear(keys, what, seconds=10):
+        """Presses keys, waits for words matching `what` and for the end of what is said; the match."""
+        since = reader.press(*keys)
+        found = heard_since(since, what, seconds)
+        reader.wait_quiet(since)
+        return found
+
+    try:
+        since = reader.mark()
+        game, main, client = suite.start_game(screen_reader=True)
+        reader.wait_heard(r"Start a game push button", 30, since)
+        reader.wait_quiet()
+
+        def own_keys_in_the_preview():
+            # The game waits through a timed preview; the screen reader's own keys must not.
+            hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
+            reader.press("space")
+            time.sleep(0.5)
+            since = reader.press("Insert+t")  # the screen reader tells the time
+            said = reader.wait_heard(r"\d+:\d\d", 10, since, whole=False)
+            names, _ = suite.cards_read(game.pid)
+            answered = said.start - since
+            print("     the screen reader told the time %.2f s into a 4 s preview" % answered, flush=True)
+            if answered > 2.0 or len(names) != 12 or any("face down" in n for n in names):
+                raise Failure("the time was told %.2f s after the key, with the cards read as %s"
+                              % (answered, names))
+            # The clock runs out; Q at the next level banner ends the game.
+            heard_since(since, r"Time is up\. 2 lives left\..*Level 1\.1\. Score 0, 2 lives\. Space starts", 40)
+            reader.wait_quiet()
+            hear(["q"], r"Start a game push button", 30)
+        suite.case("the screen reader's own keys work while a timed preview waits", own_keys_in_the_preview)
+
+        def by_ear():
+            # F10 goes to the menu bar, Down opens Difficulty on its first item, Right the next
+            # menu, Options, on its first item; Down the next item, Take your time.
+            hear(["F10"], r"Difficulty")
+            hear(["Down"], r"^Easiest")
+            since = reader.press("Right")
+            reader.wait_heard(r".", 10, since)
+            reader.wait_quiet(since)
+            heard = [u for u in reader.heard(since) if not u.cut]
+            if not heard or not heard[-1].text.startswith("Sound"):
+                raise Failure("Right from one menu to the next ends on other words than its first item:\n%s"
+                              % describe(reader.heard(since), since))
+            hear(["Down"], r"^Take your time")
+            since = reader.press("Return")
+            wait_for(lambda: suite.stored("Relaxed") == "1", 10, "Take your time was not stored")
+            reader.wait_quiet(since)
+            hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
+            game_began = time.monotonic()
+            score = clear_board_by_ear(1, 1, 0, ask_status=True)
+            # Then Q at the next level banner: the name entry's words, its field and the score it is for.
+            # With --whole-game-by-ear, the other nineteen boards first: the last one's name entry, then
+            # the completed banner with the final score.
+            boards = [(level, stage) for level in range(1, 5) for stage in range(1, 6)]
+            for level, stage in boards[1:] if suite.whole_game_by_ear else []:
+                since = reader.mark()
+                score = clear_board_by_ear(level, stage, score)  # from its level banner, heard already
+            if not suite.whole_game_by_ear:
+                since = reader.press("q")
+            heard_since(since, r"You have scored enough points to get on the leader board!.*Your name text", 30)
+            heard_since(since, r"Your score of %d earns a place on the leader board\. Type your name\." % score, 20)
+            reader.wait_quiet(since)
+            if suite.whole_game_by_ear:
+                hear(["Return"], r"You have completed the game\. Final score %d\." % score, 30)
+                print("     a whole game of twenty boards by ear in %.1f s" % (time.monotonic() - game_began),
+                      flush=True)
+                reader.wait_heard(r"Start a game push button", 60, since)
+            else:
+                hear(["Return"], r"Start a game push button", 30)
+
+        def clear_board_by_ear(level, stage, score, ask_status=False):
+            """From the level banner's Space on: hears the preview's faces, clears the board by ear and
+            hears the cleared banner; the score after it."""
+            started = time.monotonic()
+            # The preview lasts: the arrows go over the faces, each said with its picture. A snake
+            # through the rows of four reaches every place once.
+            since = reader.press("space")
+            heard_since(since, r"Space turns them all down\.", 10)
+            reader.wait_quiet(since)
+            places = {}
+            for utterance in reader.heard(since):
+                found = card.search(utterance.text.strip())
+                if found:
+                    places[int(found.group(1)) - 1] = found.group(2)
+            route = ["Right"] * 3 + ["Down"] + ["Left"] * 3 + ["Down"] + ["Right"] * 3
+            at = 0
+            for key in route:
+                at = {"Right": at + 1, "Left": at - 1, "Down": at + 4}[key]
+                since = reader.press(key)
+                said = reader.wait_heard(r"^\s*Card %d, " % (at + 1), 10, since).text.strip()
+                reader.wait_quiet(since)
+                if not card.search(said):
+                    raise Failure("card %d was heard as %r" % (at + 1, said))
+                places[at] = card.search(said).group(2)
+            pictures = {}
+            for place, subject in places.items():
+                pictures.setdefault(subject, []).append(place)
+            if len(places) != 12 or sorted(len(p) for p in pictures.values()) != [2] * 6:
+                raise Failure("the preview of board %d.%d was heard as %s" % (level, stage, places))
+            hear(["space"], r"Card %d, face down" % (at + 1))  # the preview ends where the player is
+            if ask_status:
+                hear(["s"], r"Score %d, 3 lives, no time limit" % score)
+
+            def walk(to):
+                nonlocal at
+                keys = []
+                while at // 4 != to // 4:
+                    keys.append("Down" if to // 4 > at // 4 else "Up")
+                    at += 4 if to // 4 > at // 4 else -4
+                while at != to:
+                    keys.append("Right" if to > at else "Left")
+                    at += 1 if to > at else -1
+                if keys:
+                    hear(keys, r"Card %d, " % (to + 1))
+
+            for number, (subject, (first, second)) in enumerate(sorted(pictures.items())):
+                walk(first)
+                hear(["space"], r"Card %d, %s" % (first + 1, re.escape(subject)))
+                walk(second)
+                score += 10
+                if number < 5:
+                    hear(["space"], r"Pair of .*\. Score %d" % score)
+            since = reader.press("space")
+            heard_since(since, r"Board cleared\. Bonus 0, score %d\." % score, 20)
+            print("     board %d.%d cleared by ear in %.1f s, one key after each answer"
+                  % (level, stage, time.monotonic() - started), flush=True)
+            if (level, stage) != (4, 5):
+                following = (level, stage + 1) if stage < 5 else (level + 1, 1)
+                heard_since(since, r"Level %d\.%d\. Score %d, 3 lives\. Space starts, Q quits\." % (
+                    following + (score,)), 20)
+                reader.wait_quiet(since)
+            return score
+        suite.case("a board cleared by ear with a real screen reader, taking one's time", by_ear)
+
+        def installer_by_ear():
+            # The folder tree: named, and each branch heard opening and closing.
+            suite.stop(game)
+            env = dict(suite.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            since = reader.mark()
+            installer = suite.desktop.start(["./BrindleInstall"], os.path.join(suite.build, "medium"), env)
+            try:
+                reader.wait_heard(r"INSTALL push button", 30, since)
+                reader.wait_quiet()
+                hear(["Tab", "Tab"], r"Folders tree")
+                opened = reader.press("Right")
+                said = heard_since(opened, r"My Computer expanded, \d+ drives?\.", 10).group(0)
+                reader.wait_quiet(opened)
+                hear(["Left"], r"My Computer collapsed")
+                # Only the news: not the window's title and texts again before it.
+                if "Installer" in reader.transcript(opened):
+                    raise Failure("the window was read again with the news: %s" % reader.transcript(opened))
+                print("     heard: %s" % said, flush=True)
+            finally:
+                suite.stop(installer)
+        suite.case("the installer's folder tree by ear", installer_by_ear)
+    finally:
+        if game is not None and game.poll() is None:
+            suite.stop(game)
+        reader.close()
+        suite.store({"Relaxed": "0"})  # the parts after this one play against the clock

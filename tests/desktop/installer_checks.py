@@ -1,0 +1,198 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The installer and uninstaller: each box above its window, an installation
+killed in its copy and taken away, a folder that links elsewhere refused, and a
+list of installed files that is a FIFO."""
+
+import os
+import shutil
+import subprocess
+import time
+
+from desktop_kit import Failure, wait_for
+from game_layout import NEW_FOLDER_SIZE, px, py
+
+
+def run(suite):
+    run_killed_installation(suite)
+    before = suite.desktop.screen()
+    installer = suite.desktop.start(["./BrindleInstall"], os.path.join(suite.build, "medium"), suite.env)
+    try:
+        main, geometry = suite.find_named(" - Installer$", 20)
+        suite.case("installer window", lambda: suite.check_on_screen("installer", geometry, before=before))
+        x, y = geometry[0], geometry[1]
+
+        def star_key():
+            suite.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+            pressed = time.monotonic()
+            suite.desktop.keys("asterisk")
+            # What the installer shows with the tree as "*" left it.
+            tree_open = suite.desktop.screen()
+            suite.desktop.keys("Escape")
+            window, box = suite.find_named("^Quit$", 10)
+            answered = time.monotonic() - pressed
+            print("     the installer answered %.2f s after \"*\"" % answered, flush=True)
+            # Before: the installer with the tree as "*" left it.
+            suite.check_on_screen("installer-quit-question", box, before=tree_open)
+            if answered > 1.5:
+                raise Failure("the installer took %.2f s to answer after \"*\"" % answered)
+            suite.desktop.keys("Escape")  # No
+            wait_for(lambda: not suite.desktop.geometry(window), 5, "the question did not close")
+        suite.case("\"*\" leaves the installer answering; its question above it", star_key)
+
+        def new_folder():
+            # "My Computer" is open: File System, then Home.
+            suite.desktop.click(x + px(7) + 40, y + py(7) + 10)
+            suite.desktop.keys("Right", "Down", "Down")
+            before = suite.desktop.screen()
+            suite.desktop.click(x + px(81 + 54), y + py(136 + 7))  # "Create Directory"
+            window, box = suite.find_window(installer.pid, NEW_FOLDER_SIZE)
+            suite.check_on_screen("installer-new-folder", box, before=before)
+            suite.desktop.keys("Escape")
+            wait_for(lambda: not suite.desktop.geometry(window), 5, "the new-folder dialog did not close")
+        suite.case("create-directory dialog above the installer", new_folder)
+
+        def linked_folder():
+            # Someone else's folder, and "Brindle 2" in Home a link to it before the player installs there.
+            theirs = os.path.join(suite.work, "theirs")
+            os.makedirs(theirs)
+            with open(os.path.join(theirs, "Brindle2"), "w") as mine:
+                mine.write("theirs")
+            link = os.path.join(suite.env["HOME"], "Brindle 2")
+            os.symlink(theirs, link)
+            try:
+                before = suite.desktop.screen()
+                suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL, into Home
+                window, box = suite.find_named("^BrindleInstall$", 30)
+                suite.check_on_screen("installer-refuses-link", box, before=before)
+                suite.desktop.keys("Return")
+                wait_for(lambda: not suite.desktop.geometry(window), 5, "the refusal did not close")
+                with open(os.path.join(theirs, "Brindle2")) as mine:
+                    if os.listdir(theirs) != ["Brindle2"] or mine.read() != "theirs":
+                        raise Failure("the installer wrote through the link: %s" % os.listdir(theirs))
+                if suite.stored("Path") is not None or installer.poll() is not None:
+                    raise Failure("the installation through the link was not refused")
+            finally:
+                os.unlink(link)
+        suite.case("a \"Brindle 2\" that links elsewhere is refused, and nothing written through it",
+                   linked_folder)
+
+        def install():
+            before = suite.desktop.screen()
+            suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL, into Home
+            window, box = suite.find_named("^BrindleInstall$", 60)
+            suite.check_on_screen("installer-thanks", box, before=before)
+            suite.desktop.keys("Return")
+            status = installer.wait(10)
+            if status != 1:
+                raise Failure("the installer ended with status %d" % status)
+            installed = os.path.join(suite.env["HOME"], "Brindle 2", "Brindle2")
+            if not os.path.exists(installed):
+                raise Failure("nothing was installed at %s" % installed)
+        suite.case("thank-you box above the installer, and the game installed", install)
+    finally:
+        if installer.poll() is None:
+            suite.stop(installer)
+        else:
+            suite.judge_exit(installer, 1)  # the installer's status after a finished installation
+    run_uninstaller_on_fifo(suite)
+
+
+def run_killed_installation(suite):
+    """An installation killed during its copy: the real uninstaller finds it and takes it all away."""
+    medium = os.path.join(suite.work, "medium")
+    shutil.copytree(os.path.join(suite.build, "medium"), medium, symlinks=True)
+    # A large file keeps the copy busy long enough to be caught in the middle of it.
+    with open(os.path.join(medium, "Data", "large.bin"), "wb") as large:
+        large.truncate(1 << 30)
+    suite.give(medium)
+    folder = os.path.join(suite.env["HOME"], "Brindle 2")
+
+    def large_file_part_way():
+        """The copy has begun the large file, under its own name, and not finished it."""
+        try:
+            return os.lstat(os.path.join(folder, "large.bin")).st_size < 1 << 30
+        except FileNotFoundError:
+            return False
+
+    installer = suite.desktop.start(["./BrindleInstall"], medium, suite.env)
+    uninstaller = None
+    try:
+        def killed():
+            nonlocal uninstaller
+            main, geometry = suite.find_named(" - Installer$", 20)
+            x, y = geometry[0], geometry[1]
+            suite.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+            suite.desktop.keys("Right", "Right", "Down", "Down")  # File System, then Home
+            suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
+            wait_for(large_file_part_way, 30, "the copy never started the large file")
+            installer.kill()
+            installer.wait(10)
+            if os.path.normpath(suite.stored("Path") or "") != folder:
+                raise Failure("the store does not name the killed installation: %r" % suite.stored("Path"))
+            before = suite.desktop.screen()
+            uninstaller = suite.desktop.start(["./UninstallBR2"], os.path.join(medium, "Data"), suite.env)
+            window, box = suite.find_named("^Uninstall Brindle 2$", 10)
+            suite.check_on_screen("uninstaller-killed-installation", box, before=before)
+            suite.desktop.keys("Return")  # Yes, remove it
+            window = wait_for(lambda: [w for w in suite.desktop.named("^Uninstall Brindle 2$")
+                                       if w != window] or None, 10, "no question about the leader board")[0]
+            suite.desktop.keys("Return")  # Yes, keep the leader board
+            window = wait_for(lambda: [w for w in suite.desktop.named("^Uninstall Brindle 2$")
+                                       if w != window] or None, 30, "no report")[0]
+            suite.desktop.keys("Return")
+            uninstaller.wait(20)
+            message = suite.judge_exit(uninstaller, 0)
+            if message:
+                raise Failure(message)
+            if os.path.lexists(folder):
+                raise Failure("the uninstaller left %s: %s" % (folder, os.listdir(folder)))
+            if suite.stored("Path") is not None:
+                raise Failure("the uninstaller left the store naming the installation")
+        suite.case("an installation killed during its copy is found and taken away by the uninstaller", killed)
+    finally:
+        for program in (installer, uninstaller):
+            if program is not None and program.poll() is None:
+                suite.stop(program)
+        shutil.rmtree(medium, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def run_uninstaller_on_fifo(suite):
+    """The list of installed files replaced by a FIFO: the uninstaller says so at once and removes nothing."""
+    folder = os.path.join(suite.env["HOME"], "Brindle 2")
+    manifest = os.path.join(folder, "UninstallBR2.manifest")
+    if not os.path.exists(manifest):
+        return  # the installation failed, and said so
+    with open(manifest, "rb") as kept:
+        listed = kept.read()
+    os.unlink(manifest)
+    os.mkfifo(manifest)
+    uninstaller = None
+    try:
+        def fifo():
+            nonlocal uninstaller
+            before = suite.desktop.screen()
+            started = time.monotonic()
+            uninstaller = suite.desktop.start(["./UninstallBR2"], folder, suite.env)
+            window, box = suite.find_named("^Uninstall Brindle 2$", 10)
+            print("     the uninstaller answered %.2f s after its start" % (time.monotonic() - started), flush=True)
+            suite.check_on_screen("uninstaller-fifo", box, before=before)
+            suite.desktop.keys("Return")
+            try:
+                uninstaller.wait(10)
+            except subprocess.TimeoutExpired:
+                raise Failure("the uninstaller did not end after its message")
+            message = suite.judge_exit(uninstaller, 1)
+            if message:
+                raise Failure(message)
+            if not os.path.exists(os.path.join(folder, "Brindle2")):
+                raise Failure("the uninstaller removed the game with no list to go by")
+        suite.case("a list of installed files that is a FIFO: the uninstaller says so and removes nothing", fifo)
+    finally:
+        if uninstaller is not None and uninstaller.poll() is None:
+            suite.stop(uninstaller)
+        os.unlink(manifest)
+        with open(manifest, "wb") as restored:
+            restored.write(listed)

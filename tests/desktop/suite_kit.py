@@ -1,0 +1,271 @@
+# SPDX-FileCopyrightText: 2026 The Brindle authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The suite's own ground: a private store, home and work folder for the
+programs, cases that pass or fail with a grab of the screen kept, the checks of
+what the screen shows at a window's place, the board on screen and the cards as
+a screen reader reads them, and the programs' exits, judged.
+
+The parts of the suite (store_checks, installer_checks, keyboard_checks,
+ear_checks, game_checks, session_checks, dense_screens) each run their cases on
+a Suite: `run(suite)`.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop_kit import (HERE, Desktop, Failure, Picture, likeness, named_window, read_store, stop, wait_for,
+                         window_of, write_store)
+from game_layout import (BOARD_SIZE, CARD, IDB_LEVEL_BANNER, IDB_TITLE, LEVEL_SIZE, MAIN_SIZE, MAIN_TITLE, RING,
+                         inside, slot_x, slot_y)
+
+
+class Suite:
+    def __init__(self, build, shots, desktop=None, label="", whole_game_by_ear=False):
+        self.build = os.path.abspath(build)
+        self.shots = shots
+        self.label = label
+        # Plays all twenty boards by ear, not the first alone (about 20 minutes).
+        self.whole_game_by_ear = whole_game_by_ear
+        self.work = tempfile.mkdtemp(prefix="brindle-desktop-")
+        self.desktop = desktop or Desktop()
+        self.env = dict(self.desktop.env, HOME=os.path.join(self.work, "home"),
+                        XDG_DATA_HOME=os.path.join(self.work, "share"),
+                        BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
+        self.env.setdefault("QT_QPA_PLATFORM", "xcb")
+        self.env.pop("XDG_CONFIG_HOME", None)
+        os.makedirs(self.env["HOME"])
+        # The programs may run as another user than the suite's (compositors refuse root).
+        if getattr(self.desktop, "player", None):
+            os.chmod(self.work, 0o755)
+            self.give(self.work)
+        self.passed, self.failed, self.judged = [], [], []
+        self.art = {}
+
+    def give(self, path):
+        """Hands a file, or a folder and all in it, to the player the desktop runs the programs as."""
+        player = getattr(self.desktop, "player", None)
+        if not player:
+            return
+        for folder, _, files in os.walk(path) if os.path.isdir(path) else [(path, None, [])]:
+            for name in [folder] + [os.path.join(folder, f) for f in files]:
+                os.chown(name, *player)
+
+    def bitmap(self, number):
+        if number not in self.art:
+            self.art[number] = Picture.read(os.path.join(self.build, "art", "bitmaps", "%d.bmp" % number))
+        return self.art[number]
+
+    def shot(self, name, picture):
+        if self.label:
+            name = self.label.replace(" ", "-") + "-" + name
+        if self.shots:
+            os.makedirs(self.shots, exist_ok=True)
+            picture.save(os.path.join(self.shots, name + ".ppm"))
+
+    def case(self, name, body):
+        if self.label:
+            name = "%s: %s" % (self.label, name)
+        started = time.monotonic()
+        try:
+            body()
+        except Failure as failure:
+            self.failed.append(name)
+            print("FAIL %s: %s" % (name, failure), flush=True)
+            print("     %s" % self.desktop.describe(), flush=True)
+            try:
+                self.shot("failed-" + name.replace(": ", "-").replace(" ", "-"), self.desktop.screen())
+            except Exception:  # the failure is what matters
+                pass
+        else:
+            self.passed.append(name)
+            print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
+
+    def find_window(self, pid, size, seconds=15):
+        return window_of(self.desktop, pid, size, seconds)
+
+    def find_named(self, pattern, seconds=10):
+        return named_window(self.desktop, pattern, seconds)
+
+    def check_on_screen(self, name, geometry, art=None, art_area=None, before=None, seconds=4):
+        """The screen at a window's place shows it: its art where it has art,
+        else something else than what the screen showed there before it opened."""
+        x, y, width, height = geometry
+        last = {}
+
+        def shown():
+            screen = self.desktop.screen()
+            on_screen = screen.crop(x, y, width, height)
+            if art is not None:
+                ax, ay, aw, ah = art_area or (0, 0, width, height)
+                last["its art"] = likeness(on_screen.crop(ax, ay, aw, ah), self.bitmap(art).crop(ax, ay, aw, ah))
+                ok = last["its art"] >= 0.9
+            else:
+                last["what was there before"] = likeness(on_screen, before.crop(x, y, width, height), tolerance=8)
+                ok = last["what was there before"] <= 0.7
+            if ok:
+                self.shot(name, screen)
+            return ok
+        try:
+            wait_for(shown, seconds, "")
+        except Failure:
+            what, share = next(iter(last.items()))
+            raise Failure("%s is not what the screen shows at its place (%.0f%% like %s)" % (name, 100 * share, what))
+
+    def store(self, values):
+        write_store(self.env["BRINDLE_REGISTRY"], values)
+        self.give(self.env["BRINDLE_REGISTRY"])
+
+    def stored(self, name):
+        return read_store(self.env["BRINDLE_REGISTRY"], name)
+
+    def start_game(self, screen_reader=False):
+        env = dict(self.env)
+        if screen_reader:
+            # As a desktop with a screen reader running asks of every program.
+            env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = self.desktop.start(["./Brindle2"], os.path.join(self.build, "medium", "Data"), env)
+        window, geometry = self.find_named("^%s$" % MAIN_TITLE, 20)
+        x, y, width, height = geometry
+        # The picture lies below the menu bar, at the bottom of the window.
+        return game, window, (x, y + height - MAIN_SIZE[1], MAIN_SIZE[0], MAIN_SIZE[1])
+
+    def click_new_game(self, client):
+        """A click on the main window's picture starts a game, once the picture is there to click."""
+        wait_for(lambda: self.main_window_picture_shown(client), 10, "the main window was not painted")
+        self.desktop.click(client[0] + 300, client[1] + 250)
+
+    def main_window_picture_shown(self, client):
+        x, y, width, height = client
+        screen = self.desktop.screen().crop(x, y, width, 150)
+        return likeness(screen, self.bitmap(IDB_TITLE).crop(0, 0, width, 150)) >= 0.9
+
+    # ------------------------------------------------------------ the board
+
+    def board(self, game, seconds=20):
+        """The board's place once it is on screen."""
+        return self.find_window(game.pid, BOARD_SIZE, seconds)[1]
+
+    def banner(self, name, board, size, art, area=None, seconds=20):
+        """A banner of the board shows centred over it, drawn from its art; its place."""
+        place = inside(board, size)
+        self.check_on_screen(name, place, art, area, seconds=seconds)
+        return place
+
+    def level_banner(self, board, seconds=20):
+        # The digits of the board differ from the banner's art; the rest is the art.
+        return self.banner("level-banner", board, LEVEL_SIZE, IDB_LEVEL_BANNER, (0, 0, 110, LEVEL_SIZE[1]), seconds)
+
+    def start_board(self, board):
+        x, y, _, _ = self.level_banner(board)
+        self.desktop.click(x + 100, y + 35)  # "Click here to Start!"
+
+    def click_beside(self, board):
+        """A click on the board's top-left card, away from any banner over its middle."""
+        self.desktop.click(board[0] + slot_x(0) + 20, board[1] + slot_y(0) + 20)
+
+    def no_attention_asked(self):
+        urgent = self.desktop.urgent()
+        if urgent:
+            raise Failure("windows ask for attention during play: %s" % urgent)
+
+    def cells(self, board_geometry):
+        bx, by, _, _ = board_geometry
+        screen = self.desktop.screen()
+        # The middle of each of the twelve slots.
+        return [screen.crop(bx + slot_x(i) + 12, by + slot_y(i) + 12, CARD - 24, CARD - 24) for i in range(12)]
+
+    def learn_pairs(self, board_geometry):
+        """Reads the deal from the screen during the preview: the six pairs of cells."""
+        def pairs():
+            cells = self.cells(board_geometry)
+            groups = {}
+            for i, cell in enumerate(cells):
+                groups.setdefault(cell.data, []).append(i)
+            if len(groups) == 6 and all(len(g) == 2 for g in groups.values()):
+                return list(groups.values())
+            return None
+        found = wait_for(pairs, 10, "the preview never showed six pairs")
+        # Played once the faces are down: every cell shows the same back.
+        wait_for(lambda: len({c.data for c in self.cells(board_geometry)}) == 1, 10, "the cards never turned down")
+        # The board takes clicks from the clock's first tick on.
+        time.sleep(0.3)
+        return found
+
+    # ------------------------------------------------------------ keyboard and screen reader
+
+    def accessible(self, pid):
+        """The program's windows as a screen reader reads them over the accessibility bus."""
+        result = subprocess.run([sys.executable, os.path.join(HERE, "accessible_tree.py"), str(pid)],
+                                env=self.env, capture_output=True, text=True, timeout=60)
+        if result.returncode != 0:
+            raise Failure("reading the accessibility bus failed: %s" % result.stderr.strip()[-300:])
+        return json.loads(result.stdout)
+
+    def cards_read(self, pid):
+        """The names of the cards a screen reader finds, in its order, and the one with the focus."""
+        for window in self.accessible(pid):
+            cards = [item for item in window["items"] if item["name"].startswith("Card ")]
+            if cards:
+                focused = [item["name"] for item in cards if item["focused"]]
+                return [item["name"] for item in cards], (focused[0] if focused else None)
+        return [], None
+
+    def walk(self, start, to):
+        keys = []
+        keys += ["Down" if to // 4 > start // 4 else "Up"] * abs(to // 4 - start // 4)
+        keys += ["Right" if to % 4 > start % 4 else "Left"] * abs(to % 4 - start % 4)
+        if keys:
+            self.desktop.keys(*keys)
+
+    def ring_at(self, board_geometry, slot):
+        """Whether the focus ring's band shows around the card at `slot`."""
+        bx, by, _, _ = board_geometry
+        screen = self.desktop.screen()
+        samples = [screen.crop(bx + slot_x(slot) + 5, by + slot_y(slot) + CARD // 2, 1, 1),
+                   screen.crop(bx + slot_x(slot) + CARD // 2, by + slot_y(slot) + 5, 1, 1)]
+        return all(all(abs(p.data[i] - RING[i]) <= 40 for i in range(3)) for p in samples), screen
+
+    # ------------------------------------------------------------ the programs' exits
+
+    def stop(self, process):
+        """Ends a program the case has not ended itself, as the end of a session does: it must end cleanly."""
+        stop(process)
+        self.judge_exit(process)
+
+    def judge_exit(self, process, expected=0):
+        """A program must end with the status it should and print no abort: a crash at exit is
+        invisible on the screen. Returns what was wrong, counted as a failure once, or None."""
+        try:
+            status = process.wait(10)
+        except subprocess.TimeoutExpired:
+            status = "none (still running)"
+        broken = [line for line in process.printed().splitlines()
+                  if any(word in line for word in ("terminate called", "malloc", "abort", "Abort", "corrupted"))]
+        if status == expected and not broken:
+            return None
+        message = "%s ended with status %s%s" % (process.name, status, (": " + " / ".join(broken[:3])) if broken else "")
+        if process not in self.judged:
+            self.judged.append(process)
+            self.failed.append("%s exit of %s" % (self.label, process.name))
+            print("FAIL %s%s" % ((self.label + ": ") if self.label else "", message), flush=True)
+        return message
+
+    def ended(self, process, how):
+        """Waits for a program that the player has just ended; it must end cleanly."""
+        try:
+            process.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s did not end after %s" % (process.name, how))
+        message = self.judge_exit(process)
+        if message:
+            raise Failure("after %s, %s" % (how, message))
+
+    def close(self):
+        self.desktop.close()
+        shutil.rmtree(self.work, ignore_errors=True)
