@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop_kit import Failure, Program, stop
+from desktop_kit import Failure, Program, stop, wait_for
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -131,13 +131,16 @@ class PrivateSession:
 
 class CompositorDesktop:
     """What the compositors' desktops share: a private session run as the player, a start that stops
-    whatever it started when it fails, and the programs started as the player."""
+    whatever it started when it fails, the programs started as the player, and input through an
+    InputTool (`self.input`) unless a desktop gives it otherwise."""
 
     def __init__(self, prefix, xwayland, base, player):
         self.xwayland = xwayland
         self.session = PrivateSession(prefix, base, player)
         self.player = self.session.player
         self.runtime = self.session.runtime
+        self.input = None
+        self.bus = None
 
     def _start_or_close(self, *arguments):
         try:
@@ -146,8 +149,61 @@ class CompositorDesktop:
             self.close()
             raise
 
+    def _ready_script(self, wait_for_parent=False):
+        """A script for a compositor to start once its displays are up: it writes the environment it was
+        given, with their addresses, to ready.env. With wait_for_parent, it ends when the compositor ends."""
+        script = ('#!/bin/sh\nenv > "$XDG_RUNTIME_DIR/ready.env.part"\n'
+                  'mv "$XDG_RUNTIME_DIR/ready.env.part" "$XDG_RUNTIME_DIR/ready.env"\n')
+        if wait_for_parent:
+            script += "while kill -0 $PPID 2>/dev/null; do sleep 1; done\n"
+        return self.session.write("ready.sh", script, 0o755)
+
+    def _wait_ready(self, compositor, name, lines):
+        """Waits for the ready script's environment; `lines`, the compositor's last words, if it ends first."""
+        def up():
+            if compositor.poll() is not None:
+                raise Failure("%s ended (%s): %s" % (name, compositor.returncode, " / ".join(list(lines)[-5:])))
+            return os.path.exists(self.session.path("ready.env"))
+        wait_for(up, 30, "%s did not start" % name)
+        with open(self.session.path("ready.env")) as text:
+            return dict(line.rstrip("\n").split("=", 1) for line in text if "=" in line)
+
+    def _wayland_env(self, display, bus_address):
+        """The programs' environment: native Wayland clients of `display`, on the session's bus."""
+        return dict(self.session.base, WAYLAND_DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=bus_address,
+                    XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+
     def start(self, command, cwd, env):
         return self.session.program(command, cwd, env)
+
+    def click(self, x, y):
+        self.input.click(x, y)
+
+    def keys(self, *names):
+        self.input.keys(names)
+
+    def type(self, text):
+        self.input.type(text)
+
+    def describe(self):
+        """The compositor's windows, bottom to top, and the active one, for a failure report: each desktop's
+        _stacking(windows) says how it shows its windows (_windows())."""
+        try:
+            windows = self._windows()
+        except Failure as failure:
+            return "%s's windows unknown: %s" % (self.NAME, failure)
+        shown, active = self._stacking(windows)
+        return "stacking, bottom to top: %s; active: %s" % (", ".join(shown) or "none",
+                                                             repr(active[0]) if active else "none")
+
+    def close(self):
+        if self.input is not None:
+            self.input.close()
+            self.input = None
+        if self.bus is not None:
+            self.bus.close_sync(None)
+            self.bus = None
+        self.session.close()
 
 
 class InputTool:

@@ -8,14 +8,8 @@ player, on a private runtime folder and session bus. The programs run as
 native Wayland clients (QT_QPA_PLATFORM=wayland), or on KWin's Xwayland with
 xwayland=True. Windows are read by a KWin script that prints every window to
 KWin's stderr, grabs come from KWin's screenshot interface and input from
-kwin_input, a client of KWin's fake-input protocol.
-
-    desktop = KWinDesktop(input_tool="build/tests/desktop/kwin_input")
-    game = desktop.start(["./Brindle2"], cwd=data, env=dict(desktop.env, HOME=home))
-    window = wait_for(lambda: desktop.windows_of(game.pid), 20, "no window")[0]
-    x, y, width, height = desktop.geometry(window)
-    desktop.keys("alt+h", "Down", "Return")
-    desktop.close()
+kwin_input, a client of KWin's fake-input protocol (input_tool=, or
+BRINDLE_KWIN_INPUT, else kwin_input on the PATH).
 """
 
 import collections
@@ -28,9 +22,7 @@ import threading
 import time
 
 from compositor_kit import CompositorDesktop, InputTool, connect_bus
-from desktop_kit import Failure, Picture, wait_for
-
-WIDTH, HEIGHT = 1280, 1024
+from desktop_kit import HEIGHT, WIDTH, Failure, Picture
 
 # Every window KWin manages, one JSON line. A window's decoration lies
 # between its frame and its client area; for Wayland clients the client area
@@ -61,6 +53,8 @@ print("%(token)s []");
 class KWinDesktop(CompositorDesktop):
     """KWin on a virtual output, stopped again by close()."""
 
+    NAME = "KWin"
+
     def __init__(self, xwayland=False, base=None, player=None, input_tool=None):
         super().__init__("brindle-kwin-", xwayland, base, player)
         self.lock = threading.Lock()
@@ -78,9 +72,8 @@ class KWinDesktop(CompositorDesktop):
         kwin = os.path.join(self.runtime, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", kwin)
         session.give(kwin)
-        # KWin starts this once its Wayland socket (and Xwayland) are up, with their addresses.
-        ready = session.write("ready.sh", '#!/bin/sh\nenv > "$XDG_RUNTIME_DIR/ready.env.part"\n'
-                                          'mv "$XDG_RUNTIME_DIR/ready.env.part" "$XDG_RUNTIME_DIR/ready.env"\n', 0o755)
+        # KWin starts this once its Wayland socket (and Xwayland) are up.
+        ready = self._ready_script()
         env = dict(session.base, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1", KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
                    QT_FORCE_STDERR_LOGGING="1", QT_LOGGING_RULES="js.debug=true")
         command = [kwin, "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT), "--socket", "wayland-brindle",
@@ -90,18 +83,10 @@ class KWinDesktop(CompositorDesktop):
         started = time.monotonic()
         self.kwin = session.spawn(command + [ready], env, stderr=subprocess.PIPE)
         threading.Thread(target=self._read_log, args=(self.kwin.stderr,), daemon=True).start()
-
-        def up():
-            if self.kwin.poll() is not None:
-                raise Failure("KWin ended (%s): %s" % (self.kwin.returncode, " / ".join(list(self.lines)[-5:])))
-            return os.path.exists(session.path("ready.env"))
-        wait_for(up, 30, "KWin did not start")
+        told = self._wait_ready(self.kwin, "KWin", self.lines)
         self.startup = time.monotonic() - started
-        with open(session.path("ready.env")) as text:
-            told = dict(line.rstrip("\n").split("=", 1) for line in text if "=" in line)
 
-        self.env = dict(session.base, WAYLAND_DISPLAY=told["WAYLAND_DISPLAY"], DBUS_SESSION_BUS_ADDRESS=address,
-                        XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+        self.env = self._wayland_env(told["WAYLAND_DISPLAY"], address)
         if self.xwayland:
             self.display = told.get("DISPLAY")
             if not self.display:
@@ -254,30 +239,8 @@ class KWinDesktop(CompositorDesktop):
         its app id names (Wayland gives programs no way to set one)."""
         return any(w["id"] == window and w["icon"] for w in self._windows())
 
-    def describe(self):
-        try:
-            windows = self._windows()
-        except Failure as failure:
-            return "KWin's windows unknown: %s" % failure
+    @staticmethod
+    def _stacking(windows):
         shown = ["%r%s%s" % (w["caption"], " (minimised)" if w["minimized"] else "",
                              " (hidden)" if w["hidden"] or not w["onDesktop"] else "") for w in windows]
-        active = [w["caption"] for w in windows if w["active"]]
-        return "stacking, bottom to top: %s; active: %s" % (", ".join(shown) or "none",
-                                                             repr(active[0]) if active else "none")
-
-    def click(self, x, y):
-        self.input.click(x, y)
-
-    def keys(self, *names):
-        self.input.keys(names)
-
-    def type(self, text):
-        self.input.type(text)
-
-    def close(self):
-        if getattr(self, "input", None):
-            self.input.close()
-        if getattr(self, "bus", None):
-            self.bus.close_sync(None)
-            self.bus = None
-        self.session.close()
+        return shown, [w["caption"] for w in windows if w["active"]]

@@ -18,14 +18,8 @@ GStreamer), and input from a remote-desktop session tied to that cast
 Mutter decorates no Wayland window: Qt draws a title bar and border of its
 own inside the window, and nothing outside Qt tells them from the content.
 Unless decorations=True the programs run without them, so that a window's
-geometry is its content; with them, it is the whole window Qt drew.
-
-    desktop = MutterDesktop(probe="build/tests/desktop/mutter_probe.so")
-    game = desktop.start(["./Brindle2"], cwd=data, env=dict(desktop.env, HOME=home))
-    window = wait_for(lambda: desktop.windows_of(game.pid), 20, "no window")[0]
-    x, y, width, height = desktop.geometry(window)
-    desktop.keys("alt+h", "Down", "Return")
-    desktop.close()
+geometry is its content; with them, it is the whole window Qt drew. The plugin
+is probe=, or BRINDLE_MUTTER_PROBE.
 """
 
 import collections
@@ -38,9 +32,7 @@ import threading
 import time
 
 from compositor_kit import CompositorDesktop, connect_bus
-from desktop_kit import Failure, Picture, wait_for
-
-WIDTH, HEIGHT = 1280, 1024
+from desktop_kit import HEIGHT, WIDTH, Failure, Picture, wait_for
 BTN_LEFT = 0x110
 REMOTE, CAST = "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"
 PROBE = "org.brindle.DesktopProbe"
@@ -101,6 +93,8 @@ class Keymap:
 class MutterDesktop(CompositorDesktop):
     """Mutter on a virtual monitor, stopped again by close()."""
 
+    NAME = "Mutter"
+
     def __init__(self, xwayland=False, base=None, player=None, probe=None, decorations=False):
         super().__init__("brindle-mutter-", xwayland, base, player)
         self.decorations = decorations
@@ -120,10 +114,8 @@ class MutterDesktop(CompositorDesktop):
         probe = probe or os.environ.get("BRINDLE_MUTTER_PROBE")
         if not probe or not os.path.isfile(probe):
             raise Failure("no mutter_probe.so (build the mutter_probe target, or set BRINDLE_MUTTER_PROBE)")
-        # Mutter runs this once its displays are up, with their addresses, and ends when it ends.
-        ready = session.write("ready.sh", '#!/bin/sh\nenv > "$XDG_RUNTIME_DIR/ready.env.part"\n'
-                                          'mv "$XDG_RUNTIME_DIR/ready.env.part" "$XDG_RUNTIME_DIR/ready.env"\n'
-                                          'while kill -0 $PPID 2>/dev/null; do sleep 1; done\n', 0o755)
+        # Mutter runs this once its displays are up, and ends it when it ends.
+        ready = self._ready_script(wait_for_parent=True)
         command = ["mutter", "--headless", "--wayland", "--wayland-display=wayland-brindle", "--virtual-monitor",
                    "%dx%d" % (WIDTH, HEIGHT), "--sm-disable", "--mutter-plugin=" + os.path.abspath(probe)]
         if not self.xwayland:
@@ -131,16 +123,8 @@ class MutterDesktop(CompositorDesktop):
         started = time.monotonic()
         self.mutter = session.spawn(command + ["--", ready], env, stderr=subprocess.PIPE)
         threading.Thread(target=self._read_log, args=(self.mutter.stderr,), daemon=True).start()
-
-        def up():
-            if self.mutter.poll() is not None:
-                raise Failure("Mutter ended (%s): %s" % (self.mutter.returncode, " / ".join(list(self.lines)[-5:])))
-            return os.path.exists(session.path("ready.env"))
-        wait_for(up, 30, "Mutter did not start")
-        with open(session.path("ready.env")) as text:
-            told = dict(line.rstrip("\n").split("=", 1) for line in text if "=" in line)
-        self.env = dict(session.base, WAYLAND_DISPLAY=told["WAYLAND_DISPLAY"], DBUS_SESSION_BUS_ADDRESS=address,
-                        XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+        told = self._wait_ready(self.mutter, "Mutter", self.lines)
+        self.env = self._wayland_env(told["WAYLAND_DISPLAY"], address)
         if not self.decorations:
             # Mutter draws no frames for Wayland clients, and Qt's own title bar and border
             # are part of the window to Mutter, where nothing tells them from the content.
@@ -280,16 +264,11 @@ class MutterDesktop(CompositorDesktop):
                 return self.session.x11_icon(w["xwindow"], self.env) if w["xwindow"] else bool(w["application"])
         return False
 
-    def describe(self):
-        try:
-            windows = self._windows()
-        except Failure as failure:
-            return "Mutter's windows unknown: %s" % failure
+    @staticmethod
+    def _stacking(windows):
         shown = ["%r%s%s" % (w["title"], " (minimised)" if w["minimized"] else "",
                              " (hidden)" if not w["showing"] and not w["minimized"] else "") for w in windows]
-        active = [w["title"] for w in windows if w["focused"]]
-        return "stacking, bottom to top: %s; active: %s" % (", ".join(shown) or "none",
-                                                             repr(active[0]) if active else "none")
+        return shown, [w["title"] for w in windows if w["focused"]]
 
     def _notify(self, method, signature, args):
         self._call(REMOTE, self.remote, REMOTE + ".Session", method, signature, args)
@@ -343,7 +322,4 @@ class MutterDesktop(CompositorDesktop):
             except Failure:
                 pass
             self.remote = None
-        if getattr(self, "bus", None):
-            self.bus.close_sync(None)
-            self.bus = None
-        self.session.close()
+        super().close()

@@ -9,14 +9,10 @@ sets the output and Xwayland, nothing else. The programs run as native Wayland
 clients (QT_QPA_PLATFORM=wayland), or on sway's Xwayland with xwayland=True.
 Windows are sway's container ids, read from its tree; a window's geometry is
 its content, without the border and title bar sway draws around it. Grabs come
-from grim, input from wl_input: one virtual pointer and keyboard for the run.
-
-    desktop = SwayDesktop(input_tool="build/tests/desktop/brindle_wl_input")
-    game = desktop.start(["./Brindle2"], cwd=data, env=dict(desktop.env, HOME=home))
-    window = wait_for(lambda: desktop.windows_of(game.pid), 20, "no window")[0]
-    x, y, width, height = wait_for(lambda: desktop.geometry(window), 5, "not placed")
-    desktop.keys("alt+h", "Down", "Return")
-    desktop.close()
+from grim, input from wl_input: one virtual pointer and keyboard for the run
+(input_tool=, or BRINDLE_WL_INPUT, else brindle_wl_input on the PATH, else
+built from its source). A window's geometry is None for the moment after it
+maps, before sway has laid out its frame.
 """
 
 import glob
@@ -28,9 +24,8 @@ import subprocess
 import time
 
 from compositor_kit import CompositorDesktop, InputTool
-from desktop_kit import HERE, Failure, Picture, wait_for
+from desktop_kit import HEIGHT, HERE, WIDTH, Failure, Picture, wait_for
 
-WIDTH, HEIGHT = 1280, 1024
 PARKED = (WIDTH - 1, HEIGHT - 1)  # where the pointer waits while the screen is grabbed
 
 
@@ -74,8 +69,7 @@ class SwayDesktop(CompositorDesktop):
             wayland = [p for p in glob.glob(session.path("wayland-*")) if not p.endswith(".lock")]
             return ipc and wayland and (ipc[0], os.path.basename(wayland[0]))
         socket, display = wait_for(sockets, 20, "sway did not start")
-        self.env = dict(session.base, SWAYSOCK=socket, WAYLAND_DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address,
-                        XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+        self.env = dict(self._wayland_env(display, address), SWAYSOCK=socket)
         wait_for(self._output_ready, 10, "sway has no %dx%d output" % (WIDTH, HEIGHT))
         if self.xwayland:
             # sway starts Xwayland for the first X client, on a display it tells its own children only.
@@ -202,14 +196,3 @@ class SwayDesktop(CompositorDesktop):
             # returns once it has handled the input it had.
             subprocess.run(self.session.as_player(["xdotool", "getmouselocation"]), env=self.env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    def keys(self, *names):
-        self.input.keys(names)
-
-    def type(self, text):
-        self.input.type(text)
-
-    def close(self):
-        if getattr(self, "input", None):
-            self.input.close()
-        self.session.close()
