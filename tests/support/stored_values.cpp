@@ -3,19 +3,32 @@
 
 #include "tests/support/stored_values.h"
 
-#include "common/registry_settings.h"
+#include "common/settings_values.h"
+#include "common/store_names.h"
 
 namespace testsupport {
+namespace {
 
-std::string Stored(const std::string& key, const std::string& name) {
+std::string ReadOrMissing(common::SettingsValues& values, const std::string& key, const std::string& name) {
   std::string text = "<missing>";
-  common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).ReadString(key.c_str(), name.c_str(), text);
+  values.Read(key, name, text);
   return text;
 }
 
+}  // namespace
+
+std::string Stored(const std::string& key, const std::string& name) {
+  return ReadOrMissing(common::MachineSettings(), key, name);
+}
+
 bool Store(const std::string& key, const std::string& name, const std::string& text) {
-  return common::RegistrySettings(platform::HKEY_LOCAL_MACHINE).WriteString(key.c_str(), name.c_str(), text.c_str()) !=
-         0;
+  return common::MachineSettings().Write(key, name, text);
+}
+
+std::string GameValue(const std::string& name) { return ReadOrMissing(common::Settings(), common::kSettingsKey, name); }
+
+bool SetGameValue(const std::string& name, const std::string& text) {
+  return common::Settings().Write(common::kSettingsKey, name, text);
 }
 
 }  // namespace testsupport

@@ -15,4 +15,10 @@ std::string Stored(const std::string& key, const std::string& name);
 // whether it was written.
 [[nodiscard]] bool Store(const std::string& key, const std::string& name, const std::string& text);
 
+// The same for the game's own values under its key, where the game keeps them:
+// common::Settings(), which a TestEnvironment keeps in memory unless a test
+// puts the store in its place.
+std::string GameValue(const std::string& name);
+[[nodiscard]] bool SetGameValue(const std::string& name, const std::string& text);
+
 }  // namespace testsupport

@@ -18,13 +18,13 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "common/settings_values.h"
 #include "common/store_names.h"
 #include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "tests/support/counting_random.h"
+#include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
 using namespace board;
@@ -32,10 +32,12 @@ using namespace game;
 using testsupport::Click;
 using testsupport::Control;
 using testsupport::FocusedControl;
+using testsupport::GameValue;
 using testsupport::Key;
 using testsupport::PictureShown;
 using testsupport::ScopedCurrentFolder;
 using testsupport::ScriptedBoxes;
+using testsupport::SetGameValue;
 
 namespace {
 
@@ -117,13 +119,6 @@ QByteArray HugeClaim() {
   qToLittleEndian<quint16>(1, bytes.data() + 26);
   qToLittleEndian<quint16>(24, bytes.data() + 28);
   return bytes + QByteArray(1000, '\x7F');
-}
-
-// A value of the game's as the board wrote it, in the test world's memory.
-std::string Stored(const char* name) {
-  std::string text = "<missing>";
-  common::Settings().Read(common::kSettingsKey, name, text);
-  return text;
 }
 
 }  // namespace
@@ -363,7 +358,7 @@ class BoardDialogTest : public QObject {
       Key(*m_board, Qt::Key_Space);
     });
     At(4700, [this] {
-      QCOMPARE(Stored("Sound"), std::string("0"));
+      QCOMPARE(GameValue("Sound"), std::string("0"));
       Key(*m_board, Qt::Key_M);
       QVERIFY(platform::IsSoundOn());
       Key(*m_board, Qt::Key_Return);
@@ -426,7 +421,7 @@ class BoardDialogTest : public QObject {
   }
 
   void timeOutTakingTheLastLifeOffersTheScore() {
-    QVERIFY(common::Settings().Write(common::kSettingsKey, "Highscore1", "5"));
+    QVERIFY(SetGameValue("Highscore1", "5"));
     OpenBoard(1, 1, 1, 1);
     m_setup.score = 40;
     m_board->nameEntryDialog.enteredName = "Ada";
@@ -445,8 +440,8 @@ class BoardDialogTest : public QObject {
     QCOMPARE(dial, IDB_CLOCK_WARNING);
     QVERIFY(outcome.timedOut && m_board->rules.outOfLives() && !outcome.quitRequested);
     QCOMPARE(outcome.lives, 0);
-    QCOMPARE(Stored("Name1"), std::string("Ada"));
-    QCOMPARE(Stored("Highscore1"), std::string("40"));
+    QCOMPARE(GameValue("Name1"), std::string("Ada"));
+    QCOMPARE(GameValue("Highscore1"), std::string("40"));
   }
 
   // The last board cleared: its banner, then the name entry over the board,
@@ -488,7 +483,7 @@ class BoardDialogTest : public QObject {
     const BoardOutcome outcome = m_board->Run(m_setup);
     QVERIFY(outcome.quitRequested);
     QCOMPARE(m_board->levelStartDialog.startChosen, 0);
-    QCOMPARE(Stored("Highscore5"), std::string("0"));  // the table is written back, normalised
+    QCOMPARE(GameValue("Highscore5"), std::string("0"));  // the table is written back, normalised
   }
 
   void aScoreThatCannotBeSavedIsReported() {
@@ -501,7 +496,7 @@ class BoardDialogTest : public QObject {
     const std::vector<std::string> texts = m_world->boxes.Texts(kPicturesMissing);
     QCOMPARE(texts.size(), size_t(1));
     QVERIFY(QString::fromStdString(texts[0]).contains("could not be saved"));
-    QCOMPARE(Stored("Highscore1"), std::string("<missing>"));  // none of the table, not a part
+    QCOMPARE(GameValue("Highscore1"), std::string("<missing>"));  // none of the table, not a part
   }
 
   void statusBoxesShowTheCarriedValuesInGreen() {

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include "common/settings_values.h"
 #include "game/board/board_banners.h"
 #include "game/board/board_dialog.h"
 #include "game/board/name_entry_dialog.h"
@@ -25,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "tests/support/counting_random.h"
+#include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
 // What a screen reader is told about every window of the game, read the way
@@ -33,6 +33,7 @@
 using namespace game;
 using testsupport::Control;
 using testsupport::Key;
+using testsupport::SetGameValue;
 using testsupport::Window;
 using testsupport::WithWindow;
 
@@ -113,8 +114,6 @@ QString GaugeRead(platform::Dialog& dialog) {
   return "<no gauge>";
 }
 
-void Store(const char* name, const char* text) { QVERIFY(common::Settings().Write(kSettingsKey, name, text)); }
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -128,9 +127,9 @@ class AccessibilityTest : public QObject {
   void cleanup() { m_world.reset(); }
 
   void mainWindowReadsTheLeaderBoardAsEntries() {
-    Store("Highscore1", "1240");
-    Store("Name1", "Ada");
-    Store("Highscore2", "980");
+    QVERIFY(SetGameValue("Highscore1", "1240"));
+    QVERIFY(SetGameValue("Name1", "Ada"));
+    QVERIFY(SetGameValue("Highscore2", "980"));
     MainDialog dialog;
     WithWindow(dialog, [&] {
       QCOMPARE(Told(Window(dialog)), QString("Brindle - The memory game"));
@@ -148,7 +147,7 @@ class AccessibilityTest : public QObject {
       QCOMPARE(ReadingOrder(dialog).last(), QString("Place 5 score"));
 
       // A new table read after a game is told anew.
-      Store("Name1", "Bo");
+      QVERIFY(SetGameValue("Name1", "Bo"));
       dialog.ReloadLeaderBoard();
       QCOMPARE(Told(Control(dialog, IDC_NAME1)), QString("Place 1: Bo, 1240"));
     });

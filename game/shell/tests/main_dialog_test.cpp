@@ -29,26 +29,19 @@
 #include "platform/geometry.h"
 #include "platform/registry/registry_store.h"
 #include "platform/services.h"
+#include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
 using namespace game;
 using platform::IDYES;
 using testsupport::Click;
 using testsupport::Edit;
+using testsupport::GameValue;
 using testsupport::Key;
+using testsupport::SetGameValue;
 using testsupport::WithWindow;
 
 namespace {
-
-// The game's values as it reads them: kept in memory by the test's world,
-// unless a test puts the store in their place.
-std::string Stored(const char* name) {
-  std::string text = "<missing>";
-  common::Settings().Read(kSettingsKey, name, text);
-  return text;
-}
-
-void Store(const char* name, const char* text) { QVERIFY(common::Settings().Write(kSettingsKey, name, text)); }
 
 std::vector<int> CheckedDifficulties(const MainDialog& dialog) {
   std::vector<int> checked;
@@ -114,7 +107,7 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog.leaderBoard[0].name, std::string());
     QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_INTERMEDIATE});
     QCOMPARE(dialog.difficulty, 3);
-    QCOMPARE(Stored("Difficulty"), std::string("<missing>"));  // reading creates nothing
+    QCOMPARE(GameValue("Difficulty"), std::string("<missing>"));  // reading creates nothing
   }
 
   void storedDifficultyGivesOneCheckMark_data() {
@@ -135,7 +128,7 @@ class MainDialogTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(int, command);
     QFETCH(int, difficulty);
-    Store("Difficulty", stored.toUtf8().constData());
+    QVERIFY(SetGameValue("Difficulty", stored.toUtf8().constData()));
     MainDialog dialog;
     WithWindow(dialog, [] {});
     QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{command});
@@ -144,12 +137,12 @@ class MainDialogTest : public QObject {
   }
 
   void leaderBoardIsShownFromTheStoreWithColours() {
-    Store("Highscore1", "500");
-    Store("Highscore2", "  42xyz");
-    Store("Highscore3", "-7");
-    Store("Highscore4", "abc");
-    Store("Name1", "Ada");
-    Store("Name2", "<b>not bold</b>");
+    QVERIFY(SetGameValue("Highscore1", "500"));
+    QVERIFY(SetGameValue("Highscore2", "  42xyz"));
+    QVERIFY(SetGameValue("Highscore3", "-7"));
+    QVERIFY(SetGameValue("Highscore4", "abc"));
+    QVERIFY(SetGameValue("Name1", "Ada"));
+    QVERIFY(SetGameValue("Name2", "<b>not bold</b>"));
     MainDialog dialog;
     WithWindow(dialog, [&] {
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("500"));
@@ -169,10 +162,10 @@ class MainDialogTest : public QObject {
     WithWindow(dialog, [&] {
       dialog.SendCommand(ID_HARD);
       QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_HARD});
-      QCOMPARE(Stored("Difficulty"), std::string("2"));
+      QCOMPARE(GameValue("Difficulty"), std::string("2"));
       dialog.SendCommand(ID_EASIEST);
       QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_EASIEST});
-      QCOMPARE(Stored("Difficulty"), std::string("5"));
+      QCOMPARE(GameValue("Difficulty"), std::string("5"));
     });
     QCOMPARE(dialog.difficulty, 5);
     MainDialog again;  // remembered at the next start, shown as one group of choices with one mark
@@ -199,13 +192,13 @@ class MainDialogTest : public QObject {
   void soundChoiceIsReadFromTheStore() {
     QFETCH(QString, stored);
     QFETCH(bool, on);
-    if (!stored.isNull()) Store("Sound", stored.toUtf8().constData());
+    if (!stored.isNull()) QVERIFY(SetGameValue("Sound", stored.toUtf8().constData()));
     platform::SetSoundOn(!on);  // whatever a previous window left
     MainDialog dialog;
     WithWindow(dialog, [] {});
     QCOMPARE(platform::IsSoundOn(), on);
     QCOMPARE(dialog.IsMenuItemChecked(ID_SOUND), on);
-    QCOMPARE(Stored("Sound"), stored.isNull() ? std::string("<missing>") : stored.toStdString());
+    QCOMPARE(GameValue("Sound"), stored.isNull() ? std::string("<missing>") : stored.toStdString());
   }
 
   void soundMenuAndMKeySilenceEverySoundAndStoreTheChoice() {
@@ -217,11 +210,11 @@ class MainDialogTest : public QObject {
       platform::PlaySound("Sounds/next.wav", platform::SND_ASYNC);
       dialog.SendCommand(ID_SOUND);  // off: the sound playing stops
       QVERIFY(!dialog.IsMenuItemChecked(ID_SOUND));
-      QCOMPARE(Stored("Sound"), std::string("0"));
+      QCOMPARE(GameValue("Sound"), std::string("0"));
       platform::PlaySound("Sounds/ding.wav", platform::SND_ASYNC);  // not heard
       Key(dialog, Qt::Key_M);                                       // on again
       QVERIFY(dialog.IsMenuItemChecked(ID_SOUND));
-      QCOMPARE(Stored("Sound"), std::string("1"));
+      QCOMPARE(GameValue("Sound"), std::string("1"));
       platform::PlaySound("Sounds/clap.wav", platform::SND_ASYNC);
     });
     QCOMPARE(menus, QStringList({"Difficulty", "&Options", "&Help", "&Exit"}));
@@ -231,7 +224,7 @@ class MainDialogTest : public QObject {
   // "Take your time": off unless stored as "1", written only when the player
   // changes it, remembered at the next start, and given to every board.
   void takeYourTimeIsAChoiceTheBoardsFollow() {
-    Store("Relaxed", "yes");
+    QVERIFY(SetGameValue("Relaxed", "yes"));
     ScriptedGame game;
     game.board = [](const BoardSetup& setup) {
       return BoardOutcome{true, false, false, setup.score, setup.lives, setup.highScore};
@@ -239,10 +232,10 @@ class MainDialogTest : public QObject {
     WithWindow(game, [&] {
       QVERIFY(!game.IsMenuItemChecked(ID_TAKE_YOUR_TIME));
       Key(game, Qt::Key_Space);
-      QCOMPARE(Stored("Relaxed"), std::string("yes"));
+      QCOMPARE(GameValue("Relaxed"), std::string("yes"));
       game.SendCommand(ID_TAKE_YOUR_TIME);
       QVERIFY(game.IsMenuItemChecked(ID_TAKE_YOUR_TIME));
-      QCOMPARE(Stored("Relaxed"), std::string("1"));
+      QCOMPARE(GameValue("Relaxed"), std::string("1"));
       Key(game, Qt::Key_Space);
     });
     QCOMPARE(game.setups.size(), size_t(2));
@@ -297,7 +290,7 @@ class MainDialogTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, dataFolder);
     QFETCH(QString, expected);
-    if (!path.isEmpty()) Store("Path", path.toUtf8().constData());
+    if (!path.isEmpty()) QVERIFY(SetGameValue("Path", path.toUtf8().constData()));
     SetDataFolder(dataFolder.toStdString());
     MainDialog dialog;
     WithWindow(dialog, [&] { dialog.SendCommand(ID_HOW_TO_PLAY); });
@@ -305,13 +298,13 @@ class MainDialogTest : public QObject {
   }
 
   void reloadRestoresAndKeepsShownNamesWhenMissing() {
-    Store("Highscore1", "10");
-    Store("Name1", "Ada");
+    QVERIFY(SetGameValue("Highscore1", "10"));
+    QVERIFY(SetGameValue("Name1", "Ada"));
     MainDialog dialog;
     WithWindow(dialog, [&] {
       dialog.Minimize();
-      Store("Highscore1", "90");
-      Store("Name2", "Bo");
+      QVERIFY(SetGameValue("Highscore1", "90"));
+      QVERIFY(SetGameValue("Name2", "Bo"));
       dialog.ReloadLeaderBoard();
       QVERIFY(!dialog.IsIconic());
       QCOMPARE(Edit(dialog, IDC_SCORE1)->text(), QString("90"));
@@ -339,7 +332,7 @@ class MainDialogTest : public QObject {
   }
 
   void aWholeGameRunsFromAClickAndRestoresTheWindow() {
-    Store("Highscore1", "300");
+    QVERIFY(SetGameValue("Highscore1", "300"));
     SetDataFolder("/opt/brindle");
     const testsupport::RecordingSounds& sounds = m_world->sounds;
     ScriptedGame game;
@@ -391,16 +384,16 @@ class MainDialogTest : public QObject {
   void hostileStoredValuesAreShownSafely() {
     const common::ScopedSettings machine(common::MachineSettings());  // what the store's file can hold
     const std::string longName(1024 * 1024, 'n');
-    Store("Highscore1", "99999999999999999999999");
-    Store("Highscore2", "-99999999999");
-    Store("Highscore3",
-          "\xFF\xFE"
-          "12");
-    Store("Highscore4", std::string(1024 * 1024, '9').c_str());
-    Store("Highscore5", "-0");
-    Store("Name1", longName.c_str());
-    Store("Name2", "\xC3\x28 \xFF\xFE bad \xF0\x9F");
-    Store("Difficulty", "\xE2\x82");
+    QVERIFY(SetGameValue("Highscore1", "99999999999999999999999"));
+    QVERIFY(SetGameValue("Highscore2", "-99999999999"));
+    QVERIFY(SetGameValue("Highscore3",
+                         "\xFF\xFE"
+                         "12"));
+    QVERIFY(SetGameValue("Highscore4", std::string(1024 * 1024, '9').c_str()));
+    QVERIFY(SetGameValue("Highscore5", "-0"));
+    QVERIFY(SetGameValue("Name1", longName.c_str()));
+    QVERIFY(SetGameValue("Name2", "\xC3\x28 \xFF\xFE bad \xF0\x9F"));
+    QVERIFY(SetGameValue("Difficulty", "\xE2\x82"));
     // A text with a zero byte inside it ends there.
     const std::string withZero("Bo\0hidden", 10);
     const std::vector<std::uint8_t> bytes(withZero.begin(), withZero.end() + 1);
@@ -440,13 +433,13 @@ class MainDialogTest : public QObject {
       QVERIFY(!dialog.IsIconic());
     });
     QCOMPARE(boxes.Texts("These card pictures"), std::vector<std::string>{});
-    QCOMPARE(Stored("Highscore1"), std::string("2147483647"));
-    QCOMPARE(Stored("Highscore2"), std::string("40"));  // -2147483648 and below move down
-    QCOMPARE(Stored("Highscore3"), std::string("-2147483648"));
-    QCOMPARE(Stored("Name1"), longName);
-    QCOMPARE(Stored("Name3"), std::string("\xC3\x28 \xFF\xFE bad \xF0\x9F"));
-    QCOMPARE(Stored("Name4"), std::string("Bo"));
-    QCOMPARE(Stored("Difficulty"), std::string("\xE2\x82"));  // read, never rewritten by a game
+    QCOMPARE(GameValue("Highscore1"), std::string("2147483647"));
+    QCOMPARE(GameValue("Highscore2"), std::string("40"));  // -2147483648 and below move down
+    QCOMPARE(GameValue("Highscore3"), std::string("-2147483648"));
+    QCOMPARE(GameValue("Name1"), longName);
+    QCOMPARE(GameValue("Name3"), std::string("\xC3\x28 \xFF\xFE bad \xF0\x9F"));
+    QCOMPARE(GameValue("Name4"), std::string("Bo"));
+    QCOMPARE(GameValue("Difficulty"), std::string("\xE2\x82"));  // read, never rewritten by a game
   }
 
   // A store that cannot be read: the game starts with its defaults and plays,
@@ -474,7 +467,7 @@ class MainDialogTest : public QObject {
         QVERIFY2(failure.empty(), failure.c_str());
         return;
       }
-      Store("Highscore1", "777");  // a real store, made unreadable
+      QVERIFY(SetGameValue("Highscore1", "777"));  // a real store, made unreadable
     } else if (kind == "link loop") {
       QVERIFY(QFile::link("registry.db", path));
     } else {
@@ -513,7 +506,7 @@ class MainDialogTest : public QObject {
     if (kind == "link loop") QVERIFY(QFileInfo(path).isSymLink());
     if (kind == "unreadable") QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(FileBytes(path), before);
-    if (kind == "unreadable") QCOMPARE(Stored("Highscore1"), std::string("777"));
+    if (kind == "unreadable") QCOMPARE(GameValue("Highscore1"), std::string("777"));
   }
 
   void aboutLinksOpenTheAuthorsAddressesAndStayOpen() {
