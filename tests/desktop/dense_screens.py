@@ -13,16 +13,14 @@ must be like the first, and clearly more like it than like the second.
 
 import os
 import subprocess
-import time
 
 from desktop_kit import Failure, Picture, likeness, wait_for
-from game_layout import (ABOUT_SIZE, BOARD_SIZE, CARD, CLEARED_SIZE, GAME_OVER_SIZE, LEVEL_SIZE, MAIN_SIZE, MAIN_TITLE,
-                         IDB_ABOUT, IDB_BAD_LUCK, IDB_GAME_OVER, IDB_LEVEL_BANNER, IDB_TITLE, IDB_WELL_DONE, slot_x,
-                         slot_y)
+from game_layout import (ABOUT_SIZE, BOARD_SIZE, CARD, CLEARED_SIZE, CORNERS, GAME_OVER_SIZE, LEVEL_SIZE, MAIN_SIZE,
+                         MAIN_TITLE, IDB_ABOUT, IDB_BAD_LUCK, IDB_CARD_BACK, IDB_GAME_OVER, IDB_LEVEL_BANNER,
+                         IDB_SIDE_BAR, IDB_TITLE, IDB_WELL_DONE, slot_x, slot_y)
 
 SCALES = (2, 1.5)
 LEVEL_ART = (2, 2, 106, 38)  # window pixels of the level banner
-IDB_CARD_BACK, IDB_SIDE_BAR = 140, 142
 # Share of pixels within TOLERANCE of the sharp reference at each scale, and the
 # least lead it must have over the plain art blown up. At 200 % the screen shows
 # the art as drawn; at 150 % the screen and the reference are scaled down by
@@ -161,7 +159,7 @@ class DenseScreens:
                     return None
                 pictures.append(picture)
             return cells, pictures
-        _, pictures = wait_for(shown, 10, "the preview never showed the level's pictures")
+        _, pictures = wait_for(shown, 60, "the preview never showed the level's pictures")
         screen = self.desktop.screen()
         for slot, picture in enumerate(pictures):
             references = self.art.card(1, picture)
@@ -179,34 +177,64 @@ class DenseScreens:
 
     def run(self):
         suite = self.suite
+        # No score beats the leader board.
+        leaders = {"Highscore1": "9000", "Highscore2": "8000", "Highscore3": "7000", "Highscore4": "6000",
+                   "Highscore5": "5000", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy", "Name4": "Di", "Name5": "Ed"}
         for scale in SCALES:
             self.scale = scale
             self.art = ScaledArt(suite.build, scale)
-            # The hardest level: boards run out of time quickly. No score beats the leader board.
-            suite.store({"Difficulty": "1", "Highscore1": "9000", "Highscore2": "8000", "Highscore3": "7000",
-                         "Highscore4": "6000", "Highscore5": "5000", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy",
-                         "Name4": "Di", "Name5": "Ed"})
-            env = dict(suite.env, QT_SCALE_FACTOR=str(scale))
-            game = self.desktop.start(["./Brindle2"], os.path.join(suite.build, "medium", "Data"), env)
-            try:
-                self.play(game)
-            finally:
-                suite.stop(game)
+            # A board cleared at the player's own pace, with no clock to beat however slow the machine;
+            # then a game on the hardest level, lost by time.
+            suite.store(dict(leaders, Difficulty="1", Relaxed="1"))
+            self.with_game(self.cleared_board)
+            suite.store({"Relaxed": "0"})
+            self.with_game(self.lost_game)
 
-    def play(self, game):
+    def with_game(self, play):
+        suite = self.suite
+        env = dict(suite.env, QT_SCALE_FACTOR=str(self.scale))
+        game = self.desktop.start(["./Brindle2"], os.path.join(suite.build, "medium", "Data"), env)
+        try:
+            play(game, "at %g %%" % (100 * self.scale))
+        finally:
+            suite.stop(game)
+
+    def main_window(self):
+        """The main window once its picture shows: the window and its client area, below the menu bar."""
+        main, geometry = self.suite.find_named("^%s$" % MAIN_TITLE, 20)
+        x, y, width, height = geometry
+        client_height = scaled(MAIN_SIZE, self.scale)[1]
+        client = (x, y + height - client_height, width, client_height)
+        self.picture_shown("main-window", client, (0, 0), self.art.bitmap(IDB_TITLE, (620, 440)), (0, 0, 620, 150))
+        return main, client
+
+    def start_game(self, main, client):
+        self.desktop.activate(main)
+        self.desktop.click(client[0] + client[2] // 2, client[1] + round(250 * self.scale))
+
+    def level_banner(self, game, seconds=20):
+        """The next board's level banner, drawn from its art; the board's place."""
+        board = self.window(game, BOARD_SIZE, seconds)
+        # The digits of the board differ from the banner's art, and the start area draws its black
+        # frame over it: the art is what lies inside that.
+        self.picture_shown("level-banner", self.banner(board, LEVEL_SIZE), (0, 0),
+                           self.art.bitmap(IDB_LEVEL_BANNER, (199, 100)), LEVEL_ART, seconds=seconds)
+        return board
+
+    def ends(self, game, name, how):
+        def ends():
+            main, _ = self.suite.find_named("^%s$" % MAIN_TITLE, 30)
+            self.desktop.activate(main)
+            self.desktop.keys("Escape")
+            self.suite.ended(game, "Escape on the main window %s %s" % (how, name))
+        self.suite.case("the program ends cleanly %s %s" % (how, name), ends)
+
+    def cleared_board(self, game, name):
         suite, desktop = self.suite, self.desktop
-        self.game = game
-        name = "at %g %%" % (100 * self.scale)
         state = {}
 
         def main_window():
-            main, geometry = suite.find_named("^%s$" % MAIN_TITLE, 20)
-            x, y, width, height = geometry
-            client_height = scaled(MAIN_SIZE, self.scale)[1]
-            client = (x, y + height - client_height, width, client_height)
-            self.picture_shown("main-window", client, (0, 0), self.art.bitmap(IDB_TITLE, (620, 440)),
-                               (0, 0, 620, 150))
-            state.update(main=main, client=client)
+            state["main"], state["client"] = self.main_window()
         suite.case("main window %s" % name, main_window)
         if "main" not in state:
             return
@@ -223,30 +251,26 @@ class DenseScreens:
                 desktop.keys("Escape")
         suite.case("about box %s" % name, about)
 
-        def board_and_banners():
-            client = state["client"]
-            desktop.activate(state["main"])
-            desktop.click(client[0] + client[2] // 2, client[1] + round(250 * self.scale))
-            board = self.window(game, BOARD_SIZE)
-            level = self.banner(board, LEVEL_SIZE)
-            # The digits of the board differ from the banner's art, and the start
-            # area draws its black frame over it: the art is what lies inside that.
-            self.picture_shown("level-banner", level, (0, 0), self.art.bitmap(IDB_LEVEL_BANNER, (199, 100)),
-                               LEVEL_ART)
-            desktop.keys("space")
+        def board_and_cleared():
+            self.start_game(state["main"], state["client"])
+            board = self.level_banner(game)
+            # Started by the mouse, the board draws no focus ring over the preview's first face.
+            x, y, _, _ = self.banner(board, LEVEL_SIZE)
+            desktop.click(round(x + 100 * self.scale), round(y + 35 * self.scale))  # "Click here to Start!"
+            # The preview waits for the player's Space.
             pictures = self.faces("board", board)
-            # Once the cards are turned down the clock runs: the board is kept as
-            # it shows then, and judged once it is cleared.
+            desktop.keys("space")
             back = self.art.bitmap(IDB_CARD_BACK, (CARD, CARD))[0]
-            wait_for(lambda: likeness(self.cells(board)[5], back, step=6, tolerance=TOLERANCE) > 0.5, 10,
-                     "the cards never turned down")
-            time.sleep(0.3)
+
+            def shows_back(slot):
+                return likeness(self.cells(board)[slot], back, step=6, tolerance=TOLERANCE) > 0.5
+            wait_for(lambda: all(shows_back(slot) for slot in CORNERS), 30, "the cards never turned down")
             turned_down = desktop.screen()
             for picture in set(pictures):
                 for slot in (slot for slot, shown in enumerate(pictures) if shown == picture):
                     x, y, width, height = self.cell(board, slot)
-                    desktop.click(x + width // 2, y + height // 2)
-                    time.sleep(0.25)
+                    suite.turn(board, slot, lambda: desktop.click(x + width // 2, y + height // 2),
+                               lambda: not shows_back(slot))
             self.picture_shown("cleared", self.banner(board, CLEARED_SIZE), (0, 0),
                                self.art.bitmap(IDB_WELL_DONE, (265, 49)), (0, 0) + CLEARED_SIZE, seconds=10)
             # Every card shows the back (the top-left one may carry the ring), beside the side bar.
@@ -254,23 +278,26 @@ class DenseScreens:
                                (0, 0, CARD, CARD), screen=turned_down)
             self.picture_shown("board-side", board, (0, 0), self.art.bitmap(IDB_SIDE_BAR, (60, 375)), (0, 0, 60, 370),
                                screen=turned_down)
+            # Q on the next board's banner ends the game; no score of it earns a place.
+            self.level_banner(game)
+            desktop.keys("q")
+            self.main_window()
+        suite.case("board, its cards and the cleared banner %s" % name, board_and_cleared)
+        self.ends(game, name, "after a cleared board")
+
+    def lost_game(self, game, name):
+        def lost():
+            main, client = self.main_window()
+            self.start_game(main, client)
             # Three boards left to run out of time: the time-up banner, then game over.
             for lost in range(3):
-                board = self.window(game, BOARD_SIZE, 30)
-                self.picture_shown("level-banner", self.banner(board, LEVEL_SIZE), (0, 0),
-                                   self.art.bitmap(IDB_LEVEL_BANNER, (199, 100)), LEVEL_ART, seconds=30)
-                desktop.keys("space")
+                board = self.level_banner(game, 30)
+                self.desktop.keys("space")
                 if lost == 0:
                     self.picture_shown("time-up", self.banner(board, CLEARED_SIZE), (0, 0),
                                        self.art.bitmap(IDB_BAD_LUCK, (265, 49)), (0, 0) + CLEARED_SIZE, seconds=60)
             game_over = self.window(game, GAME_OVER_SIZE, 90)
             self.picture_shown("game-over", game_over, (0, 0), self.art.bitmap(IDB_GAME_OVER, (323, 89)),
                                (0, 0) + GAME_OVER_SIZE)
-        suite.case("board, its cards and every banner of a game %s" % name, board_and_banners)
-
-        def ends():
-            main, _ = suite.find_named("^%s$" % MAIN_TITLE, 30)
-            desktop.activate(main)
-            desktop.keys("Escape")
-            suite.ended(game, "Escape on the main window %s" % name)
-        suite.case("the program ends cleanly %s" % name, ends)
+        self.suite.case("time-up and game-over banners of a game lost by time %s" % name, lost)
+        self.ends(game, name, "after a lost game")

@@ -17,7 +17,8 @@ def run(suite):
     on by keys, hears the cards during the preview, clears the first board by ear, asks for the status,
     hears the cleared and level banners, quits and hears the name entry, and is back at the start."""
     from screen_reader import ScreenReader, describe
-    suite.store({"Difficulty": "3", "Sound": "1"})
+    # The easiest clock, for the one board that runs out of time; then "Take your time" from the menu.
+    suite.store({"Difficulty": "5", "Relaxed": "0", "Sound": "1"})
     reader = ScreenReader(suite.desktop)
     game = None
     card = re.compile(r"Card (\d+), ([a-z][a-z -]*?)(?: image| push button| graphic)?\.?$")
@@ -42,18 +43,44 @@ def run(suite):
         def own_keys_in_the_preview():
             # The game waits through a timed preview; the screen reader's own keys must not.
             hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
-            reader.press("space")
+            began = reader.press("space")
             time.sleep(0.5)
             since = reader.press("Insert+t")  # the screen reader tells the time
-            said = reader.wait_heard(r"\d+:\d\d", 10, since, whole=False)
             names, _ = suite.cards_read(game.pid)
-            answered = said.start - since
-            print("     the screen reader told the time %.2f s into a 4 s preview" % answered, flush=True)
-            if answered > 2.0 or len(names) != 12 or any("face down" in n for n in names):
-                raise Failure("the time was told %.2f s after the key, with the cards read as %s"
-                              % (answered, names))
+            read = reader.mark()
+            said = reader.wait_heard(r"\d+:\d\d", 10, since, whole=False)
+            # The preview ends with the focus on a card turned down. What happened during the preview is
+            # judged by the order of events, not by how fast this machine runs them.
+            ended = reader.wait_heard(r"Card \d+, face down", 30, began, whole=False).start
+            print("     the screen reader told the time %.2f s and read the board %.2f s into a 4 s preview, "
+                  "which ended at %.2f s" % (said.start - began, read - began, ended - began), flush=True)
+            if said.start >= ended:
+                raise Failure("the time was told only when the preview had ended")
+            if read >= ended:
+                raise Failure("the board could be read only when the preview had ended (%.2f s after the key)"
+                              % (read - since))
+            if len(names) != 12 or any("face down" in n for n in names):
+                raise Failure("during the preview the cards are read as %s" % names)
+
+            # The clock: a gauge of the seconds left, counting down.
+            def counting():
+                clock = [i for w in suite.accessible(game.pid) for i in w["items"]
+                         if i["name"].startswith("Time left")]
+                value = clock[0]["value"] if clock else None
+                if value and 0 < value["current"] < value["maximum"] and \
+                        clock[0]["name"] == "Time left: %d seconds" % value["current"]:
+                    return clock[0]
+                last["clock"] = clock
+                return None
+            last = {}
+            try:
+                clock = wait_for(counting, 15, "")
+            except Failure:
+                raise Failure("the clock reads as %s" % last.get("clock"))
+            print("     the clock reads %r, %d of %d" % (clock["name"], clock["value"]["current"],
+                                                         clock["value"]["maximum"]), flush=True)
             # The clock runs out; Q at the next level banner ends the game.
-            heard_since(since, r"Time is up\. 2 lives left\..*Level 1\.1\. Score 0, 2 lives\. Space starts", 40)
+            heard_since(since, r"Time is up\. 2 lives left\..*Level 1\.1\. Score 0, 2 lives\. Space starts", 60)
             reader.wait_quiet()
             hear(["q"], r"Start a game push button", 30)
         suite.case("the screen reader's own keys work while a timed preview waits", own_keys_in_the_preview)
@@ -72,7 +99,7 @@ def run(suite):
                               % describe(reader.heard(since), since))
             hear(["Down"], r"^Take your time")
             since = reader.press("Return")
-            wait_for(lambda: suite.stored("Relaxed") == "1", 10, "Take your time was not stored")
+            wait_for(lambda: suite.stored("Relaxed") == "1", 30, "Take your time was not stored")
             reader.wait_quiet(since)
             hear(["space"], r"Level 1\.1\. Score 0, 3 lives\. Space starts, Q quits\.", 30)
             game_began = time.monotonic()

@@ -12,11 +12,19 @@ from game_layout import (ABOUT_SIZE, CARD, CLEARED_SIZE, COMPLETED_SIZE, GAME_OV
                          IDB_WELL_DONE, inside, px, py, slot_x, slot_y)
 
 
+# How long the banners that close themselves stay open, in seconds.
+CLEARED_LIFE, TIME_UP_LIFE = 4, 7
+# The least time from the Space that starts a board of the first level on the hardest difficulty to its
+# time-up banner: the 4 s preview and 45 ticks of 100 ms, a timer firing up to 5 % early.
+TIME_UP_AFTER = 4 + 45 * 0.095
+
+
 def run(suite, by_keys=False, sample=False):
-    """A game lost by time on the hardest level, then a whole game on the easiest, by mouse or keys.
-    `sample`: the second game stops after two boards (Q on the third banner)."""
-    # Hardest: three quick time-outs end the first game; every score on the board beats 0.
-    suite.store({"Difficulty": "1", "Highscore1": "50", "Highscore2": "40", "Highscore3": "30",
+    """A game lost by time on the hardest level, then a whole game taken at the player's own pace, by
+    mouse or keys. `sample`: the second game stops after two boards (Q on the third banner)."""
+    # Hardest: three quick time-outs end the first game, with nothing to beat on the clock but a wait;
+    # every score on the board beats 0.
+    suite.store({"Difficulty": "1", "Relaxed": "0", "Highscore1": "50", "Highscore2": "40", "Highscore3": "30",
                  "Highscore4": "20", "Highscore5": "10", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy",
                  "Name4": "Di", "Name5": "Ed"})
     game, main, client = suite.start_game()
@@ -26,7 +34,7 @@ def run(suite, by_keys=False, sample=False):
             # The icon comes once the window shows; the window manager gets it. Wayland gives a
             # program no way to set one: the desktop takes it from the installed desktop entry.
             if suite.env.get("QT_QPA_PLATFORM") != "wayland":
-                wait_for(lambda: suite.desktop.has_icon(main), 5, "the main window has no icon")
+                wait_for(lambda: suite.desktop.has_icon(main), 15, "the main window has no icon")
         suite.case("main window, and its icon", main_window)
 
         def about():
@@ -35,7 +43,7 @@ def run(suite, by_keys=False, sample=False):
             window, geometry = suite.find_window(game.pid, ABOUT_SIZE)
             suite.check_on_screen("about", geometry, IDB_ABOUT, (0, 0, ABOUT_SIZE[0], py(132)))
             suite.desktop.keys("Escape")
-            wait_for(lambda: not suite.desktop.geometry(window), 5, "About did not close")
+            wait_for(lambda: not suite.desktop.geometry(window), 15, "About did not close")
         suite.case("about box above the main window", about)
 
         def exit_question():
@@ -45,7 +53,7 @@ def run(suite, by_keys=False, sample=False):
             window, geometry = suite.find_named("^Exit$")
             suite.check_on_screen("exit-question", geometry, before=before)
             suite.desktop.keys("Escape")  # No
-            wait_for(lambda: not suite.desktop.geometry(window), 5, "the question did not close")
+            wait_for(lambda: not suite.desktop.geometry(window), 15, "the question did not close")
         suite.case("exit question above the main window", exit_question)
 
         def lose_three_lives():
@@ -56,24 +64,32 @@ def run(suite, by_keys=False, sample=False):
             suite.click_beside(board)
             time.sleep(0.5)
             suite.level_banner(board, 2)
+            started = time.monotonic()
             suite.desktop.keys("space")
-            suite.learn_pairs(board)
-            # Clicks on the board while the clock runs out, and on the board beside the time-up banner.
+            suite.cards_down(board)
+            # Clicks on the board while the clock runs out, and on the board beside the time-up banner
+            # (on the second board lost when the first banner closed itself before it could be judged).
             for _ in range(3):
                 suite.click_beside(board)
                 time.sleep(0.3)
-            suite.banner("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, seconds=40)
-            suite.click_beside(board)
-            time.sleep(0.5)
-            suite.banner("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, seconds=2)
+            suite.banner("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, seconds=60)
+            judged = suite.banner_stays("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, started + TIME_UP_AFTER,
+                                        TIME_UP_LIFE)
             suite.no_attention_asked()
             # The board dealt after a lost one is on screen, and plays.
-            for _ in range(2):
+            for lost in range(2):
                 board = suite.board(game, 30)
                 suite.level_banner(board, 30)
+                started = time.monotonic()
                 suite.desktop.keys("space")
-                suite.learn_pairs(board)
-            window, geometry = suite.find_window(game.pid, GAME_OVER_SIZE, 40)
+                suite.cards_down(board)
+                if lost == 0 and not judged:
+                    suite.banner("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK, seconds=60)
+                    judged = suite.banner_stays("time-up", board, CLEARED_SIZE, IDB_BAD_LUCK,
+                                                started + TIME_UP_AFTER, TIME_UP_LIFE)
+            if not judged:
+                raise Failure("both time-up banners closed themselves before a click beside them could be judged")
+            window, geometry = suite.find_window(game.pid, GAME_OVER_SIZE, 60)
             suite.check_on_screen("game-over", geometry, IDB_GAME_OVER)
             wait_for(lambda: not suite.desktop.geometry(window), 20, "the game-over banner did not close")
             main_window_back(suite, client, game)
@@ -88,8 +104,9 @@ def run(suite, by_keys=False, sample=False):
     finally:
         suite.stop(game)
 
-    # Easiest, for a whole game of twenty boards; the name entry and the completed banner end it.
-    suite.store({"Difficulty": "5"})
+    # A whole game of twenty boards at the player's own pace ("Take your time"): no clock to beat, and
+    # the preview waits for Space. The name entry and the completed banner end it.
+    suite.store({"Difficulty": "5", "Relaxed": "1"})
     game, main, client = suite.start_game()
     try:
         def complete():
@@ -99,24 +116,27 @@ def run(suite, by_keys=False, sample=False):
             else:
                 suite.click_new_game(client)
             boards = 2 if sample else 20
+            judged = False
             for number in range(boards):
-                board = suite.board(game, 20)
+                board = suite.board(game, 30)
                 if by_keys:
                     suite.level_banner(board)
                     suite.desktop.keys("space")
                 else:
                     suite.start_board(board)
                 before = suite.desktop.screen() if number == boards - 1 else None
-                play_board(suite, board, by_keys)
+                last_turn = play_board(suite, board, by_keys)
                 if number == 0:
-                    # Clicks on the board beside the cleared banner leave it above the board.
                     suite.banner("cleared", board, CLEARED_SIZE, IDB_WELL_DONE, seconds=10)
-                    suite.click_beside(board)
-                    time.sleep(0.3)
-                    suite.banner("cleared", board, CLEARED_SIZE, IDB_WELL_DONE, seconds=2)
+                if not judged:
+                    # Clicks on the board beside the cleared banner leave it above the board.
+                    judged = suite.banner_stays("cleared", board, CLEARED_SIZE, IDB_WELL_DONE, last_turn,
+                                                CLEARED_LIFE)
                     suite.no_attention_asked()
+            if not judged:
+                raise Failure("every cleared banner closed itself before a click beside it could be judged")
             if sample:
-                board = suite.board(game, 20)
+                board = suite.board(game, 30)
                 suite.level_banner(board)
                 suite.desktop.keys("q")
             place = inside(board, NAME_ENTRY_SIZE)
@@ -128,7 +148,7 @@ def run(suite, by_keys=False, sample=False):
             suite.desktop.type("Tester")
             suite.desktop.keys("Return")
             if not sample:
-                window, geometry = suite.find_window(game.pid, COMPLETED_SIZE, 10)
+                window, geometry = suite.find_window(game.pid, COMPLETED_SIZE, 30)
                 suite.check_on_screen("completed", geometry, IDB_COMPLETED)
                 wait_for(lambda: not suite.desktop.geometry(window), 20, "the completed banner did not close")
             main_window_back(suite, client, game)
@@ -162,23 +182,28 @@ def name_entry_readable(suite, place):
 
 
 def play_board(suite, board_geometry, by_keys=False):
+    """Clears a board taken at the player's own pace: reads the preview, ends it with Space, and turns
+    the pairs by mouse or by keys; the moment the last card was first pressed."""
     bx, by, _, _ = board_geometry
     at = 0  # the ring starts on the top-left card
-    pairs = suite.learn_pairs(board_geometry)
+    pairs = suite.preview_pairs(board_geometry)
     if not by_keys:
+        # The player has come to the board by the mouse alone.
         ringed, screen = suite.ring_at(board_geometry, 0)
         if ringed:
             suite.shot("ring-for-the-mouse", screen)
             raise Failure("the focus ring shows for a player who uses only the mouse")
+    suite.end_preview(board_geometry)
     for pair in pairs:
         for i in pair:
             if by_keys:
                 suite.walk(at, i)
-                suite.desktop.keys("space")
                 at = i
+                pressed = suite.turn(board_geometry, i, lambda: suite.desktop.keys("space"))
             else:
-                suite.desktop.click(bx + slot_x(i) + CARD // 2, by + slot_y(i) + CARD // 2)
-            time.sleep(0.25)
+                x, y = bx + slot_x(i) + CARD // 2, by + slot_y(i) + CARD // 2
+                pressed = suite.turn(board_geometry, i, lambda: suite.desktop.click(x, y))
+    return pressed
 
 
 def main_window_back(suite, client, game):
@@ -192,8 +217,8 @@ def main_window_back(suite, client, game):
                 if suite.main_window_picture_shown(shown):
                     return shown
         return None
-    wait_for(back, 15, "the main window did not come back")
+    wait_for(back, 30, "the main window did not come back")
     try:
-        wait_for(lambda: suite.desktop.active_title() == MAIN_TITLE, 5, "")
+        wait_for(lambda: suite.desktop.active_title() == MAIN_TITLE, 15, "")
     except Failure:
         raise Failure("the main window is back without the focus (active: %r)" % suite.desktop.active_title())

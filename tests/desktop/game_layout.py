@@ -38,6 +38,10 @@ def slot_y(slot):
     return CARD * (slot // 4)
 
 
+# The slots at the board's corners, which no banner over its middle covers.
+CORNERS = (0, 3, 8, 11)
+
+
 def inside(board, size):
     """The place of a window drawn centred over the board, inside it."""
     bx, by, width, height = board
@@ -48,3 +52,4 @@ RING = (255, 210, 50)  # the focus ring's band
 
 IDB_TITLE, IDB_BAD_LUCK, IDB_WELL_DONE, IDB_GAME_OVER = 129, 181, 182, 187
 IDB_LEVEL_BANNER, IDB_ABOUT, IDB_COMPLETED = 310, 321, 323
+IDB_CARD_BACK, IDB_SIDE_BAR = 140, 142

@@ -13,6 +13,9 @@ import time
 from desktop_kit import Failure, wait_for
 from game_layout import NEW_FOLDER_SIZE, px, py
 
+# What "*" on the folder tree may add to the installer's answer to the next key, at most, in seconds.
+STAR_COSTS_AT_MOST = 3.0
+
 
 def run(suite):
     run_killed_installation(suite)
@@ -23,22 +26,36 @@ def run(suite):
         suite.case("installer window", lambda: suite.check_on_screen("installer", geometry, before=before))
         x, y = geometry[0], geometry[1]
 
-        def star_key():
-            suite.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+        def quit_question_after(key):
+            """Presses `key` on the tree, then Escape: the seconds until the question shows, what the
+            installer showed after the key, and the question's window and place."""
             pressed = time.monotonic()
-            suite.desktop.keys("asterisk")
-            # What the installer shows with the tree as "*" left it.
-            tree_open = suite.desktop.screen()
+            suite.desktop.keys(key)
+            shown = suite.desktop.screen()
             suite.desktop.keys("Escape")
-            window, box = suite.find_named("^Quit$", 10)
-            answered = time.monotonic() - pressed
-            print("     the installer answered %.2f s after \"*\"" % answered, flush=True)
+            window, box = suite.find_named("^Quit$", 30)
+            return time.monotonic() - pressed, shown, window, box
+
+        def close_question(window):
+            suite.desktop.keys("Escape")  # No
+            wait_for(lambda: not suite.desktop.geometry(window), 15, "the question did not close")
+
+        def star_key():
+            # "*" opens one level, as "+" does, and never walks the whole file system: the installer
+            # answers the next key about as soon as after a key that opens nothing. Judged against that on
+            # the same machine, not against a time a fast machine needs.
+            suite.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+            plain, _, window, _ = quit_question_after("Home")
+            close_question(window)
+            answered, tree_open, window, box = quit_question_after("asterisk")
+            print("     the installer answered %.2f s after \"*\", %.2f s after a key that opens nothing"
+                  % (answered, plain), flush=True)
             # Before: the installer with the tree as "*" left it.
             suite.check_on_screen("installer-quit-question", box, before=tree_open)
-            if answered > 1.5:
-                raise Failure("the installer took %.2f s to answer after \"*\"" % answered)
-            suite.desktop.keys("Escape")  # No
-            wait_for(lambda: not suite.desktop.geometry(window), 5, "the question did not close")
+            if answered - plain > STAR_COSTS_AT_MOST:
+                raise Failure("the installer took %.2f s to answer after \"*\", %.2f s after a key that opens "
+                              "nothing" % (answered, plain))
+            close_question(window)
         suite.case("\"*\" leaves the installer answering; its question above it", star_key)
 
         def new_folder():
@@ -50,7 +67,7 @@ def run(suite):
             window, box = suite.find_window(installer.pid, NEW_FOLDER_SIZE)
             suite.check_on_screen("installer-new-folder", box, before=before)
             suite.desktop.keys("Escape")
-            wait_for(lambda: not suite.desktop.geometry(window), 5, "the new-folder dialog did not close")
+            wait_for(lambda: not suite.desktop.geometry(window), 15, "the new-folder dialog did not close")
         suite.case("create-directory dialog above the installer", new_folder)
 
         def linked_folder():
@@ -67,7 +84,7 @@ def run(suite):
                 window, box = suite.find_named("^BrindleInstall$", 30)
                 suite.check_on_screen("installer-refuses-link", box, before=before)
                 suite.desktop.keys("Return")
-                wait_for(lambda: not suite.desktop.geometry(window), 5, "the refusal did not close")
+                wait_for(lambda: not suite.desktop.geometry(window), 15, "the refusal did not close")
                 with open(os.path.join(theirs, "Brindle2")) as mine:
                     if os.listdir(theirs) != ["Brindle2"] or mine.read() != "theirs":
                         raise Failure("the installer wrote through the link: %s" % os.listdir(theirs))
@@ -84,7 +101,7 @@ def run(suite):
             window, box = suite.find_named("^BrindleInstall$", 60)
             suite.check_on_screen("installer-thanks", box, before=before)
             suite.desktop.keys("Return")
-            status = installer.wait(10)
+            status = installer.wait(30)
             if status != 1:
                 raise Failure("the installer ended with status %d" % status)
             installed = os.path.join(suite.env["HOME"], "Brindle 2", "Brindle2")
@@ -128,21 +145,21 @@ def run_killed_installation(suite):
             suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
             wait_for(large_file_part_way, 30, "the copy never started the large file")
             installer.kill()
-            installer.wait(10)
+            installer.wait(30)
             if os.path.normpath(suite.stored("Path") or "") != folder:
                 raise Failure("the store does not name the killed installation: %r" % suite.stored("Path"))
             before = suite.desktop.screen()
             uninstaller = suite.desktop.start(["./UninstallBR2"], os.path.join(medium, "Data"), suite.env)
-            window, box = suite.find_named("^Uninstall Brindle 2$", 10)
+            window, box = suite.find_named("^Uninstall Brindle 2$", 30)
             suite.check_on_screen("uninstaller-killed-installation", box, before=before)
             suite.desktop.keys("Return")  # Yes, remove it
             window = wait_for(lambda: [w for w in suite.desktop.named("^Uninstall Brindle 2$")
-                                       if w != window] or None, 10, "no question about the leader board")[0]
+                                       if w != window] or None, 30, "no question about the leader board")[0]
             suite.desktop.keys("Return")  # Yes, keep the leader board
             window = wait_for(lambda: [w for w in suite.desktop.named("^Uninstall Brindle 2$")
                                        if w != window] or None, 30, "no report")[0]
             suite.desktop.keys("Return")
-            uninstaller.wait(20)
+            uninstaller.wait(30)
             message = suite.judge_exit(uninstaller, 0)
             if message:
                 raise Failure(message)
@@ -176,12 +193,12 @@ def run_uninstaller_on_fifo(suite):
             before = suite.desktop.screen()
             started = time.monotonic()
             uninstaller = suite.desktop.start(["./UninstallBR2"], folder, suite.env)
-            window, box = suite.find_named("^Uninstall Brindle 2$", 10)
+            window, box = suite.find_named("^Uninstall Brindle 2$", 30)
             print("     the uninstaller answered %.2f s after its start" % (time.monotonic() - started), flush=True)
             suite.check_on_screen("uninstaller-fifo", box, before=before)
             suite.desktop.keys("Return")
             try:
-                uninstaller.wait(10)
+                uninstaller.wait(30)
             except subprocess.TimeoutExpired:
                 raise Failure("the uninstaller did not end after its message")
             message = suite.judge_exit(uninstaller, 1)

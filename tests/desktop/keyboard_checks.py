@@ -11,7 +11,8 @@ from game_layout import CLEARED_SIZE, NAME_ENTRY_SIZE, IDB_WELL_DONE, inside
 
 
 def run(suite):
-    suite.store({"Difficulty": "5", "Sound": "1", "Highscore1": "0", "Highscore2": "0", "Highscore3": "0",
+    # At the player's own pace: the preview waits for Space, however long a screen reader's read takes.
+    suite.store({"Difficulty": "5", "Relaxed": "1", "Sound": "1", "Highscore1": "0", "Highscore2": "0", "Highscore3": "0",
                  "Highscore4": "0", "Highscore5": "0", "Name1": "", "Name2": "", "Name3": "", "Name4": "",
                  "Name5": ""})
     game, main, client = suite.start_game(screen_reader=True)
@@ -27,7 +28,7 @@ def run(suite):
             def preview_read():
                 names, _ = suite.cards_read(game.pid)
                 return names if len(names) == 12 and not any("face down" in n for n in names) else None
-            preview = wait_for(preview_read, 15, "a screen reader never read the twelve faces of the preview")
+            preview = wait_for(preview_read, 60, "a screen reader never read the twelve faces of the preview")
             expected = ["Card %d, " % (i + 1) for i in range(12)]
             if [n[:len(e)] for n, e in zip(preview, expected)] != expected:
                 raise Failure("the cards are read out of order: %s" % preview)
@@ -39,24 +40,24 @@ def run(suite):
             if sorted(len(p) for p in pairs.values()) != [2] * 6:
                 raise Failure("the preview is not read as six pairs: %s" % subjects)
 
-            # Down: every card read as face down, the top-left one with the focus and the ring.
+            # Space turns them down: every card read as face down, the top-left one with the focus and the ring.
+            suite.desktop.keys("space")
+
             def down_read():
                 names, focused = suite.cards_read(game.pid)
                 return (names, focused) if names == [e + "face down" for e in expected] else None
-            _, focused = wait_for(down_read, 20, "the cards were never read as face down")
+            _, focused = wait_for(down_read, 30, "the cards were never read as face down")
             if focused != "Card 1, face down":
                 raise Failure("the focus is on %r when the cards turn down" % focused)
             ringed, screen = suite.ring_at(board_geometry, 0)
             suite.shot("focus-ring", screen)
             if not ringed or suite.ring_at(board_geometry, 1)[0]:
                 raise Failure("the focus ring does not show on the top-left card alone")
-            time.sleep(0.3)  # the board takes turns from the clock's first tick on
-
             at = 0
             for number, pair in enumerate(pairs.values()):
                 for slot in pair:
                     suite.walk(at, slot)
-                    suite.desktop.keys("space")
+                    suite.turn(board_geometry, slot, lambda: suite.desktop.keys("space"))
                     at = slot
                 if number == 0:
                     names, focused = suite.cards_read(game.pid)
@@ -66,12 +67,13 @@ def run(suite):
                         raise Failure("after the first pair a screen reader reads %s" % names)
                     if focused != "Card %d, %s" % (pair[1] + 1, subject):
                         raise Failure("the card turned last is not the focus: %r" % focused)
-                    # The clock: a gauge of the seconds left, counting down.
+                    # The clock: a full gauge that says the board has no time limit (the ear part hears
+                    # it count down on a timed board).
                     clock = [i for w in suite.accessible(game.pid) for i in w["items"]
                              if i["name"].startswith("Time left")]
                     value = clock[0]["value"] if clock else None
-                    if not value or not 0 < value["current"] < value["maximum"] or \
-                            clock[0]["name"] != "Time left: %d seconds" % value["current"]:
+                    if not value or not 0 < value["current"] == value["maximum"] or \
+                            clock[0]["name"] != "Time left: no time limit":
                         raise Failure("the clock reads as %s" % clock)
                     print("     the clock reads %r, %d of %d" % (clock[0]["name"], value["current"],
                                                                  value["maximum"]), flush=True)
@@ -79,7 +81,6 @@ def run(suite):
                     suite.shot("focus-ring-after-pair", screen)
                     if not ringed:
                         raise Failure("the ring did not follow the keys")
-                time.sleep(0.1)
             suite.banner("cleared-by-keys", board_geometry, CLEARED_SIZE, IDB_WELL_DONE, seconds=10)
 
             # Q on the next board's banner ends the game; the name typed at once goes to the table.
@@ -91,7 +92,7 @@ def run(suite):
                                   seconds=20)
             suite.desktop.type("Keys")
             suite.desktop.keys("Return")
-            wait_for(lambda: suite.main_window_picture_shown(client), 15, "the main window did not come back")
+            wait_for(lambda: suite.main_window_picture_shown(client), 30, "the main window did not come back")
             if suite.stored("Name1") != "Keys":
                 raise Failure("the name typed at once is not in place 1: %r" % suite.stored("Name1"))
         suite.case("a board played by keys, as a screen reader reads it", board_by_keys)
@@ -103,7 +104,7 @@ def run(suite):
                     if names:
                         return names
                 return None
-            names = wait_for(read, 10, "a screen reader finds no leader board")
+            names = wait_for(read, 30, "a screen reader finds no leader board")
             # The start area, then each place's name and score, from place 1 down.
             in_order = len(names) == 11 and names[0] == "Start a game" and all(
                 names[2 * place - 1].startswith("Place %d: " % place) and names[2 * place] == "Place %d score" % place
@@ -116,7 +117,7 @@ def run(suite):
             suite.desktop.activate(main)
             for key, stored, checked in (("m", "0", False), ("m", "1", True)):
                 suite.desktop.keys(key)
-                wait_for(lambda: suite.stored("Sound") == stored, 5, "M did not store Sound=%s" % stored)
+                wait_for(lambda: suite.stored("Sound") == stored, 15, "M did not store Sound=%s" % stored)
                 sound = [i for w in suite.accessible(game.pid) for i in w["items"] if i["name"] == "Sound"]
                 if not sound or sound[0]["checked"] != checked:
                     raise Failure("Options > Sound reads %s after M" % (sound or "nothing"))

@@ -129,7 +129,7 @@ class KWinDesktop(CompositorDesktop):
                     raise Failure("KWin did not load its script")
                 self._call("/Scripting", "org.kde.kwin.Scripting", "start")
                 with self.arrived:
-                    if not self.arrived.wait_for(lambda: token in self.answers, 10):
+                    if not self.arrived.wait_for(lambda: token in self.answers, 30):
                         raise Failure("KWin's script did not answer: %s" % " / ".join(list(self.lines)[-3:]))
                     return self.answers.pop(token)
             finally:

@@ -5,14 +5,14 @@
 
 def run(suite):
     """The end of the session while a board plays its sounds: the program ends with status 0."""
-    suite.store({"Difficulty": "5"})
+    suite.store({"Difficulty": "5", "Relaxed": "0"})
     game, main, client = suite.start_game()
     try:
         def session_end():
             suite.click_new_game(client)
             board = suite.board(game)
             suite.start_board(board)
-            suite.learn_pairs(board)
+            suite.cards_down(board)
             game.terminate()
             suite.ended(game, "the end of the session")
         suite.case("the end of the session ends the program cleanly", session_end)

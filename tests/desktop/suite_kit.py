@@ -21,8 +21,8 @@ import time
 
 from desktop_kit import (HERE, Desktop, Failure, Picture, likeness, named_window, read_store, stop, wait_for,
                          window_of, write_store)
-from game_layout import (BOARD_SIZE, CARD, IDB_LEVEL_BANNER, IDB_TITLE, LEVEL_SIZE, MAIN_SIZE, MAIN_TITLE, RING,
-                         inside, slot_x, slot_y)
+from game_layout import (BOARD_SIZE, CARD, CORNERS, IDB_CARD_BACK, IDB_LEVEL_BANNER, IDB_TITLE, LEVEL_SIZE,
+                         MAIN_SIZE, MAIN_TITLE, RING, inside, slot_x, slot_y)
 
 
 class Suite:
@@ -86,13 +86,13 @@ class Suite:
             self.passed.append(name)
             print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
 
-    def find_window(self, pid, size, seconds=15):
+    def find_window(self, pid, size, seconds=30):
         return window_of(self.desktop, pid, size, seconds)
 
-    def find_named(self, pattern, seconds=10):
+    def find_named(self, pattern, seconds=30):
         return named_window(self.desktop, pattern, seconds)
 
-    def check_on_screen(self, name, geometry, art=None, art_area=None, before=None, seconds=4):
+    def check_on_screen(self, name, geometry, art=None, art_area=None, before=None, seconds=10):
         """The screen at a window's place shows it: its art where it has art,
         else something else than what the screen showed there before it opened."""
         x, y, width, height = geometry
@@ -137,7 +137,7 @@ class Suite:
 
     def click_new_game(self, client):
         """A click on the main window's picture starts a game, once the picture is there to click."""
-        wait_for(lambda: self.main_window_picture_shown(client), 10, "the main window was not painted")
+        wait_for(lambda: self.main_window_picture_shown(client), 30, "the main window was not painted")
         self.desktop.click(client[0] + 300, client[1] + 250)
 
     def main_window_picture_shown(self, client):
@@ -147,7 +147,7 @@ class Suite:
 
     # ------------------------------------------------------------ the board
 
-    def board(self, game, seconds=20):
+    def board(self, game, seconds=30):
         """The board's place once it is on screen."""
         return self.find_window(game.pid, BOARD_SIZE, seconds)[1]
 
@@ -177,11 +177,22 @@ class Suite:
     def cells(self, board_geometry):
         bx, by, _, _ = board_geometry
         screen = self.desktop.screen()
-        # The middle of each of the twelve slots.
+        # The middle of each of the twelve slots, inside the focus ring's band.
         return [screen.crop(bx + slot_x(i) + 12, by + slot_y(i) + 12, CARD - 24, CARD - 24) for i in range(12)]
 
-    def learn_pairs(self, board_geometry):
-        """Reads the deal from the screen during the preview: the six pairs of cells."""
+    def shows_back(self, cell):
+        """Whether a cell of the board shows the back of a card."""
+        return likeness(cell, self.bitmap(IDB_CARD_BACK).crop(12, 12, CARD - 24, CARD - 24), step=4) >= 0.9
+
+    def cards_down(self, board_geometry, seconds=30):
+        """Waits until the board is in play: the corner cards, which no banner covers, show their backs.
+        Nothing has to be seen of the preview before it, however short the preview and slow the machine."""
+        wait_for(lambda: all(self.shows_back(self.cells(board_geometry)[slot]) for slot in CORNERS), seconds,
+                 "the cards never turned down")
+
+    def preview_pairs(self, board_geometry):
+        """On a board taken at the player's own pace ("Relaxed" stored as "1"), the deal read from the
+        screen while the preview waits for the player: the six pairs of slots."""
         def pairs():
             cells = self.cells(board_geometry)
             groups = {}
@@ -190,12 +201,54 @@ class Suite:
             if len(groups) == 6 and all(len(g) == 2 for g in groups.values()):
                 return list(groups.values())
             return None
-        found = wait_for(pairs, 10, "the preview never showed six pairs")
-        # Played once the faces are down: every cell shows the same back.
-        wait_for(lambda: len({c.data for c in self.cells(board_geometry)}) == 1, 10, "the cards never turned down")
-        # The board takes clicks from the clock's first tick on.
+        return wait_for(pairs, 30, "the preview never showed six pairs")
+
+    def end_preview(self, board_geometry):
+        """Space ends a preview that waits for the player; once the cards are down."""
+        self.desktop.keys("space")
+        self.cards_down(board_geometry)
+
+    def turn(self, board_geometry, slot, press, face_shown=None):
+        """Turns the card at `slot` with `press()` (a click or a key) and waits until its face shows
+        (`face_shown()`, on a screen of another scale); the moment of the first press. The board takes
+        turns only from its clock's first tick after the preview, and drops a press before it, as it
+        drops a press on a card already up: the press is made again while the back still shows."""
+        face_shown = face_shown or (lambda: not self.shows_back(self.cells(board_geometry)[slot]))
+        first = time.monotonic()
+        while True:
+            press()
+            try:
+                wait_for(face_shown, 3, "")
+                return first
+            except Failure:
+                if time.monotonic() > first + 60:
+                    raise Failure("card %d never turned" % (slot + 1))
+
+    def banner_stays(self, name, board, size, art, opened_after, life):
+        """A click on the board beside a banner that shows above it leaves the banner there: True once
+        judged. The banner is drawn inside the board's window and closes itself `life` seconds after it
+        opens, which is no earlier than `opened_after` (time.monotonic()). Only a grab taken before
+        `opened_after + life` is sure to fall in its life; when the machine is too slow for that, this
+        returns False, to be tried again on a later banner."""
+        place, closes = inside(board, size), opened_after + life
+        self.click_beside(board)
+        clicked = time.monotonic()
         time.sleep(0.3)
-        return found
+        while True:
+            screen = self.desktop.screen()
+            if time.monotonic() >= closes:
+                print("     the %s banner may have closed itself before a grab after the click: judged on a "
+                      "later one" % name, flush=True)
+                return False
+            shown = likeness(screen.crop(*place), self.bitmap(art))
+            if shown >= 0.9:
+                self.shot("%s-after-click" % name, screen)
+                return True
+            # The board may take a moment to draw the banner over it again.
+            if time.monotonic() - clicked > 2:
+                self.shot("failed-%s-after-click" % name, screen)
+                raise Failure("after a click on the board beside it, the %s banner is not what the screen "
+                              "shows at its place (%.0f%% like its art)" % (name, 100 * shown))
 
     # ------------------------------------------------------------ keyboard and screen reader
 
@@ -242,7 +295,7 @@ class Suite:
         """A program must end with the status it should and print no abort: a crash at exit is
         invisible on the screen. Returns what was wrong, counted as a failure once, or None."""
         try:
-            status = process.wait(10)
+            status = process.wait(30)
         except subprocess.TimeoutExpired:
             status = "none (still running)"
         broken = [line for line in process.printed().splitlines()
@@ -259,7 +312,7 @@ class Suite:
     def ended(self, process, how):
         """Waits for a program that the player has just ended; it must end cleanly."""
         try:
-            process.wait(15)
+            process.wait(30)
         except subprocess.TimeoutExpired:
             raise Failure("%s did not end after %s" % (process.name, how))
         message = self.judge_exit(process)
