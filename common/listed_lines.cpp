@@ -3,13 +3,18 @@
 
 #include "common/listed_lines.h"
 
+#include "platform/translation.h"
+
 namespace common {
 
 std::string ListedLines(const std::vector<std::string>& lines) {
   constexpr std::size_t kShown = 10;
   std::string text;
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) text += "\n" + lines[i];
-  if (lines.size() > kShown) text += "\n... and " + std::to_string(lines.size() - kShown) + " more.";
+  if (lines.size() > kShown) {
+    const int more = static_cast<int>(lines.size() - kShown);
+    text += "\n" + platform::TrN("Dialogs", "... and %n more.", "after a list of paths cut short", more);
+  }
   return text;
 }
 

@@ -8,7 +8,7 @@
 
 namespace common {
 
-// The game's key: the leader board, the difficulty, the sound choice and,
+// The game's key: the leader board, the difficulty, the sound and language choices and,
 // written by the installer, the installation's folder.
 inline constexpr const char* kSettingsKey = "Software\\Brindle2";
 inline constexpr const char* kPathValue = "Path";
@@ -16,6 +16,8 @@ inline constexpr const char* kDifficultyValue = "Difficulty";
 inline constexpr const char* kSoundValue = "Sound";
 // "1" when the player takes their time: no clock runs out, the preview lasts until asked to end.
 inline constexpr const char* kRelaxedValue = "Relaxed";
+// The code of the language the player chose ("de", "pt_BR"); empty or missing for the desktop's.
+inline constexpr const char* kLanguageValue = "Language";
 inline constexpr const char* kHighScoreValues[5] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4",
                                                     "Highscore5"};
 inline constexpr const char* kNameValues[5] = {"Name1", "Name2", "Name3", "Name4", "Name5"};

@@ -9,6 +9,7 @@
 #include "installer/resources/resource_ids.h"
 #include "platform/bitmap.h"
 #include "platform/files/file_services.h"
+#include "platform/translation.h"
 
 namespace installer {
 
@@ -18,8 +19,13 @@ using platform::TreeItem;
 namespace {
 constexpr int kSmallIconSize = 16;
 constexpr platform::Color kWindowColor = platform::RGB(255, 255, 255);
-constexpr const char* kRootText = "My Computer";
-constexpr const char* kHomeDriveName = "Home";
+
+// The places every machine has are named in the player's language; a volume shows its own label.
+std::string ShownName(const platform::Drive& drive) {
+  if (drive.displayName == platform::kFileSystemDriveName) return platform::Tr("FolderTree", "File System");
+  if (drive.displayName == platform::kHomeDriveName) return platform::Tr("FolderTree", "Home");
+  return drive.displayName;
+}
 }  // namespace
 
 FolderTree::FolderTree(platform::FolderBrowser& browser) : m_browser(browser) {}
@@ -41,7 +47,7 @@ void FolderTree::InitTree(bool clear) {
   const int computer = AppendImage("computer", kNoItem);
   // Attached at once, so the root shows its icon before the first expansion.
   m_control->SetImageList(&imageList);
-  rootItem = m_control->InsertItem(kRootText, computer, computer, kNoItem);
+  rootItem = m_control->InsertItem(platform::Tr("FolderTree", "My Computer"), computer, computer, kNoItem);
   InsertPlaceholder(rootItem);
 }
 
@@ -76,14 +82,22 @@ std::string FolderTree::GetItemPath(TreeItem item) const {
 
 std::string FolderTree::ExpansionTold(TreeItem item, bool expanded) const {
   if (!m_control || item == kNoItem) return {};
+  using platform::Arg;
+  using platform::Tr;
+  using platform::TrN;
+  // Heard, never shown: the name needs no marks for the direction of a written sentence.
   const std::string name = m_control->GetItemText(item);
-  if (!expanded) return name + " collapsed";
+  if (!expanded) return Arg(Tr("FolderTree", "%1 collapsed", "a branch of the tree closed"), {name});
   int shown = 0;  // the placeholder of a folder with nothing below it has no text
   for (TreeItem c = m_control->GetChildItem(item); c != kNoItem; c = m_control->GetNextSiblingItem(c)) {
     if (!m_control->GetItemText(c).empty()) ++shown;
   }
-  const std::string what = item == rootItem ? (shown == 1 ? " drive" : " drives") : (shown == 1 ? " folder" : " folders");
-  return name + " expanded, " + (shown == 0 ? "no" : std::to_string(shown)) + what;
+  if (item == rootItem) {
+    if (shown == 0) return Arg(Tr("FolderTree", "%1 expanded, no drives"), {name});
+    return Arg(TrN("FolderTree", "%1 expanded, %n drives", nullptr, shown), {name});
+  }
+  if (shown == 0) return Arg(Tr("FolderTree", "%1 expanded, no folders"), {name});
+  return Arg(TrN("FolderTree", "%1 expanded, %n folders", nullptr, shown), {name});
 }
 
 TreeItem FolderTree::GetSelectedItem() const { return m_control ? m_control->GetSelectedItem() : kNoItem; }
@@ -123,7 +137,8 @@ void FolderTree::ExpandItem(TreeItem item) {
       return;
     }
     for (const platform::Drive& drive : driveStrings) {
-      AddFolderItem(drive.displayName, drive.displayName == kHomeDriveName ? Icon::Home : Icon::Drive, rootItem, true);
+      AddFolderItem(ShownName(drive), drive.displayName == platform::kHomeDriveName ? Icon::Home : Icon::Drive,
+                    rootItem, true);
     }
     return;
   }

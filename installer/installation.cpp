@@ -4,22 +4,27 @@
 #include "installer/installation.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <QLocale>
+
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
 #include "common/settings_values.h"
 #include "common/store_names.h"
+#include "platform/translation.h"
 
 namespace installer {
 namespace {
 
 using install::ManifestEntry;
 using install::ManifestKind;
+using platform::Arg;
+using platform::Isolated;
+using platform::Tr;
 
 constexpr std::size_t kFailuresShown = 5;
 // What the installation reads of what it made: the menu's picture and entry.
@@ -27,21 +32,20 @@ constexpr std::size_t kPictureLimit = 1 << 20;
 constexpr std::size_t kEntryLimit = 1 << 16;
 constexpr const char* kShortcutComment = "Brindle - The memory game";
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
+// Megabytes with one decimal, as the language writes them.
 std::string Megabytes(std::uint64_t bytes) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-  return text;
+  return QLocale().toString(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1).toStdString();
 }
 
-std::string DescribeFailures(const std::vector<platform::FileError>& failures, const std::string& verb) {
+// `sentence` says what failed of one file: %1 its path, %2 the system's reason.
+std::string DescribeFailures(const std::vector<platform::FileError>& failures, const std::string& sentence) {
   std::string text;
   for (std::size_t i = 0; i < failures.size() && i < kFailuresShown; ++i) {
-    text += "The file " + Quoted(failures[i].path) + " " + verb + ": " + failures[i].reason + ".\n";
+    text += Arg(sentence, {Isolated(failures[i].path), failures[i].reason}) + "\n";
   }
   if (failures.size() > kFailuresShown) {
-    text += "... and " + std::to_string(failures.size() - kFailuresShown) + " more.\n";
+    const int more = static_cast<int>(failures.size() - kFailuresShown);
+    text += platform::TrN("Installer", "... and %n more.", "after the files that failed", more) + "\n";
   }
   if (!text.empty()) text.pop_back();
   return text;
@@ -54,8 +58,12 @@ install::InstallManifest UsableList(const platform::FileContents& read) {
   return parsed.problem.empty() ? std::move(parsed.manifest) : install::InstallManifest{};
 }
 
-std::string CannotMake(const std::string& what, const std::string& path, const platform::FileError& error) {
-  return "The " + what + " " + Quoted(path) + " cannot be made: " + error.reason + ".";
+std::string FolderCannotBeMade(const std::string& path, const platform::FileError& error) {
+  return Arg(Tr("Installer", "The folder \"%1\" cannot be made: %2."), {Isolated(path), error.reason});
+}
+
+std::string MenuFolderCannotBeMade(const std::string& path, const platform::FileError& error) {
+  return Arg(Tr("Installer", "The menu folder \"%1\" cannot be made: %2."), {Isolated(path), error.reason});
 }
 
 // What a copy made that was not there before, relative to `folder`.
@@ -120,7 +128,7 @@ Installation::Installation(platform::FileOperations& files, common::SettingsValu
 std::string Installation::MakeChosenFolder(const std::string& path, bool& created) {
   const platform::MakeFolderResult made = m_files.MakeFolder(path);
   created = made.status == platform::MakeFolderStatus::Created;
-  if (made.status == platform::MakeFolderStatus::Failed) return CannotMake("folder", path, *made.error);
+  if (made.status == platform::MakeFolderStatus::Failed) return FolderCannotBeMade(path, *made.error);
   return {};
 }
 
@@ -147,30 +155,36 @@ std::string Installation::Check(const std::string& folder, Plan& plan) {
   const std::string& source = m_dataFolder;
   const platform::DirectoryListing data = m_files.List(source);
   if (data.error) {
-    return "The game's files cannot be read from the folder " + Quoted(platform::ResolvePath(source)) + ": " +
-           data.error->reason + ".";
+    return Arg(Tr("Installer", "The game's files cannot be read from the folder \"%1\": %2."),
+               {Isolated(platform::ResolvePath(source)), data.error->reason});
   }
   if (data.entries.empty()) {
-    return "The folder " + Quoted(platform::ResolvePath(source)) + " holds none of the game's files.";
+    return Arg(Tr("Installer", "The folder \"%1\" holds none of the game's files."),
+               {Isolated(platform::ResolvePath(source))});
   }
   plan.check = m_files.CheckCopyTarget(source, folder);
   const platform::CopyTargetCheck& check = plan.check;
   if (!check.refusal.empty()) return check.refusal;
-  if (!check.unreadable.empty()) return DescribeFailures(check.unreadable, "cannot be read");
-  if (check.targetError) {
-    return "The folder " + Quoted(check.targetError->path) + " cannot be used: " + check.targetError->reason + ".";
+  if (!check.unreadable.empty()) {
+    return DescribeFailures(check.unreadable, Tr("Installer", "The file \"%1\" cannot be read: %2."));
   }
-  if (!check.writable) return "Nothing can be written in the folder " + Quoted(check.measuredFolder) + ".";
+  if (check.targetError) {
+    return Arg(Tr("Installer", "The folder \"%1\" cannot be used: %2."),
+               {Isolated(check.targetError->path), check.targetError->reason});
+  }
+  if (!check.writable) {
+    return Arg(Tr("Installer", "Nothing can be written in the folder \"%1\"."), {Isolated(check.measuredFolder)});
+  }
   if (!check.enoughSpace()) {
-    return "There is not enough free space in " + Quoted(check.measuredFolder) + ": " + Megabytes(check.requiredBytes) +
-           " are needed and " + Megabytes(check.freeBytes) + " are free.";
+    return Arg(Tr("Installer", "There is not enough free space in \"%1\": %2 MB are needed and %3 MB are free."),
+               {Isolated(check.measuredFolder), Megabytes(check.requiredBytes), Megabytes(check.freeBytes)});
   }
   // The list of an earlier installation there is read again at the end: what cannot be read stops it now.
   const std::string manifestPath = folder + install::kManifestFile;
   const platform::FileContents listed = m_files.ReadFile(manifestPath, install::kManifestLimit);
   if (!listed.bytes && listed.Exists()) {
-    return "The list of installed files " + Quoted(manifestPath) +
-           " of an earlier installation cannot be read: " + listed.error->reason + ".";
+    return Arg(Tr("Installer", "The list of installed files \"%1\" of an earlier installation cannot be read: %2."),
+               {Isolated(manifestPath), listed.error->reason});
   }
   plan.earlier = listed.bytes;
   // What the copy would replace that no installation made is the player's: replaced only when the player says so.
@@ -181,8 +195,10 @@ std::string Installation::Check(const std::string& folder, Plan& plan) {
     if (std::none_of(earlier.entries.begin(), earlier.entries.end(), ours)) players.push_back(path);
   }
   if (!players.empty() && !(m_askToReplace && m_askToReplace(folder, players))) {
-    return "The folder " + Quoted(folder) +
-           " holds files of the game's names that it did not install: they were kept, and nothing was installed.";
+    return Arg(Tr("Installer",
+                  "The folder \"%1\" holds files of the game's names that it did not install: they were kept, "
+                  "and nothing was installed."),
+               {Isolated(folder)});
   }
   return {};
 }
@@ -198,7 +214,7 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
                 {common::kSettingsKey, common::kDifficultyValue, "3"}};
   for (const auto& value : values) {
     if (!attempt.Write(value.key, value.name, value.text)) {
-      return "The settings could not be written to " + Quoted(m_settings.Location()) + ".";
+      return Arg(Tr("Installer", "The settings could not be written to \"%1\"."), {Isolated(m_settings.Location())});
     }
   }
   return {};
@@ -206,13 +222,13 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
 
 std::string Installation::MakeFolders(Attempt& attempt, const std::string& folder, Plan& plan) {
   const platform::MakeFolderResult made = m_files.MakeFolder(folder);
-  if (made.status == platform::MakeFolderStatus::Failed) return CannotMake("folder", folder, *made.error);
+  if (made.status == platform::MakeFolderStatus::Failed) return FolderCannotBeMade(folder, *made.error);
   if (made.status == platform::MakeFolderStatus::Created) {
     attempt.Made(folder, {{ManifestKind::Folder, "."}});
     plan.madeFolder = true;
   }
   const platform::FolderResult programs = m_files.StartMenuProgramsFolder();
-  if (programs.error) return CannotMake("menu folder", programs.error->path, *programs.error);
+  if (programs.error) return MenuFolderCannotBeMade(programs.error->path, *programs.error);
   plan.menuFolder = platform::JoinPath(programs.path, install::kMenuFolderName);
   return {};
 }
@@ -221,13 +237,15 @@ std::string Installation::CopyFiles(Attempt& attempt, const std::string& folder,
   copied = m_files.CopyFolder(m_dataFolder, folder, {});
   attempt.Made(folder, Made(copied, folder));
   if (!copied.refusal.empty()) return copied.refusal;
-  if (!copied.failures.empty()) return DescribeFailures(copied.failures, "could not be copied");
+  if (!copied.failures.empty()) {
+    return DescribeFailures(copied.failures, Tr("Installer", "The file \"%1\" could not be copied: %2."));
+  }
   return {};
 }
 
 std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& folder, const std::string& menuFolder) {
   const platform::MakeFolderResult made = m_files.MakeFolder(menuFolder);
-  if (made.status == platform::MakeFolderStatus::Failed) return CannotMake("menu folder", menuFolder, *made.error);
+  if (made.status == platform::MakeFolderStatus::Failed) return MenuFolderCannotBeMade(menuFolder, *made.error);
   if (made.status == platform::MakeFolderStatus::Created) attempt.Made(menuFolder, {{ManifestKind::Folder, "."}});
 
   const std::string entryPath = platform::JoinPath(menuFolder, install::kShortcutFile);
@@ -244,7 +262,7 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   // An entry left by an earlier installation is replaced, never removed again.
   const bool hadEntry = m_files.ReadFile(entryPath, kEntryLimit).Exists();
   if (auto error = m_files.WriteDesktopEntry(entryPath, entry)) {
-    return "The menu entry " + Quoted(entryPath) + " cannot be written: " + error->reason + ".";
+    return Arg(Tr("Installer", "The menu entry \"%1\" cannot be written: %2."), {Isolated(entryPath), error->reason});
   }
   if (!hadEntry) {
     attempt.Made(menuFolder, {{ManifestKind::File, install::kShortcutFile},
@@ -260,7 +278,8 @@ std::string Installation::WriteManifest(Attempt& attempt, const std::string& fol
   if (plan.madeFolder) install::MergeManifest(manifest, install::InstallManifest{{{ManifestKind::Folder, "."}}, {}});
   install::MergeManifest(manifest, install::InstallManifest{entries, {plan.menuFolder}});
   if (auto error = m_files.WriteFileAtomically(manifestPath, install::FormatManifest(manifest))) {
-    return "The list of installed files " + Quoted(manifestPath) + " cannot be written: " + error->reason + ".";
+    return Arg(Tr("Installer", "The list of installed files \"%1\" cannot be written: %2."),
+               {Isolated(manifestPath), error->reason});
   }
   if (!plan.listWritten) {
     if (plan.earlier) {

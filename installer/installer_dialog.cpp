@@ -15,8 +15,26 @@
 #include "platform/data_exchange.h"
 #include "platform/files/file_services.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace installer {
+
+using platform::Arg;
+using platform::Isolated;
+using platform::Tr;
+
+namespace {
+
+void TellNotInstalled(platform::Dialog* owner, const std::string& failure) {
+  platform::MessageBox(owner, Arg(Tr("Installer", "'Brindle 2' could not be installed.\n\n%1"), {failure}),
+                       platform::ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
+}
+
+void TellNothingSelected(platform::Dialog* owner) {
+  platform::MessageBox(owner, Tr("Installer", "Nothing selected !"), platform::ProgramTitle(), platform::MB_OK);
+}
+
+}  // namespace
 
 InstallerDialog::InstallerDialog(InstallerServices services)
     : Dialog(InstallerDialogTemplate()),
@@ -32,11 +50,11 @@ InstallerDialog::~InstallerDialog() = default;
 
 bool InstallerDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  statusText = kInstructionText;
+  statusText = Tr("Installer", kInstructionText);
   UpdateData(false);
   tree.Attach(GetTreeControl(IDC_TREE));
   tree.InitTree(true);
-  SetControlAccessibleName(IDC_TREE, "Folders");
+  SetControlAccessibleName(IDC_TREE, Tr("FolderTree", "Folders", "what a screen reader calls the tree"));
   SetFocus(platform::IDOK);
   return true;
 }
@@ -54,7 +72,8 @@ void InstallerDialog::OnOK() {
 }
 
 void InstallerDialog::OnCancel() {
-  if (platform::MessageBox(nullptr, "Are you sure you want to exit set-up ?", "Quit",
+  if (platform::MessageBox(nullptr, Tr("Installer", "Are you sure you want to exit set-up ?"),
+                           Tr("Installer", "Quit", "the title of the question whether to leave"),
                            platform::MB_YESNO | platform::MB_SYSTEMMODAL) == platform::IDYES) {
     tree.Attach(nullptr);
     Dialog::OnCancel();
@@ -78,7 +97,7 @@ void InstallerDialog::OnCreateDirectory() {
   const platform::TreeItem item = tree.GetSelectedItem();
   if (item != platform::kNoItem) installPath = tree.GetItemPath(item);
   if (installPath.empty()) {
-    platform::MessageBox(this, "Nothing selected !", platform::ProgramTitle(), platform::MB_OK);
+    TellNothingSelected(this);
     return;
   }
   newFolderDialog.DoModal();
@@ -88,15 +107,15 @@ void InstallerDialog::OnCreateDirectory() {
     return;
   }
   installPath += name;
-  if (platform::MessageBox(nullptr, "Install to " + installPath + "?", "Install to",
+  if (platform::MessageBox(nullptr, Arg(Tr("Installer", "Install to %1?"), {Isolated(installPath)}),
+                           Tr("Installer", "Install to", "the title of the question whether to install there"),
                            platform::MB_YESNO | platform::MB_SYSTEMMODAL) != platform::IDYES) {
     return;
   }
   bool created = false;
   const std::string failure = Installation(m_files, m_settings, m_dataFolder).MakeChosenFolder(installPath, created);
   if (!failure.empty()) {
-    platform::MessageBox(this, "'Brindle 2' could not be installed.\n\n" + failure, platform::ProgramTitle(),
-                         platform::MB_OK | platform::MB_ICONERROR);
+    TellNotInstalled(this, failure);
     return;
   }
   m_newFolder = created ? installPath : std::string();
@@ -106,34 +125,35 @@ void InstallerDialog::OnCreateDirectory() {
 
 void InstallerDialog::Install() {
   if (installPath.empty()) {
-    platform::MessageBox(this, "Nothing selected !", platform::ProgramTitle(), platform::MB_OK);
+    TellNothingSelected(this);
     return;
   }
   const std::string chosen = installPath;
-  statusText = "Installing...";
+  statusText = Tr("Installer", "Installing...");
   UpdateData(false);
   UpdateWindow();
   installPath = install::InstallFolderPath(installPath);
 
   const auto askToReplace = [this](const std::string& folder, const std::vector<std::string>& paths) {
-    return platform::MessageBox(
-               this,
-               "The folder \"" + folder + "\" already holds files of the game's names that it did not install:" +
-                   common::ListedLines(paths) + "\n\nDo you want to replace them with the game's?",
-               platform::ProgramTitle(), platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+    // %2 is the list of paths, each on a line of its own.
+    const std::string question = Arg(Tr("Installer",
+                                        "The folder \"%1\" already holds files of the game's names that it did not "
+                                        "install:%2\n\nDo you want to replace them with the game's?"),
+                                     {Isolated(folder), common::ListedLines(paths)});
+    return platform::MessageBox(this, question, platform::ProgramTitle(),
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
   };
   const std::string failure =
       Installation(m_files, m_settings, m_dataFolder, askToReplace).Run(installPath, m_newFolder);
   if (!failure.empty()) {
-    platform::MessageBox(this, "'Brindle 2' could not be installed.\n\n" + failure, platform::ProgramTitle(),
-                         platform::MB_OK | platform::MB_ICONERROR);
+    TellNotInstalled(this, failure);
     // The window stays as it was, so another place can be chosen.
     installPath = chosen;
-    statusText = kInstructionText;
+    statusText = Tr("Installer", kInstructionText);
     UpdateData(false);
     return;
   }
-  platform::MessageBox(this, kThankYouText, platform::ProgramTitle(), platform::MB_OK);
+  platform::MessageBox(this, Tr("Installer", kThankYouText), platform::ProgramTitle(), platform::MB_OK);
   installationCompleted = true;
   tree.Attach(nullptr);
   Dialog::OnOK();

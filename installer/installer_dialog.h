@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <QtGlobal>
+
 #include "installer/folder_tree.h"
 #include "installer/new_folder_dialog.h"
 #include "platform/dialog.h"
@@ -29,11 +31,13 @@ struct InstallerServices {
   std::string dataFolder = "Data";
 };
 
+// In English; the window shows them in the language in use.
 inline constexpr const char* kInstructionText =
-    "Please select a Drive/folder (above) where you want 'Brindle 2' to be installed.\n"
-    "When you are happy with your selection press 'Install'.";
-inline constexpr const char* kThankYouText =
-    "Thank you for installing 'Brindle'.\n\nGoto Start menu -> Brindle 2 -> Brindle2 to start playing !";
+    QT_TRANSLATE_NOOP("Installer",
+                      "Please select a Drive/folder (above) where you want 'Brindle 2' to be installed.\n"
+                      "When you are happy with your selection press 'Install'.");
+inline constexpr const char* kThankYouText = QT_TRANSLATE_NOOP(
+    "Installer", "Thank you for installing 'Brindle'.\n\nGoto Start menu -> Brindle 2 -> Brindle2 to start playing !");
 
 // The installer's window: the folder tree, INSTALL, Create Directory and Exit.
 // It asks, shows and reports; the installation itself is an Installation.

@@ -6,6 +6,7 @@
 #include "installer/resources/installer_resources.h"
 #include "installer/resources/resource_ids.h"
 #include "platform/data_exchange.h"
+#include "platform/translation.h"
 
 namespace installer {
 
@@ -13,7 +14,7 @@ NewFolderDialog::NewFolderDialog() : Dialog(NewFolderDialogTemplate()) {}
 
 bool NewFolderDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  SetControlAccessibleName(IDC_FOLDER_NAME, "Name of the new directory");
+  SetControlAccessibleName(IDC_FOLDER_NAME, platform::Tr("NewFolder", "Name of the new directory"));
   // The player types the name at once.
   SetFocus(IDC_FOLDER_NAME);
   return false;

@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -108,6 +109,8 @@ int WinApp::Run(int argc, char** argv) {
   ApplyStandardLook();
   fonts.join();
   EndOnSessionSignals(application);
+  // Every program speaks the desktop's language; the game may put the player's own choice in its place.
+  UseLanguage(PickLanguage("", DesktopLanguages()));
   // The application object ends when its windows have run; there is no loop of its own.
   const int status = InitInstance() ? application.exec() : 0;
   // The sound system plays through the application object: it goes first.

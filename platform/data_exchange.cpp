@@ -8,6 +8,7 @@
 
 #include "platform/dialog_window.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ void DataExchange::Text(int controlId, int& value) {
   bool ok = false;
   const int parsed = edit->text().trimmed().toInt(&ok);
   if (!ok) {
-    Fail("Please enter an integer.", controlId);
+    Fail(Tr("Dialogs", "Please enter an integer."), controlId);
     return;
   }
   value = parsed;
@@ -57,7 +58,7 @@ void DataExchange::Text(int controlId, std::string& value) {
 void DataExchange::MinMaxInt(int value, int minimum, int maximum) {
   if (m_failed || !saveAndValidate) return;
   if (value < minimum || value > maximum) {
-    Fail("Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".",
+    Fail(Arg(Tr("Dialogs", "Please enter an integer between %1 and %2."), {Number(minimum), Number(maximum)}),
          m_lastControl);
   }
 }

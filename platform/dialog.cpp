@@ -210,6 +210,13 @@ void Dialog::Restore() {
 
 bool Dialog::IsIconic() const { return m_window && (m_window->isMinimized() || m_window->GaveWay()); }
 
+void Dialog::Retranslate(const DialogTemplate& texts) {
+  m_template = texts;
+  if (!m_window) return;
+  m_window->ApplyTexts();
+  for (const auto& [command, checked] : m_menuChecks) CheckMenuItem(command, checked);
+}
+
 void Dialog::CheckMenuItem(int command, bool checked) {
   m_menuChecks[command] = checked;
   if (QAction* action = m_window ? m_window->MenuAction(command) : nullptr) {

@@ -125,6 +125,10 @@ class Dialog {
   void SendInput(const InputMessage& message);
 
   const DialogTemplate& Template() const { return m_template; }
+  // Takes the texts of `texts`, the same template in another language: the
+  // caption, the menus (their check marks kept), the controls' texts and
+  // names. What the program set itself since, it sets again.
+  void Retranslate(const DialogTemplate& texts);
   // The painted client area as it stands, for tests.
   Bitmap Snapshot() const;
 

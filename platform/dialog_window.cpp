@@ -4,6 +4,7 @@
 #include "platform/dialog_window.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -286,6 +287,27 @@ void DialogWindow::Build() {
   Watch(m_client);
 }
 
+void DialogWindow::ApplyTexts() {
+  const DialogTemplate& t = m_owner.Template();
+  setWindowTitle(QString::fromStdString(t.caption));
+  setAccessibleName(QString::fromStdString(t.accessibleName.empty() ? t.caption : t.accessibleName));
+  m_client->setAccessibleName(accessibleName());
+  if (m_menuBar != nullptr) {
+    // The old bar goes once the command that asked for this, perhaps one of its own, has run.
+    m_menuBar->hide();
+    m_menuBar->deleteLater();
+    BuildMenu();
+    m_menuBar->show();  // made after the window showed, it would stay hidden
+  }
+  for (const ControlTemplate& c : t.controls) {
+    QWidget* widget = Control(c.id);
+    if (widget == nullptr) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(QString::fromStdString(c.text));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(QString::fromStdString(c.text));
+    if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
+  }
+}
+
 void DialogWindow::Watch(QWidget* widget) {
   widget->installEventFilter(this);
   for (QObject* child : widget->children()) {
@@ -296,6 +318,7 @@ void DialogWindow::Watch(QWidget* widget) {
 void DialogWindow::BuildMenu() {
   m_menuBar = new QMenuBar(this);
   m_menuBar->setNativeMenuBar(false);
+  m_menuActions.clear();
   auto addCommand = [this](QWidget* menu, const MenuItemTemplate& item) {
     auto* action = new QAction(QString::fromStdString(item.text), menu);
     const int command = item.command;
@@ -303,25 +326,30 @@ void DialogWindow::BuildMenu() {
     menu->addAction(action);
     m_menuActions[command] = action;
   };
+  // A popup's items, popups within it included.
+  std::function<void(QMenu*, const std::vector<MenuItemTemplate>&)> fill = [&](QMenu* popup, const auto& items) {
+    QActionGroup* group = nullptr;
+    for (const MenuItemTemplate& item : items) {
+      if (item.kind == MenuItemTemplate::Kind::Separator) {
+        popup->addSeparator();
+      } else if (item.kind == MenuItemTemplate::Kind::Popup) {
+        fill(popup->addMenu(QString::fromStdString(item.text)), item.items);
+      } else {
+        addCommand(popup, item);
+      }
+      if (item.kind != MenuItemTemplate::Kind::Radio) {
+        group = nullptr;
+        continue;
+      }
+      if (group == nullptr) group = new QActionGroup(popup);
+      QAction* action = m_menuActions[item.command];
+      action->setCheckable(true);
+      group->addAction(action);
+    }
+  };
   for (const MenuItemTemplate& top : m_owner.Template().menu.items) {
     if (top.kind == MenuItemTemplate::Kind::Popup) {
-      QMenu* popup = m_menuBar->addMenu(QString::fromStdString(top.text));
-      QActionGroup* group = nullptr;
-      for (const MenuItemTemplate& item : top.items) {
-        if (item.kind == MenuItemTemplate::Kind::Separator) {
-          popup->addSeparator();
-        } else {
-          addCommand(popup, item);
-        }
-        if (item.kind != MenuItemTemplate::Kind::Radio) {
-          group = nullptr;
-          continue;
-        }
-        if (group == nullptr) group = new QActionGroup(popup);
-        QAction* action = m_menuActions[item.command];
-        action->setCheckable(true);
-        group->addAction(action);
-      }
+      fill(m_menuBar->addMenu(QString::fromStdString(top.text)), top.items);
     } else if (top.kind != MenuItemTemplate::Kind::Separator) {
       addCommand(m_menuBar, top);
     }

@@ -53,6 +53,8 @@ class DialogWindow final : public QDialog, public TimerTarget {
   void SetGaveWay(bool gaveWay) { m_gaveWay = gaveWay; }
   bool GaveWay() const { return m_gaveWay; }
 
+  // The owner's template's texts on the window, its menus and its controls.
+  void ApplyTexts();
   void TimerFired(int id) override;
   void Announce(const QString& text);
   void DescribeGauge(Rect area, const std::string& name, int value, int maximum, const std::string& reading);

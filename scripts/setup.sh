@@ -9,10 +9,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6svg6
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa
+  fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa fonts-noto-cjk
   desktop-file-utils libglib2.0-bin
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3 python3-xlib
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0

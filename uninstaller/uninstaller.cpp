@@ -12,31 +12,36 @@
 #include "platform/files/paths.h"
 #include "platform/files/processes.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace uninstaller {
 
 using install::ManifestEntry;
 using install::ManifestKind;
+using platform::Arg;
+using platform::Isolated;
+using platform::Tr;
 
 namespace {
 
-constexpr const char* kCaption = "Uninstall Brindle 2";
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Caption() { return Tr("Uninstaller", "Uninstall Brindle 2", "the title of every message"); }
 
 bool Ask(const std::string& question) {
-  return platform::MessageBox(nullptr, question, kCaption, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+  return platform::MessageBox(nullptr, question, Caption(), platform::MB_YESNO | platform::MB_ICONQUESTION) ==
          platform::IDYES;
 }
 
 void TellError(const std::string& text) {
-  platform::MessageBox(nullptr, text, kCaption, platform::MB_OK | platform::MB_ICONERROR);
+  platform::MessageBox(nullptr, text, Caption(), platform::MB_OK | platform::MB_ICONERROR);
 }
 
 }  // namespace
 
 void Uninstaller::Outcome::Add(const platform::RemovalReport& report) {
-  for (const auto& failure : report.failures) failures.push_back(failure.path + ": " + failure.reason);
+  for (const auto& failure : report.failures) {
+    failures.push_back(Arg(Tr("Uninstaller", "%1: %2", "a path that could not be removed, and the system's reason"),
+                           {Isolated(failure.path), failure.reason}));
+  }
   kept.insert(kept.end(), report.keptFolders.begin(), report.keptFolders.end());
   changed.insert(changed.end(), report.changedEntries.begin(), report.changedEntries.end());
 }
@@ -49,9 +54,10 @@ Uninstaller::Uninstaller(std::string programFolder, platform::FileOperations* fi
 int Uninstaller::Run() {
   const std::optional<std::string> folder = FindInstallation();
   if (!folder) {
-    TellError("No installation of 'Brindle 2' was found: its list of installed files, " +
-              std::string(install::kManifestFile) +
-              ", is neither beside this program nor in the folder the settings name.");
+    TellError(Arg(Tr("Uninstaller",
+                     "No installation of 'Brindle 2' was found: its list of installed files, %1, is neither beside "
+                     "this program nor in the folder the settings name."),
+                  {Isolated(install::kManifestFile)}));
     return 1;
   }
   std::optional<Plan> plan = MakePlan(*folder);
@@ -78,14 +84,14 @@ std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder
   const std::string manifestPath = folder + install::kManifestFile;
   const platform::FileContents list = m_files.ReadFile(manifestPath, install::kManifestLimit);
   if (!list.bytes) {
-    TellError("The list of installed files " + Quoted(manifestPath) + " cannot be read (" + list.error->reason +
-              "), so nothing was removed.");
+    TellError(Arg(Tr("Uninstaller", "The list of installed files \"%1\" cannot be read (%2), so nothing was removed."),
+                  {Isolated(manifestPath), list.error->reason}));
     return std::nullopt;
   }
   install::ManifestParse parsed = install::ParseManifest(*list.bytes);
   if (!parsed.problem.empty()) {
-    TellError("The list of installed files " + Quoted(manifestPath) + " cannot be used (" + parsed.problem +
-              "), so nothing was removed.");
+    TellError(Arg(Tr("Uninstaller", "The list of installed files \"%1\" cannot be used (%2), so nothing was removed."),
+                  {Isolated(manifestPath), parsed.problem}));
     return std::nullopt;
   }
   Plan plan{folder, std::move(parsed.manifest), {}, false};
@@ -96,14 +102,19 @@ std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder
 }
 
 bool Uninstaller::Confirm(Plan& plan) {
-  std::string question = "Do you want to remove 'Brindle 2' from " + Quoted(plan.folder) + "?";
+  std::string question =
+      Arg(Tr("Uninstaller", "Do you want to remove 'Brindle 2' from \"%1\"?"), {Isolated(plan.folder)});
   if (platform::IsProgramRunning(plan.folder + install::kGameProgram)) {
-    question = "'Brindle 2' is running from " + Quoted(plan.folder) +
-               ": quit the game first, or it goes on without its files.\n\n" + question;
+    question = Arg(Tr("Uninstaller",
+                      "'Brindle 2' is running from \"%1\": quit the game first, or it goes on without "
+                      "its files."),
+                   {Isolated(plan.folder)}) +
+               "\n\n" + question;
   }
   if (!Ask(question)) return false;
-  plan.keepLeaderBoard = Ask(
-      "Do you want to keep the leader board?\n\nIts scores and names come back when 'Brindle 2' is installed again.");
+  plan.keepLeaderBoard = Ask(Tr("Uninstaller",
+                                "Do you want to keep the leader board?\n\nIts scores and names come back when "
+                                "'Brindle 2' is installed again."));
   return true;
 }
 
@@ -114,8 +125,9 @@ Uninstaller::Outcome Uninstaller::Remove(const Plan& plan) {
     RemoveMenuEntries(plan, outcome);
     RemoveSettings(plan, outcome);
   } else {
-    outcome.note = "The menu entry and the settings now belong to the installation in " +
-                   Quoted(plan.laterInstallation) + " and were kept.";
+    outcome.note = Arg(
+        Tr("Uninstaller", "The menu entry and the settings now belong to the installation in \"%1\" and were kept."),
+        {Isolated(plan.laterInstallation)});
   }
   return outcome;
 }
@@ -152,9 +164,16 @@ void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
     if (menuFolder == own && !ownKind) continue;
     if (menuFolder != own || ownKind != platform::EntryKind::Folder) {
       if (!outcome.note.empty()) outcome.note += "\n\n";
-      outcome.note += "The menu folder " + Quoted(menuFolder) + " named in the list of installed files is not " +
-                      (menuFolder == own ? "a folder of its own" : "the game's own, " + Quoted(own)) +
-                      ", and was left alone.";
+      outcome.note +=
+          menuFolder == own
+              ? Arg(Tr("Uninstaller",
+                       "The menu folder \"%1\" named in the list of installed files is not a folder of its own, "
+                       "and was left alone."),
+                    {Isolated(menuFolder)})
+              : Arg(Tr("Uninstaller",
+                       "The menu folder \"%1\" named in the list of installed files is not the game's own, \"%2\", "
+                       "and was left alone."),
+                    {Isolated(menuFolder), Isolated(own)});
       continue;
     }
     const std::string icon = platform::IconPathFor(platform::JoinPath(menuFolder, install::kShortcutFile));
@@ -166,12 +185,12 @@ void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
 
 void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
   const auto failed = [&](const std::string& what) {
-    outcome.failures.push_back("The setting " + what + " in " + Quoted(m_settings.Location()) +
-                               " could not be removed.");
+    outcome.failures.push_back(Arg(Tr("Uninstaller", "The setting %1 in \"%2\" could not be removed."),
+                                   {Isolated(what), Isolated(m_settings.Location())}));
   };
   if (!m_settings.DeleteKey(common::kUninstallKey)) failed(common::kUninstallKey);
   std::vector<const char*> names = {common::kPathValue, common::kDifficultyValue, common::kSoundValue,
-                                    common::kRelaxedValue};
+                                    common::kRelaxedValue, common::kLanguageValue};
   if (!plan.keepLeaderBoard) {
     names.insert(names.end(), std::begin(common::kHighScoreValues), std::end(common::kHighScoreValues));
     names.insert(names.end(), std::begin(common::kNameValues), std::end(common::kNameValues));
@@ -182,18 +201,22 @@ void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
 }
 
 int Uninstaller::Report(const Outcome& outcome) {
-  std::string text = outcome.failures.empty() ? "'Brindle 2' has been removed."
-                                              : "'Brindle 2' has been removed, except for what follows:\n" +
-                                                    common::ListedLines(outcome.failures);
+  // Each list follows its sentence, a path on each line.
+  std::string text = outcome.failures.empty()
+                         ? Tr("Uninstaller", "'Brindle 2' has been removed.")
+                         : Arg(Tr("Uninstaller", "'Brindle 2' has been removed, except for what follows:\n%1"),
+                               {common::ListedLines(outcome.failures)});
   if (!outcome.kept.empty()) {
-    text += "\n\nThese folders hold files that were not installed, and were kept:" + common::ListedLines(outcome.kept);
+    text += "\n\n" + Arg(Tr("Uninstaller", "These folders hold files that were not installed, and were kept:%1"),
+                         {common::ListedLines(outcome.kept)});
   }
   if (!outcome.changed.empty()) {
-    text += "\n\nThese were changed after the installation, and were kept:" + common::ListedLines(outcome.changed);
+    text += "\n\n" + Arg(Tr("Uninstaller", "These were changed after the installation, and were kept:%1"),
+                         {common::ListedLines(outcome.changed)});
   }
   if (!outcome.note.empty()) text += "\n\n" + outcome.note;
   platform::MessageBox(
-      nullptr, text, kCaption,
+      nullptr, text, Caption(),
       platform::MB_OK | (outcome.failures.empty() ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING));
   return outcome.failures.empty() ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/files/text_lines.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 
@@ -80,10 +81,13 @@ std::string FormatManifest(const InstallManifest& manifest) {
 }
 
 ManifestParse ParseManifest(std::string_view text) {
+  using platform::Arg;
+  using platform::Tr;
   ManifestParse result;
-  auto fail = [&](std::size_t lineNumber, const std::string& why) {
+  // `problem` names the line as %1; the uninstaller shows it to the player.
+  auto fail = [&](std::size_t lineNumber, const std::string& problem, const std::string& more = {}) {
     result.manifest = {};
-    result.problem = "line " + std::to_string(lineNumber) + ": " + why;
+    result.problem = Arg(problem, {platform::Number(static_cast<long long>(lineNumber)), more});
     return result;
   };
   bool versionSeen = false;
@@ -92,29 +96,34 @@ ManifestParse ParseManifest(std::string_view text) {
     const std::string_view line = lines[lineNumber - 1];
     if (line.empty() || line.front() == '#') continue;
     if (!versionSeen) {
-      if (line != kVersionLine) return fail(lineNumber, "not a manifest of this installer");
+      if (line != kVersionLine) return fail(lineNumber, Tr("Uninstaller", "line %1: not a manifest of this installer"));
       versionSeen = true;
       continue;
     }
     const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) return fail(lineNumber, "an entry without a path");
+    if (space == std::string_view::npos) return fail(lineNumber, Tr("Uninstaller", "line %1: an entry without a path"));
     const std::string_view word = line.substr(0, space);
     std::string path;
-    if (!Unescape(line.substr(space + 1), path)) return fail(lineNumber, "a damaged path");
+    if (!Unescape(line.substr(space + 1), path)) return fail(lineNumber, Tr("Uninstaller", "line %1: a damaged path"));
     if (word == kMenuFolder) {
-      if (path.empty() || path.front() != '/') return fail(lineNumber, "a menu folder that is not absolute");
+      if (path.empty() || path.front() != '/') {
+        return fail(lineNumber, Tr("Uninstaller", "line %1: a menu folder that is not absolute"));
+      }
       result.manifest.menuFolders.push_back(std::move(path));
       continue;
     }
     const auto keyword =
         std::find_if(std::begin(kKeywords), std::end(kKeywords), [&](const Keyword& k) { return k.word == word; });
-    if (keyword == std::end(kKeywords)) return fail(lineNumber, "an unknown entry \"" + std::string(word) + "\"");
+    if (keyword == std::end(kKeywords)) {
+      return fail(lineNumber, Tr("Uninstaller", "line %1: an unknown entry \"%2\""),
+                  platform::Isolated(std::string(word)));
+    }
     if (!platform::IsSafeRelativePath(path) || (path == "." && keyword->kind != ManifestKind::Folder)) {
-      return fail(lineNumber, "a path that leaves the installation folder");
+      return fail(lineNumber, Tr("Uninstaller", "line %1: a path that leaves the installation folder"));
     }
     result.manifest.entries.push_back({keyword->kind, std::move(path)});
   }
-  if (!versionSeen) return fail(lines.size(), "not a manifest of this installer");
+  if (!versionSeen) return fail(lines.size(), Tr("Uninstaller", "line %1: not a manifest of this installer"));
   return result;
 }
 
@@ -137,7 +146,8 @@ InstallManifest ManifestFromCopy(const std::vector<platform::CopiedEntry>& writt
   for (const platform::CopiedEntry& entry : written) {
     std::string relative;
     if (entry.path == folder || entry.path + "/" == prefix) {
-      relative = ".";
+      // A new string, not a literal copied in: GCC 12 warns falsely of an overlap there.
+      relative = std::string(".");
     } else if (entry.path.compare(0, prefix.size(), prefix) == 0) {
       relative = entry.path.substr(prefix.size());
     } else {

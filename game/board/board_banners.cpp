@@ -8,21 +8,24 @@
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/paint_context.h"
+#include "platform/translation.h"
 
 namespace board {
 
 using namespace game;
-
-std::string CountOfLives(int lives) { return std::to_string(lives) + (lives == 1 ? " life" : " lives"); }
 
 LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 
 bool LevelStartDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   paintPending = 1;
-  const std::string name = "Level " + std::to_string(level) + "." + std::to_string(stage);
-  SetAccessibleName(name + ": click or press Space to start, Q to quit");
-  Announce(name + ". Score " + std::to_string(score) + ", " + CountOfLives(lives) + ". Space starts, Q quits.");
+  using platform::Number;
+  SetAccessibleName(platform::Arg(platform::Tr("LevelBanner", "Level %1.%2: click or press Space to start, Q to quit",
+                                               "%1.%2: the level and the board of the level, as 2.3"),
+                                  {Number(level), Number(stage)}));
+  Announce(platform::Arg(platform::TrN("LevelBanner", "Level %1.%2. Score %3, %n lives. Space starts, Q quits.",
+                                       "%1.%2: the level and the board of the level, as 2.3", lives),
+                         {Number(level), Number(stage), Number(score)}));
   return true;
 }
 

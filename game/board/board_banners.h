@@ -10,9 +10,6 @@
 
 namespace board {
 
-// "1 life", "2 lives": as the banners and the status tell a screen reader.
-std::string CountOfLives(int lives);
-
 // The banner that opens every board: shows the level and stage, and lets the
 // player start the board or quit the game, with a click or with Space and Q.
 class LevelStartDialog : public platform::Dialog {
@@ -35,7 +32,7 @@ class LevelStartDialog : public platform::Dialog {
   platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
 };
 
-// Applause and WELDONE! for four seconds when all pairs are found.
+// Applause and "Well done!" for four seconds when all pairs are found.
 class BoardClearedDialog : public SelfClosingBanner {
  public:
   BoardClearedDialog();

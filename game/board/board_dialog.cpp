@@ -19,10 +19,15 @@
 #include "platform/data_exchange.h"
 #include "platform/paint_context.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace board {
 
 using namespace game;
+using platform::Arg;
+using platform::Number;
+using platform::Tr;
+using platform::TrN;
 
 namespace {
 
@@ -36,19 +41,12 @@ constexpr platform::Color kRingColour = platform::RGB(255, 210, 50);
 int BackOf(int card) { return IDC_CARD_BACK0 + card; }
 int FaceOf(int card) { return IDC_CARD_FACE0 + card; }
 
-std::string CardName(int slot) { return "Card " + std::to_string(slot + 1); }
+// The clock of a relaxed board, as the gauge and the status tell it.
+std::string NoTimeLimit() { return Tr("Board", "no time limit"); }
 
-// "rocket" to "rockets", "bus" to "buses", "butterfly" to "butterflies".
-std::string Plural(const std::string& noun) {
-  if (noun.empty()) return noun;
-  const auto endsWith = [&](const char* end) { return noun.ends_with(end); };
-  if (endsWith("s") || endsWith("x") || endsWith("ch") || endsWith("sh")) return noun + "es";
-  const bool consonantBeforeY =
-      noun.size() > 1 && std::string_view("aeiou").find(noun[noun.size() - 2]) == std::string_view::npos;
-  if (noun.back() == 'y' && consonantBeforeY) {
-    return noun.substr(0, noun.size() - 1) + "ies";
-  }
-  return noun + "s";
+// A face whose picture cannot be shown.
+CardWords BlankFace() {
+  return {Tr("Cards", "blank", "a card whose picture is missing"), Tr("Cards", "blanks", "after \"Pair of\"")};
 }
 
 std::optional<Direction> DirectionOf(int key) {
@@ -87,10 +85,11 @@ bool BoardDialog::OnInitDialog() {
     SetControlImage(FaceOf(pair), face);
     SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
   }
-  SetControlAccessibleName(IDC_SCORE, "Score");
-  SetControlAccessibleName(IDC_LIVES, "Lives");
-  SetControlAccessibleName(IDC_HIGH_SCORE, "High score");
-  SetAccessibleName("Board " + std::to_string(rules.level()) + "." + std::to_string(rules.stage()));
+  SetControlAccessibleName(IDC_SCORE, Tr("Board", "Score", "the box of the score"));
+  SetControlAccessibleName(IDC_LIVES, Tr("Board", "Lives", "the box of the lives left"));
+  SetControlAccessibleName(IDC_HIGH_SCORE, Tr("Board", "High score", "the box of the best score"));
+  SetAccessibleName(Arg(Tr("Board", "Board %1.%2", "the level and the board of the level, as 2.3"),
+                        {Number(rules.level()), Number(rules.stage())}));
   return true;
 }
 
@@ -98,10 +97,13 @@ void BoardDialog::TellMissingPictures() {
   if (m_missingPictures.empty() || m_toldMissingPictures) return;
   m_toldMissingPictures = true;
   platform::MessageBox(this,
-                       "These card pictures are missing or cannot be shown, so their cards show blank faces; "
-                       "the pairs can still be found by their places:" +
-                           common::ListedLines(m_missingPictures) + "\n\nInstalling the game again brings them back.",
-                       "Brindle", platform::MB_OK | platform::MB_ICONWARNING);
+                       Arg(Tr("GameData",
+                              "These card pictures are missing or cannot be shown, so their cards show blank faces; "
+                              "the pairs can still be found by their places:%1\n\n"
+                              "Installing the game again brings them back.",
+                              "%1: the pictures' files, each on a line of its own"),
+                           {common::ListedLines(m_missingPictures)}),
+                       MessageCaption(), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
@@ -173,17 +175,18 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   if (byKey && IsOpen()) FocusRingCard();
   if (turned != effects.end() && IsOpen()) {
     if (std::count(effects.begin(), effects.end(), Effect{Action::PlaySound, 0, kMismatchSound}) > 0) {
-      Announce("No match");
+      Announce(Tr("Board", "No match", "the two cards turned are not a pair"));
     } else if (rules.score() > scoreBefore) {
-      Announce("Pair of " + Plural(FaceSubject(card % kPairs)) + ". Score " + std::to_string(scoreBefore + kPairPoints));
+      Announce(Arg(Tr("Board", "Pair of %1. Score %2", "%1: what the pair's pictures show, as \"rockets\""),
+                   {FaceSubject(card % kPairs).pairName, Number(scoreBefore + kPairPoints)}));
     }
   }
   Apply(Effects(rest, effects.end()));
   if (byKey && IsOpen()) FocusRingCard();
 }
 
-std::string BoardDialog::FaceSubject(int pair) const {
-  return m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath()[pair]);
+CardWords BoardDialog::FaceSubject(int pair) const {
+  return m_blankPicture[pair] ? BlankFace() : CardSubject(rules.picturePath()[pair]);
 }
 
 int BoardDialog::SecondsLeft() const {
@@ -192,19 +195,21 @@ int BoardDialog::SecondsLeft() const {
 }
 
 std::string BoardDialog::TimeLeft() const {
-  if (rules.relaxed()) return "no time limit";
-  const int seconds = SecondsLeft();
-  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+  if (rules.relaxed()) return NoTimeLimit();
+  return TrN("Board", "%n seconds", "the time left on the clock", SecondsLeft());
 }
 
 std::string BoardDialog::Status() const {
-  return "Score " + std::to_string(rules.score()) + ", " + CountOfLives(rules.lives()) + ", " + TimeLeft() +
-         (rules.relaxed() ? "" : " left");
+  const std::string time = rules.relaxed() ? NoTimeLimit() : TrN("Board", "%n seconds left", nullptr, SecondsLeft());
+  return Arg(TrN("Board", "Score %1, %n lives, %2", "%2: the time left, as \"35 seconds left\" or \"no time limit\"",
+                 rules.lives()),
+             {Number(rules.score()), time});
 }
 
 void BoardDialog::DescribeClock() {
   const int whole = (rules.TicksAllowed() + 9) / 10;
-  DescribeGauge(kClockPlace, "Time left", rules.relaxed() ? whole : SecondsLeft(), whole, TimeLeft());
+  DescribeGauge(kClockPlace, Tr("Board", "Time left", "the clock, as a screen reader names it"),
+                rules.relaxed() ? whole : SecondsLeft(), whole, TimeLeft());
 }
 
 void BoardDialog::OnTimer(int id) {
@@ -220,7 +225,7 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
     game::ToggleSound(this);
-    Announce(platform::IsSoundOn() ? "Sound on" : "Sound off");
+    Announce(game::SoundTold());
     return platform::FilterResult::Discard;
   }
   if (message.key == 'S') {
@@ -267,7 +272,7 @@ void BoardDialog::ShuffleAndPreview() {
     // The player looks over the faces, by eye or by the arrows, and ends the preview with Space.
     m_previewing = true;
     FocusRingCard();
-    Announce("The cards face up: the arrows go from card to card, Space turns them all down.");
+    Announce(Tr("Board", "The cards face up: the arrows go from card to card, Space turns them all down."));
     return;
   }
   platform::Sleep(rules.previewMs());
@@ -281,7 +286,8 @@ void BoardDialog::EndPreview() {
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
   FocusRingCard();
   if (!SetTimer(kClockTimer, 100)) {
-    platform::MessageBox(nullptr, "Timer Error !!", "Brindle", platform::MB_OK | platform::MB_SYSTEMMODAL);
+    platform::MessageBox(nullptr, Tr("Board", "Timer Error !!", "the board's clock cannot be started"),
+                         MessageCaption(), platform::MB_OK | platform::MB_SYSTEMMODAL);
   }
 }
 
@@ -293,8 +299,8 @@ void BoardDialog::UpdateLeaderBoard() {
     return nameEntryDialog.enteredName;
   });
   if (!saved) {
-    platform::MessageBox(this, "Your score could not be saved: the settings store cannot be written.", "Brindle",
-                         platform::MB_OK | platform::MB_ICONWARNING);
+    platform::MessageBox(this, Tr("Board", "Your score could not be saved: the settings store cannot be written."),
+                         MessageCaption(), platform::MB_OK | platform::MB_ICONWARNING);
   }
   CloseBoard();
 }
@@ -308,11 +314,11 @@ void BoardDialog::DescribeCards() {
   // one item for each card; the face's name is its picture's subject, told as
   // it is seen (a picture that could not be loaded is a blank face).
   for (int card = 0; card < kCards; ++card) {
-    const std::string number = CardName(m_placeOf[card]);
-    const int pair = card % kPairs;
-    SetControlAccessibleName(BackOf(card), number + ", face down");
-    SetControlAccessibleName(FaceOf(card),
-                             number + ", " + (m_blankPicture[pair] ? "blank" : CardSubject(rules.picturePath()[pair])));
+    const std::string place = Number(m_placeOf[card] + 1);
+    SetControlAccessibleName(BackOf(card), Arg(Tr("Board", "Card %1, face down", "%1: the card's place"), {place}));
+    SetControlAccessibleName(
+        FaceOf(card), Arg(Tr("Board", "Card %1, %2", "%1: the card's place; %2: what its picture shows, as \"rocket\""),
+                          {place, FaceSubject(card % kPairs).name}));
   }
 }
 
@@ -364,12 +370,12 @@ void BoardDialog::Apply(const Effects& effects) {
       case Action::Invalidate: Invalidate(false); break;
       case Action::InvalidateErase: Invalidate(true); break;
       case Action::RunClearedBanner:
-        boardClearedDialog.told = "Board cleared. Bonus " + std::to_string(rules.TimeBonus()) + ", score " +
-                                  std::to_string(rules.score()) + ".";
+        boardClearedDialog.told = Arg(Tr("Banners", "Board cleared. Bonus %1, score %2."),
+                                      {Number(rules.TimeBonus()), Number(rules.score())});
         boardClearedDialog.DoModal();
         break;
       case Action::RunTimeUpBanner:
-        timeUpDialog.told = "Time is up. " + CountOfLives(rules.lives()) + " left.";
+        timeUpDialog.told = TrN("Banners", "Time is up. %n lives left.", nullptr, rules.lives());
         timeUpDialog.DoModal();
         break;
       case Action::RunLeaderBoardUpdate: UpdateLeaderBoard(); break;

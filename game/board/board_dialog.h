@@ -10,6 +10,7 @@
 #include "game/board/board_banners.h"
 #include "game/board/name_entry_dialog.h"
 #include "game/board/rules/board_rules.h"
+#include "game/resources/game_resources.h"
 #include "platform/dialog.h"
 
 namespace board {
@@ -64,7 +65,7 @@ class BoardDialog : public platform::Dialog {
   void FocusRingCard();
 
   // What a pair's picture shows, as a screen reader names it.
-  std::string FaceSubject(int pair) const;
+  game::CardWords FaceSubject(int pair) const;
   // Score, lives and the time left, as the S key tells them.
   std::string Status() const;
   int SecondsLeft() const;

@@ -6,6 +6,7 @@
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/data_exchange.h"
+#include "platform/translation.h"
 
 namespace board {
 
@@ -13,11 +14,13 @@ NameEntryDialog::NameEntryDialog() : Dialog(game::NameEntryDialogTemplate()) {}
 
 bool NameEntryDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  SetControlAccessibleName(game::IDC_NAME, "Your name");
+  SetControlAccessibleName(game::IDC_NAME, platform::Tr("NameEntry", "Your name"));
   // Typing replaces the name offered; Enter confirms it.
   SetFocus(game::IDC_NAME);
   SelectControlText(game::IDC_NAME);
-  Announce("Your score of " + std::to_string(score) + " earns a place on the leader board. Type your name.");
+  Announce(
+      platform::Arg(platform::Tr("NameEntry", "Your score of %1 earns a place on the leader board. Type your name."),
+                    {platform::Number(score)}));
   return false;
 }
 

@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <utility>
 
+#include "common/listed_lines.h"
+#include "game/resources/game_resources.h"
 #include "platform/files/directory.h"
 #include "platform/files/paths.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -63,19 +66,20 @@ DataSearch FindDataFolder(const std::vector<std::string>& candidates) {
 }
 
 std::string MissingDataMessage(const std::vector<std::string>& lookedIn) {
-  std::string text =
-      "The game's pictures and sounds were not found. It looked for the folders "
-      "\"images\" and \"Sounds\" in:\n";
-  for (const std::string& folder : lookedIn) text += "\n" + folder;
-  text += "\n\nThe cards will show blank faces and the game will be silent.";
-  return text;
+  return platform::Arg(platform::Tr("GameData",
+                                    "The game's pictures and sounds were not found. It looked for the folders "
+                                    "\"images\" and \"Sounds\" in:\n%1\n\n"
+                                    "The cards will show blank faces and the game will be silent.",
+                                    "%1: the folders, each on a line of its own; \"images\" and \"Sounds\" are "
+                                    "the folders' names, never translated"),
+                       {common::ListedLines(lookedIn)});
 }
 
 void LocateGameData(const std::string& workingFolder, const std::string& programFolder) {
   const DataSearch search = FindDataFolder(DataFolderCandidates(workingFolder, programFolder));
   SetDataFolder(search.folder);
   if (search.folder.empty()) {
-    platform::MessageBox(nullptr, MissingDataMessage(search.lookedIn), "Brindle",
+    platform::MessageBox(nullptr, MissingDataMessage(search.lookedIn), MessageCaption(),
                          platform::MB_OK | platform::MB_ICONWARNING);
   }
 }

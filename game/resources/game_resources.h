@@ -9,6 +9,7 @@
 
 namespace game {
 
+// Each template's texts are in the language in use as it is asked for.
 const platform::DialogTemplate& MainDialogTemplate();
 const platform::DialogTemplate& BoardDialogTemplate();
 const platform::DialogTemplate& NameEntryDialogTemplate();
@@ -22,10 +23,19 @@ const platform::DialogTemplate& AboutDialogTemplate();
 // String table.
 std::string LoadGameString(int id);
 
-// What a card picture shows, for screen readers: the subject of one of the
-// game's own pictures ("images/Level1/Pic4.bmp": "rocket"), else the file's
-// name without its folder and extension.
-std::string CardSubject(const std::string& picturePath);
+// The caption of the game's message boxes: its name, as the language in use writes it.
+std::string MessageCaption();
+
+// What a card picture shows, as screen readers say it in the language in use.
+struct CardWords {
+  std::string name;      // "rocket", as in "Card 6, rocket"
+  std::string pairName;  // "rockets", as in "Pair of rockets"
+};
+
+// The subject of one of the game's own pictures ("images/Level1/Pic4.bmp":
+// "rocket", "rockets"), else the file's name without its folder and extension,
+// as both names.
+CardWords CardSubject(const std::string& picturePath);
 
 // The program's icon as a resource path the layer can load.
 inline constexpr const char* kGameIconResource = ":/icons/brindle.ico";

@@ -76,6 +76,9 @@ inline constexpr int ID_HARDEST = 32783;
 inline constexpr int ID_EASIEST = 32784;
 inline constexpr int ID_SOUND = 32785;
 inline constexpr int ID_TAKE_YOUR_TIME = 32786;
+// Options > Language: the desktop's language, then each language the game carries, in their order.
+inline constexpr int ID_LANGUAGE_SYSTEM = 32787;
+inline constexpr int ID_LANGUAGE_FIRST = 32788;
 inline constexpr int ID_EXIT = 65535;
 inline constexpr int ID_ABOUT_SYSTEM_MENU = 16;
 

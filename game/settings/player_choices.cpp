@@ -5,7 +5,9 @@
 
 #include "common/settings_values.h"
 #include "common/store_names.h"
+#include "game/resources/game_resources.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -17,9 +19,10 @@ bool SaveChoice(platform::Dialog* owner, const char* name, const std::string& te
   if (told != store) {
     told = store;
     platform::MessageBox(owner,
-                         "Your choice holds until the game ends, but it could not be saved: the settings store "
-                         "cannot be written.",
-                         "Brindle", platform::MB_OK | platform::MB_ICONWARNING);
+                         platform::Tr("Settings",
+                                      "Your choice holds until the game ends, but it could not be saved: the settings "
+                                      "store cannot be written."),
+                         MessageCaption(), platform::MB_OK | platform::MB_ICONWARNING);
   }
   return false;
 }
@@ -32,5 +35,9 @@ bool ChooseSound(bool on, platform::Dialog* owner) {
 }
 
 bool ToggleSound(platform::Dialog* owner) { return ChooseSound(!platform::IsSoundOn(), owner); }
+
+std::string SoundTold() {
+  return platform::IsSoundOn() ? platform::Tr("Settings", "Sound on") : platform::Tr("Settings", "Sound off");
+}
 
 }  // namespace game

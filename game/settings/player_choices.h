@@ -30,4 +30,7 @@ bool ChooseSound(bool on, platform::Dialog* owner = nullptr);
 // Chooses the other of on and off than the one in force, as ChooseSound.
 bool ToggleSound(platform::Dialog* owner = nullptr);
 
+// What a screen reader is told of the sound once the player has chosen: "Sound on" or "Sound off".
+std::string SoundTold();
+
 }  // namespace game

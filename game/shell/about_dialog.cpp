@@ -6,6 +6,7 @@
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace game {
 
@@ -15,8 +16,10 @@ AboutDialog::AboutDialog(AuthorContact contact) : Dialog(AboutDialogTemplate()),
 
 bool AboutDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  SetControlAccessibleName(IDC_ABOUT_EMAIL, "E-mail the author: " + m_contact.email);
-  SetControlAccessibleName(IDC_ABOUT_WEB, "The author's web page: " + m_contact.webPage);
+  SetControlAccessibleName(IDC_ABOUT_EMAIL,
+                           platform::Arg(platform::Tr("About", "E-mail the author: %1"), {m_contact.email}));
+  SetControlAccessibleName(IDC_ABOUT_WEB,
+                           platform::Arg(platform::Tr("About", "The author's web page: %1"), {m_contact.webPage}));
   return true;
 }
 

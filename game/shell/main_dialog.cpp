@@ -15,8 +15,13 @@
 #include "platform/data_exchange.h"
 #include "platform/paint_context.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace game {
+
+using platform::Arg;
+using platform::Number;
+using platform::Tr;
 
 namespace {
 
@@ -62,12 +67,48 @@ bool MainDialog::OnInitDialog() {
   if (difficulty < 1 || difficulty > 5) difficulty = kDefaultDifficulty;
   ShowDifficultyCheck();
 
+  ShowLanguageCheck();
+
   UpdateData(false);
+  DescribeWindow();
+  return true;
+}
+
+void MainDialog::DescribeWindow() {
   DescribeLeaderBoard();
   SetAccessibleDescription(
-      "Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. "
-      "M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.");
-  return true;
+      Tr("MainWindow",
+         "Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. "
+         "M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.",
+         "Options and Take your time: the menu's words"));
+}
+
+void MainDialog::ChooseLanguage(const std::string& code) {
+  language = code;
+  SaveChoice(this, common::kLanguageValue, code);
+  platform::UseLanguage(platform::PickLanguage(code, platform::DesktopLanguages()));
+  Retranslate(MainDialogTemplate());
+  ShowLanguageCheck();
+  DescribeWindow();
+  Invalidate(false);
+}
+
+void MainDialog::ShowLanguageCheck() {
+  const auto languages = platform::CarriedLanguages();
+  bool carried = false;
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const bool chosen = language == languages[i].code;
+    CheckMenuItem(ID_LANGUAGE_FIRST + static_cast<int>(i), chosen);
+    carried = carried || chosen;
+  }
+  CheckMenuItem(ID_LANGUAGE_SYSTEM, !carried);
+}
+
+std::string StoredLanguage() {
+  std::string code;
+  const char* const names[] = {common::kLanguageValue};
+  common::Settings().ReadMany(kSettingsKey, names, std::span(&code, 1), kStoreWaitMs);
+  return code;
 }
 
 void MainDialog::DoDataExchange(platform::DataExchange& dx) {
@@ -104,14 +145,21 @@ bool MainDialog::OnCommand(int id) {
     case ID_SOUND:
       ToggleSound(this);
       ShowSoundCheck();
-      Announce(platform::IsSoundOn() ? "Sound on" : "Sound off");
+      Announce(SoundTold());
       return true;
     case ID_TAKE_YOUR_TIME:
       relaxed = !relaxed;
       CheckMenuItem(ID_TAKE_YOUR_TIME, relaxed);
       SaveChoice(this, common::kRelaxedValue, relaxed ? "1" : "0");
       return true;
-    default: return false;
+    case ID_LANGUAGE_SYSTEM: ChooseLanguage(""); return true;
+    default:
+      if (const auto languages = platform::CarriedLanguages();
+          id >= ID_LANGUAGE_FIRST && id < ID_LANGUAGE_FIRST + static_cast<int>(languages.size())) {
+        ChooseLanguage(languages[id - ID_LANGUAGE_FIRST].code);
+        return true;
+      }
+      return false;
   }
 }
 
@@ -140,12 +188,13 @@ void MainDialog::OnStartGame() {
     switch (step.state) {
       case State::Board: step = flow.BoardClosed(RunBoard(step.board)); break;
       case State::GameOverBanner:
-        gameOverDialog.told = "Game over. Final score " + std::to_string(flow.gameScore()) + ".";
+        gameOverDialog.told = Arg(Tr("Banners", "Game over. Final score %1."), {Number(flow.gameScore())});
         gameOverDialog.DoModal();
         step = flow.BannerClosed();
         break;
       case State::Completed:
-        gameCompletedDialog.told = "You have completed the game. Final score " + std::to_string(flow.gameScore()) + ".";
+        gameCompletedDialog.told =
+            Arg(Tr("Banners", "You have completed the game. Final score %1."), {Number(flow.gameScore())});
         gameCompletedDialog.DoModal();
         step = flow.BannerClosed();
         break;
@@ -162,8 +211,9 @@ void MainDialog::OnStartGame() {
 BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) { return boardDialog.Run(setup); }
 
 void MainDialog::OnExit() {
-  if (platform::MessageBox(this, "Do you want to quit ?", "Exit", platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-      platform::IDYES) {
+  if (platform::MessageBox(this, Tr("MainWindow", "Do you want to quit ?"),
+                           Tr("MainWindow", "Exit", "the caption of the question whether to quit"),
+                           platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES) {
     OnOK();
   }
 }
@@ -222,10 +272,14 @@ void MainDialog::ReloadLeaderBoard() {
 
 void MainDialog::DescribeLeaderBoard() {
   for (int i = 0; i < 5; ++i) {
-    const std::string place = "Place " + std::to_string(i + 1);
-    const std::string& name = leaderBoard[i].name.empty() ? std::string("no name") : leaderBoard[i].name;
-    SetControlAccessibleName(IDC_NAME1 + i, place + ": " + name + ", " + common::FormatDecimal(leaderBoard[i].score));
-    SetControlAccessibleName(kScoreControls[i], place + " score");
+    const std::string place = Number(i + 1);
+    const std::string name = leaderBoard[i].name.empty()
+                                 ? Tr("MainWindow", "no name", "a place of the leader board no one holds")
+                                 : leaderBoard[i].name;
+    SetControlAccessibleName(IDC_NAME1 + i, Arg(Tr("MainWindow", "Place %1: %2, %3",
+                                                   "a place of the leader board: its number, the name and the score"),
+                                                {place, name, Number(leaderBoard[i].score)}));
+    SetControlAccessibleName(kScoreControls[i], Arg(Tr("MainWindow", "Place %1 score"), {place}));
   }
 }
 

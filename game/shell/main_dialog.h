@@ -31,6 +31,8 @@ class MainDialog : public platform::Dialog {
   int difficulty = 0;
   // "Take your time": boards without a clock that runs out (see BoardSetup::relaxed).
   bool relaxed = false;
+  // The player's language as stored: a language's code, or empty for the desktop's.
+  std::string language;
   // How the last game ended: 1 by quitting or running out of lives, 0 completed.
   // The game state carried from board to board is the flow's own.
   int gameOver = 0;
@@ -66,7 +68,17 @@ class MainDialog : public platform::Dialog {
   void DescribeLeaderBoard();
   void ShowDifficultyCheck();
   void ShowSoundCheck();
+  // The mark on the language chosen, on "System language" for the desktop's or one the game lacks.
+  void ShowLanguageCheck();
+  // What screen readers say of the window: its leader board and how to play.
+  void DescribeWindow();
+  // Speaks `code` (empty: the desktop's language) from now on, and keeps the choice.
+  void ChooseLanguage(const std::string& code);
 };
+
+// The language the player chose, as stored: read before the main window is made, in the time
+// the window gives the store.
+std::string StoredLanguage();
 
 // The menu command that selects each difficulty, 1 (hardest) to 5 (easiest).
 int DifficultyCommand(int difficulty);

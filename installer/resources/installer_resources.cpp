@@ -3,7 +3,11 @@
 
 #include "installer/resources/installer_resources.h"
 
+#include <map>
+#include <string>
+
 #include "installer/resources/resource_ids.h"
+#include "platform/translation.h"
 
 namespace installer {
 
@@ -14,12 +18,15 @@ namespace {
 DialogTemplate MakeInstaller() {
   DialogTemplate t{IDD_INSTALLER,
                    {271, 174},
-                   "Brindle 2 (by the Brindle authors) - Installer",
+                   Tr("Installer", "Brindle 2 (by the Brindle authors) - Installer"),
                    kCaption | kSystemMenu | kMinimizeBox | kModalFrame,
                    {},
                    {}};
-  t.controls.push_back({IDOK, ControlKind::DefPushButton, {48, 153, 175, 14}, "INSTALL", kTabStop});
-  t.controls.push_back({IDCANCEL, ControlKind::PushButton, {7, 153, 24, 14}, "Exit", kTabStop});
+  t.controls.push_back(
+      {IDOK, ControlKind::DefPushButton, {48, 153, 175, 14}, Tr("Installer", "INSTALL", "button"), kTabStop});
+  t.controls.push_back(
+      {IDCANCEL, ControlKind::PushButton, {7, 153, 24, 14}, Tr("Installer", "Exit", "button"), kTabStop});
+  // Its text is the instruction, put in when the window opens.
   t.controls.push_back({IDC_STATUS, ControlKind::Text, {24, 102, 224, 31}, "Static", kNone});
   t.controls.push_back({IDC_TREE,
                         ControlKind::TreeView,
@@ -31,34 +38,51 @@ DialogTemplate MakeInstaller() {
                         {258, 155, 6, 12},
                         "",
                         kHidden | kMultiline | kReadOnly | kBorder | kTabStop});
-  t.controls.push_back(
-      {IDC_CREATE_DIRECTORY, ControlKind::PushButton, {81, 136, 109, 14}, "Create Directory", kTabStop});
+  t.controls.push_back({IDC_CREATE_DIRECTORY,
+                        ControlKind::PushButton,
+                        {81, 136, 109, 14},
+                        Tr("Installer", "Create Directory", "button"),
+                        kTabStop});
   return t;
 }
 
 DialogTemplate MakeNewFolder() {
-  DialogTemplate t{IDD_NEW_FOLDER, {186, 70}, "Dialog", kCaption | kSystemMenu | kModalFrame, {}, {}};
-  t.controls.push_back({IDOK, ControlKind::DefPushButton, {27, 48, 50, 14}, "OK", kTabStop});
-  t.controls.push_back({IDCANCEL, ControlKind::PushButton, {109, 48, 50, 14}, "Cancel", kTabStop});
+  DialogTemplate t{IDD_NEW_FOLDER,
+                   {186, 70},
+                   Tr("NewFolder", "Dialog", "the title of the window that asks for the new directory's name"),
+                   kCaption | kSystemMenu | kModalFrame,
+                   {},
+                   {}};
+  t.controls.push_back({IDOK, ControlKind::DefPushButton, {27, 48, 50, 14}, Tr("NewFolder", "OK", "button"), kTabStop});
+  t.controls.push_back(
+      {IDCANCEL, ControlKind::PushButton, {109, 48, 50, 14}, Tr("NewFolder", "Cancel", "button"), kTabStop});
   t.controls.push_back({IDC_FOLDER_NAME, ControlKind::Edit, {19, 28, 148, 15}, "", kBorder | kTabStop | kAutoHScroll});
   t.controls.push_back({IDC_STATIC,
                         ControlKind::Text,
                         {10, 7, 165, 17},
-                        "Please enter a name for the directory you would like to create:",
+                        Tr("NewFolder", "Please enter a name for the directory you would like to create:"),
                         kNone});
   return t;
+}
+
+// Made once for each language in use, so a window opened after a change of language speaks the new one.
+const DialogTemplate& InLanguageInUse(std::map<std::string, DialogTemplate>& made, DialogTemplate (*make)()) {
+  const std::string& language = LanguageInUse();
+  auto found = made.find(language);
+  if (found == made.end()) found = made.emplace(language, make()).first;
+  return found->second;
 }
 
 }  // namespace
 
 const DialogTemplate& InstallerDialogTemplate() {
-  static const DialogTemplate t = MakeInstaller();
-  return t;
+  static std::map<std::string, DialogTemplate> made;
+  return InLanguageInUse(made, MakeInstaller);
 }
 
 const DialogTemplate& NewFolderDialogTemplate() {
-  static const DialogTemplate t = MakeNewFolder();
-  return t;
+  static std::map<std::string, DialogTemplate> made;
+  return InLanguageInUse(made, MakeNewFolder);
 }
 
 }  // namespace installer

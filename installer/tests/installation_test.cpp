@@ -13,12 +13,16 @@
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
 #include "common/store_names.h"
+#include "platform/translation.h"
 #include "tests/support/memory_settings.h"
 
 namespace installer {
 namespace {
 
 using testsupport::MemorySettings;
+
+// A path as the messages name it: quoted, and kept apart from the sentence's direction.
+std::string Quoted(const std::string& path) { return "\"" + platform::Isolated(path) + "\""; }
 
 // A file system that exists only as the log of what was asked of it; each
 // step can be made to fail.
@@ -121,7 +125,7 @@ TEST_F(InstallationTest, StepsRunInOrderAndTheListComesFirstAndLast) {
 
 TEST_F(InstallationTest, AFailedCheckWritesNothing) {
   files.fail = {"space"};
-  EXPECT_NE(Run().find("There is not enough free space in \"/games\""), std::string::npos);
+  EXPECT_NE(Run().find("There is not enough free space in " + Quoted("/games") + ":"), std::string::npos);
   EXPECT_EQ(files.log, (std::vector<std::string>{"list Data", "check /games/Brindle 2/", "remove /games/: ."}));
   EXPECT_TRUE(settings.writes.empty());
 }
@@ -139,9 +143,9 @@ TEST_F(InstallationTest, ThePlayersFilesOfTheGamesNamesAreReplacedOnlyWhenThePla
     });
     EXPECT_EQ(asked, files.present);
     if (!answer) {
-      EXPECT_EQ(failure,
-                "The folder \"/games/Brindle 2/\" holds files of the game's names that it did not install: "
-                "they were kept, and nothing was installed.");
+      EXPECT_EQ(failure, "The folder " + Quoted("/games/Brindle 2/") +
+                             " holds files of the game's names that it did not install: "
+                             "they were kept, and nothing was installed.");
       EXPECT_EQ(files.log.back(), "remove /games/: .");
       EXPECT_TRUE(settings.writes.empty());
     } else {
@@ -155,16 +159,16 @@ TEST_F(InstallationTest, ThePlayersFilesOfTheGamesNamesAreReplacedOnlyWhenThePla
 
 TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWritten) {
   files.fail = {"manifest"};
-  EXPECT_EQ(Run(),
-            "The list of installed files \"/games/Brindle 2/UninstallBR2.manifest\" of an earlier installation "
-            "cannot be read: it is not a regular file.");
+  EXPECT_EQ(Run(), "The list of installed files " + Quoted("/games/Brindle 2/UninstallBR2.manifest") +
+                       " of an earlier installation cannot be read: it is not a regular file.");
   EXPECT_EQ(files.log.back(), "remove /games/: .");
   EXPECT_TRUE(settings.writes.empty());
 }
 
 TEST_F(InstallationTest, AFailedStepUndoesEverythingTheAttemptMadeInReverseOrder) {
   files.fail = {"entry"};
-  EXPECT_EQ(Run(), "The menu entry \"/menu/Brindle 2/Brindle2.desktop\" cannot be written: No space left on device.");
+  EXPECT_EQ(Run(), "The menu entry " + Quoted("/menu/Brindle 2/Brindle2.desktop") +
+                       " cannot be written: No space left on device.");
   const std::vector<std::string> undo(files.log.end() - 4, files.log.end());
   EXPECT_EQ(undo, (std::vector<std::string>{"remove /games/Brindle 2/: Brindle2",
                                             "remove /games/Brindle 2/: UninstallBR2.manifest",

@@ -34,6 +34,7 @@
 #include "platform/files/directory.h"
 #include "platform/files/file_services.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/memory_settings.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/temp_folder.h"
@@ -50,6 +51,7 @@ using common::kSettingsKey;
 using common::kUninstallKey;
 using platform::IDNO;
 using platform::IDYES;
+using platform::Isolated;
 using platform::kNoItem;
 using platform::TreeItem;
 using testsupport::Exists;
@@ -175,6 +177,9 @@ class InstallerDialogTest : public QObject {
   }
 
  private slots:
+  // The program's own English, plural forms included, as the program starts with it.
+  void initTestCase() { platform::UseLanguage("en"); }
+
   void init() {
     m_world = std::make_unique<testsupport::TestEnvironment>();
     m_boxes = &m_world->boxes;
@@ -551,7 +556,7 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(m_boxes->shown.size(), std::size_t(2));
     QVERIFY(!m_boxes->shown[0].owned);
     QCOMPARE(m_boxes->shown[0].caption, std::string("Install to"));
-    QCOMPARE(m_boxes->shown[0].text, "Install to " + Target() + "New Games?");
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + Isolated(Target() + "New Games") + "?");
     QCOMPARE(m_boxes->shown[0].flags, platform::MB_YESNO | platform::MB_SYSTEMMODAL);
     QCOMPARE(m_boxes->shown[1].text, std::string(kThankYouText));
     const std::string folder = Target() + "New Games/Brindle 2/";
@@ -613,7 +618,7 @@ class InstallerDialogTest : public QObject {
     });
     QCOMPARE(shownAgain, std::string("Cards"));
     QCOMPARE(m_boxes->shown.size(), std::size_t(1));
-    QCOMPARE(m_boxes->shown[0].text, "Install to " + Target() + "Games/Cards?");
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + Isolated(Target() + "Games/Cards") + "?");
     QVERIFY(!Exists(Target() + "Games/Cards"));
     QVERIFY(m_settings->writes.empty());
   }
@@ -674,8 +679,8 @@ class InstallerDialogTest : public QObject {
       QVERIFY(dialog.IsOpen());
     });
     QCOMPARE(m_boxes->shown.size(), std::size_t(2));
-    QVERIFY(m_boxes->shown[1].text.find(Target() + "missing/parent\" cannot be made: No such file or directory") !=
-            std::string::npos);
+    QVERIFY(m_boxes->shown[1].text.find(Isolated(Target() + "missing/parent") +
+                                        "\" cannot be made: No such file or directory") != std::string::npos);
     QVERIFY(m_settings->writes.empty());
   }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/files/unique_fd.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
@@ -139,7 +140,8 @@ class Copier {
     }
     // A bind mount can bring the destination back inside the source.
     if (opened.st_dev == m_root.st_dev && opened.st_ino == m_root.st_ino) {
-      m_result.failures.push_back({from, ELOOP, "This folder is the destination folder itself"});
+      m_result.failures.push_back(
+          {from, ELOOP, Tr("Files", "This folder is the destination folder itself", "why a folder was not copied")});
       return;
     }
     bool existed = false;
@@ -359,16 +361,18 @@ std::string RefusalFor(const std::string& source, const std::string& destination
   while (own.size() > 1 && own.back() == '/') own.pop_back();
   struct stat named {};
   if (::lstat(own.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
-    return "The folder \"" + own + "\" is a link to \"" + ResolvePath(own) +
-           "\": nothing is copied through it into another place.";
+    return Arg(Tr("Files", "The folder \"%1\" is a link to \"%2\": nothing is copied through it into another place."),
+               {Isolated(own), Isolated(ResolvePath(own))});
   }
   const std::string from = ResolvePath(source);
   const std::string to = ResolvePath(destination);
   if (IsSameOrInside(to, from)) {
-    return "The folder \"" + to + "\" cannot be filled from \"" + from + "\": it lies inside it.";
+    return Arg(Tr("Files", "The folder \"%1\" cannot be filled from \"%2\": it lies inside it."),
+               {Isolated(to), Isolated(from)});
   }
   if (IsSameOrInside(from, to)) {
-    return "The folder \"" + from + "\" cannot be copied into \"" + to + "\": it lies inside it.";
+    return Arg(Tr("Files", "The folder \"%1\" cannot be copied into \"%2\": it lies inside it."),
+               {Isolated(from), Isolated(to)});
   }
   return {};
 }
@@ -506,7 +510,9 @@ CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& de
   UniqueFd from(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!from.Valid()) {
     const FileError error = MakeFileError(source, errno);
-    if (check.refusal.empty()) check.refusal = "The folder \"" + source + "\" cannot be read: " + error.reason;
+    if (check.refusal.empty()) {
+      check.refusal = Arg(Tr("Files", "The folder \"%1\" cannot be read: %2"), {Isolated(source), error.reason});
+    }
     check.unreadable.push_back(error);
     return check;
   }

@@ -14,6 +14,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/unique_fd.h"
 #include "platform/files/whole_file.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
@@ -132,12 +133,12 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
     result.problem = std::move(problem);
     return result;
   };
-  if (fields.name.empty()) return fail("The shortcut has no name.");
+  if (fields.name.empty()) return fail(Tr("Files", "The shortcut has no name."));
   if (fields.program.empty() || fields.program.front() != '/' || fields.program.back() == '/') {
-    return fail("The program \"" + fields.program + "\" is not an absolute path of a file.");
+    return fail(Arg(Tr("Files", "The program \"%1\" is not an absolute path of a file."), {Isolated(fields.program)}));
   }
   if (!fields.uninstaller.empty() && fields.uninstaller.front() != '/') {
-    return fail("The uninstaller \"" + fields.uninstaller + "\" is not an absolute path.");
+    return fail(Arg(Tr("Files", "The uninstaller \"%1\" is not an absolute path."), {Isolated(fields.uninstaller)}));
   }
 
   std::string text;
@@ -171,7 +172,7 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
     line("Exec", QuoteExecArgument(fields.uninstaller));
   }
   if (!representable) {
-    return fail("A name or path of the shortcut is not valid UTF-8 text or holds control characters.");
+    return fail(Tr("Files", "A name or path of the shortcut is not valid UTF-8 text or holds control characters."));
   }
   result.text = std::move(text);
   return result;

@@ -114,9 +114,9 @@ std::string DecodeMountField(std::string_view field) {
 
 std::vector<Drive> DrivesFromMountInfo(std::string_view mountInfo, const std::string& home,
                                        const VolumeLabels& labels) {
-  std::vector<Drive> drives{{"/", "File System"}};
+  std::vector<Drive> drives{{"/", kFileSystemDriveName}};
   const std::string homeFolder = WithoutTrailingSlash(home);
-  if (!homeFolder.empty() && homeFolder != "/") drives.push_back({homeFolder + "/", "Home"});
+  if (!homeFolder.empty() && homeFolder != "/") drives.push_back({homeFolder + "/", kHomeDriveName});
 
   for (const std::string_view line : SplitLines(mountInfo)) {
     const std::vector<std::string_view> fields = SplitFields(line);

@@ -18,6 +18,11 @@ struct Drive {
   bool operator==(const Drive&) const = default;
 };
 
+// The names the two places the tree always offers are listed under; the tree
+// shows them in the player's language.
+inline constexpr const char* kFileSystemDriveName = "File System";
+inline constexpr const char* kHomeDriveName = "Home";
+
 // Maps a mount's source device (such as "/dev/sdb1") to its volume label.
 using VolumeLabels = std::map<std::string, std::string>;
 

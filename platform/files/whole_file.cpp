@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 
 #include "platform/files/paths.h"
 #include "platform/files/unique_fd.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -25,17 +28,22 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
   const auto refused = [&](int code, std::string reason) {
     return FileContents{std::nullopt, FileError{path, code, std::move(reason)}};
   };
-  const auto tooLarge = [&] { return refused(EFBIG, "it is larger than " + std::to_string(limit) + " bytes"); };
+  const auto tooLarge = [&] {
+    const int bytes = static_cast<int>(std::min<std::size_t>(limit, INT_MAX));
+    return refused(EFBIG, TrN("Files", "it is larger than %n bytes", "why a file was not read", bytes));
+  };
   // Without blocking: opening a FIFO for reading would wait for a writer.
   UniqueFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
   if (!in.Valid()) {
     const int code = errno;
-    if (code == ELOOP) return refused(code, "it is a link, not a file");
+    if (code == ELOOP) return refused(code, Tr("Files", "it is a link, not a file", "why a file was not read"));
     return {std::nullopt, MakeFileError(path, code)};
   }
   struct stat info {};
   if (::fstat(in.Get(), &info) != 0) return {std::nullopt, MakeFileError(path, errno)};
-  if (!S_ISREG(info.st_mode)) return refused(EINVAL, "it is not a regular file");
+  if (!S_ISREG(info.st_mode)) {
+    return refused(EINVAL, Tr("Files", "it is not a regular file", "why a file was not read"));
+  }
   if (static_cast<std::uint64_t>(info.st_size) > limit) return tooLarge();
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));

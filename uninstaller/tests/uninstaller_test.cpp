@@ -22,6 +22,7 @@
 #include "platform/files/directory.h"
 #include "platform/files/processes.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/private_world.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
@@ -36,6 +37,12 @@ using testsupport::ScopedEnv;
 using testsupport::Store;
 using testsupport::Stored;
 using testsupport::WriteFile;
+
+// The game's values besides the leader board: the uninstaller takes them all.
+const char* const kChoiceValues[] = {"Path", "Difficulty", "Sound", "Relaxed", "Language"};
+
+// A path or name as the messages give it, kept apart from the sentence's direction.
+std::string Quoted(const std::string& path) { return "\"" + platform::Isolated(path) + "\""; }
 
 // The leader board's ten values.
 std::vector<std::string> LeaderBoardValues() {
@@ -73,6 +80,7 @@ class UninstallerTest : public ::testing::Test {
     ASSERT_TRUE(Store(common::kSettingsKey, "Difficulty", "2"));
     ASSERT_TRUE(Store(common::kSettingsKey, "Sound", "0"));
     ASSERT_TRUE(Store(common::kSettingsKey, "Relaxed", "1"));
+    ASSERT_TRUE(Store(common::kSettingsKey, "Language", "de"));
     for (const std::string& name : LeaderBoardValues()) ASSERT_TRUE(Store(common::kSettingsKey, name, "1"));
   }
 
@@ -105,10 +113,7 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_FALSE(Exists(folder + install::kManifestFile));
   EXPECT_FALSE(Exists(menu));
   EXPECT_TRUE(Exists(temp / "share/applications"));
-  EXPECT_EQ(Stored(common::kSettingsKey, "Path"), "<missing>");
-  EXPECT_EQ(Stored(common::kSettingsKey, "Difficulty"), "<missing>");
-  EXPECT_EQ(Stored(common::kSettingsKey, "Sound"), "<missing>");
-  EXPECT_EQ(Stored(common::kSettingsKey, "Relaxed"), "<missing>");
+  for (const char* name : kChoiceValues) EXPECT_EQ(Stored(common::kSettingsKey, name), "<missing>") << name;
   EXPECT_EQ(Stored(common::kUninstallKey, common::kUninstallStringValue), "<missing>");
   EXPECT_EQ(Stored(common::kUninstallKey, "DisplayName"), "<missing>");
   for (const std::string& name : LeaderBoardValues()) {
@@ -116,7 +121,7 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   }
   ASSERT_EQ(boxes.Texts().size(), 3u);
   // Found beside the program, so named as the program's folder is.
-  EXPECT_EQ(boxes.Texts()[0], "Do you want to remove 'Brindle 2' from \"" + temp / "games/Brindle 2/" + "\"?");
+  EXPECT_EQ(boxes.Texts()[0], "Do you want to remove 'Brindle 2' from " + Quoted(temp / "games/Brindle 2/") + "?");
   EXPECT_NE(boxes.Texts()[1].find("keep the leader board"), std::string::npos);
   EXPECT_EQ(boxes.Texts()[2].rfind("'Brindle 2' has been removed.", 0), 0u) << boxes.Texts()[2];
   EXPECT_NE(boxes.Texts()[2].find(temp / "games/Brindle 2/images\n"), std::string::npos) << boxes.Texts()[2];
@@ -184,10 +189,10 @@ TEST_F(UninstallerTest, AGameRunningFromTheInstallationIsWarnedOf) {
   ::kill(game, SIGKILL);
   ::waitpid(game, nullptr, 0);
   ASSERT_EQ(boxes.Texts().size(), 1u);
-  EXPECT_EQ(boxes.Texts()[0], "'Brindle 2' is running from \"" + folder +
-                                  "\": quit the game first, or it goes on without its files.\n\n"
-                                  "Do you want to remove 'Brindle 2' from \"" +
-                                  folder + "\"?");
+  EXPECT_EQ(boxes.Texts()[0], "'Brindle 2' is running from " + Quoted(folder) +
+                                  ": quit the game first, or it goes on without its files.\n\n"
+                                  "Do you want to remove 'Brindle 2' from " +
+                                  Quoted(folder) + "?");
   EXPECT_TRUE(Exists(program));
 }
 
@@ -207,7 +212,7 @@ TEST_F(UninstallerTest, AListThatIsNoFileRemovesNothingAndSaysWhyAtOnce) {
     ASSERT_EQ(c.make(), 0) << c.what;
     boxes.answers = {platform::IDYES, platform::IDYES};
     EXPECT_EQ(RunFrom(folder), 1) << c.what;
-    EXPECT_EQ(boxes.Texts().back(), "The list of installed files \"" + list + "\" cannot be read (" + c.reason +
+    EXPECT_EQ(boxes.Texts().back(), "The list of installed files " + Quoted(list) + " cannot be read (" + c.reason +
                                         "), so nothing was removed.");
     EXPECT_TRUE(Exists(folder + "Brindle2")) << c.what;
     EXPECT_TRUE(Exists(menu + "/Brindle2.desktop")) << c.what;
@@ -226,7 +231,7 @@ TEST_F(UninstallerTest, AMenuFolderThatIsNotTheGamesOwnIsLeftAlone) {
     std::string named;
     std::string why;
   } cases[] = {
-      {"another folder", [] {}, theirs, "the game's own, \"" + menu + "\""},
+      {"another folder", [] {}, theirs, "the game's own, " + Quoted(menu)},
       {"a link",
        [&] {
          testsupport::RemoveTree(menu);
@@ -244,8 +249,8 @@ TEST_F(UninstallerTest, AMenuFolderThatIsNotTheGamesOwnIsLeftAlone) {
     EXPECT_TRUE(Exists(theirs + "/Brindle2.desktop")) << c.what;
     EXPECT_TRUE(Exists(theirs + "/Brindle2.png")) << c.what;
     EXPECT_NE(
-        boxes.Texts().back().find("The menu folder \"" + c.named + "\" named in the list of installed files is not " +
-                                  c.why + ", and was left alone."),
+        boxes.Texts().back().find("The menu folder " + Quoted(c.named) +
+                                  " named in the list of installed files is not " + c.why + ", and was left alone."),
         std::string::npos)
         << boxes.Texts().back();
     ::unlink(menu.c_str());
@@ -275,8 +280,11 @@ TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
   EXPECT_FALSE(Exists(folder + "Brindle2"));
   const std::string report = boxes.Texts().back();
   EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;
-  EXPECT_NE(report.find(std::string(300, 'x') + ": File name too long"), std::string::npos) << report;
-  EXPECT_NE(report.find("The setting Software\\Brindle2\\Path in \"" + temp / "elsewhere" + "\" could not be removed."),
+  EXPECT_NE(report.find("\n" + platform::Isolated(folder + std::string(300, 'x')) + ": File name too long"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("The setting " + platform::Isolated("Software\\Brindle2\\Path") + " in " +
+                        Quoted(temp / "elsewhere") + " could not be removed."),
             std::string::npos)
       << report;
 }

@@ -1,21 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Brindle authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include "game/board/board_banners.h"
 #include "game/board/board_dialog.h"
 #include "game/board/name_entry_dialog.h"
+#include "game/data/data_folder.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "game/shell/about_dialog.h"
@@ -23,6 +28,7 @@
 #include "game/shell/main_dialog.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/counting_random.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
@@ -114,6 +120,49 @@ QString GaugeRead(platform::Dialog& dialog) {
   return "<no gauge>";
 }
 
+// A catalogue that writes every text in capitals, its count's %n kept: what
+// is told in lower case under it never came from the catalogues.
+class CapitalsCatalogue final : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char*, const char* source, const char*, int) const override {
+    return QString::fromUtf8(source).toUpper().replace("%N", "%n");
+  }
+};
+
+// The capitals in a language other than English for the object's life, then English again.
+class InCapitals {
+ public:
+  InCapitals() {
+    platform::UseLanguage("de");
+    QCoreApplication::installTranslator(&m_capitals);
+  }
+  ~InCapitals() {
+    QCoreApplication::removeTranslator(&m_capitals);
+    platform::UseLanguage("en");
+  }
+
+ private:
+  CapitalsCatalogue m_capitals;
+};
+
+// Every text of a template: its caption, its controls' and its menu's.
+QStringList TemplateTexts(const platform::DialogTemplate& t) {
+  QStringList texts{QString::fromStdString(t.caption), QString::fromStdString(t.accessibleName)};
+  for (const platform::ControlTemplate& control : t.controls) {
+    texts << QString::fromStdString(control.text) << QString::fromStdString(control.accessibleName);
+  }
+  std::function<void(const std::vector<platform::MenuItemTemplate>&)> addMenu = [&](const auto& items) {
+    for (const platform::MenuItemTemplate& item : items) {
+      texts << QString::fromStdString(item.text);
+      addMenu(item.items);
+    }
+  };
+  addMenu(t.menu.items);
+  texts.removeAll(QString());
+  return texts;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -123,6 +172,8 @@ class AccessibilityTest : public QObject {
   std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
+  // As the game starts: in English, its numbers written without group separators.
+  void initTestCase() { platform::UseLanguage("en"); }
   void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
   void cleanup() { m_world.reset(); }
 
@@ -314,26 +365,40 @@ class AccessibilityTest : public QObject {
 
   void cardPicturesAreNamedAfterTheirSubject_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pairName");
     QTest::newRow("level 1") << "images/Level1/Pic4.bmp"
-                             << "rocket";
+                             << "rocket"
+                             << "rockets";
     QTest::newRow("level 4, last") << "images/Level4/Pic18.bmp"
-                                   << "face with tears of joy";
+                                   << "face with tears of joy"
+                                   << "faces with tears of joy";
     QTest::newRow("from elsewhere") << "/opt/games/Brindle 2/images/Level3/Pic7.bmp"
-                                    << "mouse";
+                                    << "mouse"
+                                    << "mice";
+    QTest::newRow("a plural already") << "images/Level2/Pic3.bmp"
+                                      << "cherries"
+                                      << "cherries";
     QTest::newRow("no such picture") << "images/Level1/Pic19.bmp"
+                                     << "Pic19"
                                      << "Pic19";
     QTest::newRow("no such level") << "images/Level5/Pic1.bmp"
+                                   << "Pic1"
                                    << "Pic1";
     QTest::newRow("another file") << "images/Level1/Pic4.png"
+                                  << "Pic4"
                                   << "Pic4";
     QTest::newRow("a player's own") << "images/holiday.bmp"
+                                    << "holiday"
                                     << "holiday";
   }
   void cardPicturesAreNamedAfterTheirSubject() {
     QFETCH(QString, path);
-    QFETCH(QString, told);
-    QCOMPARE(QString::fromStdString(CardSubject(path.toStdString())), told);
+    QFETCH(QString, name);
+    QFETCH(QString, pairName);
+    const CardWords words = CardSubject(path.toStdString());
+    QCOMPARE(QString::fromStdString(words.name), name);
+    QCOMPARE(QString::fromStdString(words.pairName), pairName);
   }
 
   void bannersSayWhatTheirPicturesSay_data() {
@@ -342,10 +407,10 @@ class AccessibilityTest : public QObject {
     QTest::newRow("game over") << "game over"
                                << "GAME OVER";
     QTest::newRow("completed") << "completed"
-                               << "WELDONE! You have completed Brindle 2 (if you haven't already, try a higher "
+                               << "Well done! You have completed Brindle 2 (if you haven't already, try a higher "
                                   "difficulty level)";
     QTest::newRow("board cleared") << "board cleared"
-                                   << "WELDONE!";
+                                   << "Well done!";
     QTest::newRow("time up") << "time up"
                              << "BAD LUCK!";
   }
@@ -389,6 +454,95 @@ class AccessibilityTest : public QObject {
       QCOMPARE(Told(Control(entry, IDC_NAME), QAccessible::Value), QString("Ada"));
       QCOMPARE(UnnamedControls(entry), QStringList());
     });
+  }
+
+  // Every text a player reads or hears, in each window and message, comes
+  // from the catalogues, and a language asked for after the windows' templates
+  // were first made gets them made anew in it.
+  void everyTextComesFromTheCatalogues() {
+    const std::string english = MainDialogTemplate().caption;
+    QStringList told;
+    {
+      InCapitals capitals;
+      testsupport::HeardAnnouncements heard;
+      for (const platform::DialogTemplate* t :
+           {&MainDialogTemplate(), &BoardDialogTemplate(), &NameEntryDialogTemplate(), &LevelStartDialogTemplate(),
+            &BoardClearedDialogTemplate(), &TimeUpDialogTemplate(), &GameOverDialogTemplate(),
+            &GameCompletedDialogTemplate(), &AboutDialogTemplate()}) {
+        told << TemplateTexts(*t);
+      }
+      told << QString::fromStdString(LoadGameString(IDS_ABOUTBOX)) << QString::fromStdString(MissingDataMessage({}));
+
+      // The main window, its sound key and its exit question, and a game lost on its first board.
+      QVERIFY(SetGameValue("Highscore1", "1240"));
+      QVERIFY(SetGameValue("Name1", "ADA"));
+      struct LostGame final : MainDialog {
+        board::BoardOutcome RunBoard(const board::BoardSetup& setup) override {
+          return {false, true, false, setup.score, 0, setup.highScore};
+        }
+      } window;
+      WithWindow(window, [&] {
+        told << Told(Window(window)) << Told(Window(window), QAccessible::Description) << ReadingOrder(window);
+        Key(window, Qt::Key_M);
+        window.SendCommand(ID_EXIT);
+        Key(window, Qt::Key_Space);
+      });
+
+      // A relaxed board with a picture missing, its banner, status, cards, pairs and sound.
+      QTemporaryDir installation;
+      QVERIFY(InstallPictures(installation, 1, 2, 6));
+      testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
+      testsupport::CountingRandom random;
+      board::BoardDialog board(random);
+      platform::RunAfter(10, [&] {
+        told << Told(Window(board.levelStartDialog));
+        Key(board.levelStartDialog, Qt::Key_Space);
+      });
+      platform::RunAfter(100, [&] {
+        told << Told(Window(board)) << ReadingOrder(board) << GaugeRead(board);
+        Key(board, Qt::Key_Space);
+      });
+      platform::RunAfter(300, [&] {
+        // Card 1 (blank) and card 2, then card 1's partner, card 7.
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space,
+                            Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space, Qt::Key_M}) {
+          Key(board, key);
+        }
+        told << ReadingOrder(board);
+        Key(board, Qt::Key_Return);
+      });
+      board.Run(
+          {.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .score = 1240, .lives = 2, .relaxed = true});
+
+      // A board against the clock, which runs out.
+      board::BoardDialog timed(random);
+      platform::RunAfter(10, [&] { Key(timed.levelStartDialog, Qt::Key_Space); });
+      platform::RunAfter(4500, [&] {
+        told << GaugeRead(timed);
+        Key(timed, Qt::Key_S);
+      });
+      timed.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 1, .lives = 2});
+
+      AboutDialog about(AuthorContact{"ADA@EXAMPLE.ORG", "HTTPS://EXAMPLE.ORG/ADA"});
+      WithWindow(about, [&] { told << Told(Control(about, IDC_ABOUT_EMAIL)) << Told(Control(about, IDC_ABOUT_WEB)); });
+      board::NameEntryDialog entry;
+      entry.score = 1240;
+      WithWindow(entry, [&] { told << Told(Control(entry, IDC_NAME)); });
+
+      for (const std::string& text : heard.said) told << QString::fromStdString(text);
+      for (const testsupport::ScriptedBoxes::Box& box : m_world->boxes.shown) {
+        told << QString::fromStdString(box.caption)
+             << QString::fromStdString(box.text).remove("images/Level1/Pic1.bmp");
+      }
+      QVERIFY(told.contains("PAIR OF BLANKS. SCORE 1250"));
+      QVERIFY(told.contains("GAME OVER. FINAL SCORE 0."));
+      QVERIFY(told.contains("TIME IS UP. 1 LIVES LEFT."));
+    }
+    // The languages of the Language menu are named as their own readers write them, in every language.
+    for (const platform::Language& language : platform::CarriedLanguages()) told.removeAll(language.name);
+    const QStringList inLowerCase = told.filter(QRegularExpression("[a-z]"));
+    QVERIFY2(inLowerCase.isEmpty(), qPrintable(inLowerCase.join(" | ")));
+    QCOMPARE(MainDialogTemplate().caption, english);
   }
 };
 

@@ -29,6 +29,7 @@
 #include "platform/geometry.h"
 #include "platform/registry/registry_store.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
@@ -243,6 +244,47 @@ class MainDialogTest : public QObject {
     QVERIFY(game.setups[1].relaxed);
     MainDialog again;
     WithWindow(again, [&] { QVERIFY(again.IsMenuItemChecked(ID_TAKE_YOUR_TIME)); });
+  }
+
+  // Options > Language: kept in the store, the window's words follow it at once, and "System
+  // language" brings the desktop's back; a stored language the game lacks plays as the desktop's.
+  void aChosenLanguageTakesOverTheWindowAtOnce() {
+    const auto languages = platform::CarriedLanguages();
+    const int german = ID_LANGUAGE_FIRST + int(std::find_if(languages.begin(), languages.end(), [](const auto& l) {
+                                                   return std::string(l.code) == "de";
+                                                 }) - languages.begin());
+    const auto shown = [](MainDialog& dialog) {
+      QWidget* window = testsupport::Window(dialog);
+      QStringList words{window->windowTitle()};
+      for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (!bar->isHidden()) words << bar->actions().first()->text();
+      }
+      return words;
+    };
+    const QStringList english{"Brindle - The memory game", "Difficulty"};
+    MainDialog game;
+    WithWindow(game, [&] {
+      QVERIFY(game.IsMenuItemChecked(ID_LANGUAGE_SYSTEM));
+      QCOMPARE(shown(game), english);
+      game.SendCommand(german);
+      QCOMPARE(GameValue("Language"), std::string("de"));
+      QCOMPARE(platform::LanguageInUse(), std::string("de"));
+      QVERIFY(game.IsMenuItemChecked(german) && !game.IsMenuItemChecked(ID_LANGUAGE_SYSTEM));
+      const QStringList german{QString::fromStdString(platform::Tr("MainWindow", "Brindle - The memory game")),
+                               QString::fromStdString(platform::Tr("Menu", "Difficulty"))};
+      QVERIFY(german != english);
+      QCOMPARE(shown(game), german);
+      game.SendCommand(ID_LANGUAGE_SYSTEM);
+      QCOMPARE(GameValue("Language"), std::string());
+      QCOMPARE(platform::LanguageInUse(), platform::PickLanguage("", platform::DesktopLanguages()));
+    });
+    QVERIFY(SetGameValue("Language", "de"));
+    QCOMPARE(StoredLanguage(), std::string("de"));
+    QVERIFY(SetGameValue("Language", "tlh"));
+    MainDialog again;
+    again.language = StoredLanguage();
+    WithWindow(again, [&] { QVERIFY(again.IsMenuItemChecked(ID_LANGUAGE_SYSTEM)); });
+    platform::UseLanguage("en");
   }
 
   void spaceStartsAGame() {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/translation.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_gtest.h"
 
@@ -259,7 +260,7 @@ TEST_F(CopyFolderTest, RefusesADestinationThatIsALinkToAnotherPlace) {
   ASSERT_EQ(::symlink((temp / "theirs").c_str(), target.c_str()), 0);
   const Tree before = Snapshot(temp.Path());
   for (const std::string& named : {target, target + "/"}) {
-    const std::string expected = "The folder \"" + target + "\" is a link to \"" + temp / "theirs" +
+    const std::string expected = "The folder \"" + Isolated(target) + "\" is a link to \"" + Isolated(temp / "theirs") +
                                  "\": nothing is copied through it into another place.";
     EXPECT_EQ(CheckCopyTarget(data, named).refusal, expected);
     const CopyResult result = CopyFolder(data, named);
