@@ -38,6 +38,11 @@ class Suite:
                         XDG_DATA_HOME=os.path.join(self.work, "share"),
                         BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
         self.env.setdefault("QT_QPA_PLATFORM", "xcb")
+        # The programs speak the desktop's language: the cases read and hear English, whatever the
+        # machine running them speaks.
+        self.env.update(LANGUAGE="en", LANG="C.UTF-8")
+        self.env.pop("LC_ALL", None)
+        self.env.pop("LC_MESSAGES", None)
         self.env.pop("XDG_CONFIG_HOME", None)
         os.makedirs(self.env["HOME"])
         # The programs may run as another user than the suite's (compositors refuse root).
