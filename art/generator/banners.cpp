@@ -83,9 +83,9 @@ QImage drawWellDone(const Fonts& fonts) {
                        {{0, QColor(255, 255, 255, 110)}, {0.5, QColor(255, 255, 255, 20)}, {1, QColor(0, 0, 0, 50)}});
   return paintOnBackdrop(265, 49, {linearGradient(QPointF(0, 0), QPointF(265, 0), rainbow), gloss}, [&](QPainter& p) {
     drawSparkles(p, QRectF(4, 4, 257, 41), 12, 182, QColor(255, 255, 255, 170));
-    drawStyledPath(p,
-                   textPath(fonts.display(34), QStringLiteral("WELDONE!"), QRectF(10, 5, 245, 38), Qt::AlignCenter, 2),
-                   bannerText(palette::navy));
+    drawStyledPath(
+        p, textPath(fonts.display(34), QStringLiteral("WELL DONE!"), QRectF(10, 5, 245, 38), Qt::AlignCenter, 2),
+        bannerText(palette::navy));
   });
 }
 
@@ -335,11 +335,11 @@ QImage drawCompleted(const Fonts& fonts) {
     hurray.outerOutlineWidth = 4.5;
     hurray.shadowOffset = QPointF(2, 4);
     hurray.shadowBlur = 4;
-    drawStyledPath(p,
-                   textPath(fonts.display(56), QStringLiteral("WELDONE!"), QRectF(30, 10, 440, 60), Qt::AlignCenter, 4),
-                   hurray);
     drawStyledPath(
-        p, textPath(fonts.display(56), QStringLiteral("WELDONE!"), QRectF(30, 196, 440, 60), Qt::AlignCenter, 4),
+        p, textPath(fonts.display(56), QStringLiteral("WELL DONE!"), QRectF(30, 10, 440, 60), Qt::AlignCenter, 4),
+        hurray);
+    drawStyledPath(
+        p, textPath(fonts.display(56), QStringLiteral("WELL DONE!"), QRectF(30, 196, 440, 60), Qt::AlignCenter, 4),
         hurray);
 
     const QRectF band(22, 84, 456, 100);

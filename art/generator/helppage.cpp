@@ -5,6 +5,7 @@
 
 #include "paintkit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 
@@ -50,6 +51,9 @@ QImage cardRow(const std::array<QImage, 18>& pictures, int first, int count, int
 void writeHelp(const QString& helpDir, const QString& sourceDir, const Fonts& fonts, const BitmapSet& art,
                const std::array<CardLevel, 4>& cards, const QImage& icon) {
   writeFile(helpDir + "/main.htm", readSource(sourceDir + "/main.htm"));
+  // The page in each language the game speaks, beside the English one and sharing its pictures.
+  for (const QString& page : QDir(sourceDir).entryList({QStringLiteral("main.*.htm")}, QDir::Files))
+    writeFile(helpDir + "/" + page, readSource(sourceDir + "/" + page));
   writeFile(helpDir + "/style.css", readSource(sourceDir + "/style.css"));
   const QString images = helpDir + "/images/";
   writePng(images + "icon.png", icon);

@@ -173,6 +173,7 @@ class ArtTest : public QObject {
   void sharpArtIsThePictureDrawnFiner();
   void soundIsCleanPcmWave_data();
   void soundIsCleanPcmWave();
+  void helpPageLinksResolve_data();
   void helpPageLinksResolve();
   void resourceFilesEmbedEveryFile_data();
   void resourceFilesEmbedEveryFile();
@@ -458,15 +459,28 @@ void ArtTest::soundIsCleanPcmWave() {
   QVERIFY(std::abs(le<qint16>(wave->data, 2 * (count - 1))) < 300);
 }
 
+// The page in every language the game speaks: "main.htm" in English, "main.de.htm" in German.
+void ArtTest::helpPageLinksResolve_data() {
+  QTest::addColumn<QString>("language");
+  for (const QString& language : QString(BRINDLE_TEST_LANGUAGES).split(' '))
+    QTest::newRow(qPrintable(language)) << language;
+}
+
 void ArtTest::helpPageLinksResolve() {
+  QFETCH(QString, language);
   const QString helpDir = dataDir + "/help";
-  const QByteArray bytes = readAll(helpDir + "/main.htm");
-  QVERIFY2(!bytes.isEmpty(), "main.htm missing");
+  const QString name = language == "en" ? QStringLiteral("main.htm") : "main." + language + ".htm";
+  const QByteArray bytes = readAll(helpDir + "/" + name);
+  QVERIFY2(!bytes.isEmpty(), qPrintable(name + " missing"));
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString page = utf8(bytes);
-  QVERIFY2(!utf8.hasError(), "main.htm is not UTF-8");
+  QVERIFY2(!utf8.hasError(), qPrintable(name + " is not UTF-8"));
   QVERIFY(page.startsWith("<!DOCTYPE html>", Qt::CaseInsensitive));
   QVERIFY(page.contains("<meta charset=\"utf-8\">"));
+  // Marked with its language, so that a browser and a screen reader read it as written; Arabic from the right.
+  const QString tag = QString(language).replace('_', '-');
+  QVERIFY2(page.contains("<html lang=\"" + tag + "\""), qPrintable(name + " is not marked as " + tag));
+  QCOMPARE(page.contains("dir=\"rtl\""), language == "ar");
 
   QSet<QString> ids;
   const QRegularExpression idPattern(QStringLiteral("\\sid=\"([^\"]+)\""));

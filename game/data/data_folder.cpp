@@ -93,4 +93,17 @@ std::string DataFile(std::string_view name) {
   return folder.empty() ? std::string(name) : platform::JoinPath(folder, std::string(name));
 }
 
+std::string HelpPage(const std::string& folder) {
+  // Joined as the stored folder is written: "…/Brindle 2/" gives "…/Brindle 2//help".
+  const std::string help = folder + "/help/";
+  const std::string& code = platform::LanguageInUse();
+  for (const std::string& language : {code, code.substr(0, code.find('_'))}) {
+    if (language == "en") break;
+    std::error_code error;
+    const std::string page = help + "main." + language + ".htm";
+    if (std::filesystem::is_regular_file(page, error)) return page;
+  }
+  return help + "main.htm";
+}
+
 }  // namespace game

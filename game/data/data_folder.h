@@ -42,4 +42,9 @@ void SetDataFolder(std::string folder);
 // A file of the game by its name in the data folder ("Sounds/woo.wav").
 std::string DataFile(std::string_view name);
 
+// The help page below `folder` (as "folder/help/main.htm") in the language in
+// use: its own page, else its base language's ("main.pt.htm" for pt_BR), else
+// the English one. Every way to the help goes through here.
+std::string HelpPage(const std::string& folder);
+
 }  // namespace game

@@ -224,8 +224,7 @@ void MainDialog::OnHowToPlay() {
   std::string path;
   // Only the installer stores "Path"; any other install has the help with the game's other files.
   if (!common::Settings().Read(kSettingsKey, common::kPathValue, path)) path = DataFolder();
-  path += "/help/main.htm";
-  platform::OpenDocument(path, true);
+  platform::OpenDocument(HelpPage(path), true);
 }
 
 void MainDialog::SetDifficulty(int value) {

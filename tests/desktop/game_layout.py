@@ -20,7 +20,7 @@ def py(units):
 MAIN_SIZE = (px(414), py(271))          # client area, below the menu bar
 BOARD_SIZE = (px(415), py(272))
 LEVEL_SIZE = (px(132), py(61))
-CLEARED_SIZE = (px(177), py(30))         # "WELDONE!" and "BAD LUCK!"
+CLEARED_SIZE = (px(177), py(30))         # "WELL DONE!" and "BAD LUCK!"
 GAME_OVER_SIZE = (px(215), py(55))
 COMPLETED_SIZE = (px(333), py(166))
 NAME_ENTRY_SIZE = (px(218), py(88))

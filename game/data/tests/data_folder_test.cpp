@@ -11,6 +11,7 @@
 #include "platform/dialog_template.h"
 #include "platform/files/directory.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/widget_support.h"
 
@@ -104,6 +105,42 @@ TEST(MissingDataMessageTest, NamesEveryFolderLookedIn) {
   EXPECT_NE(text.find("\"images\" and \"Sounds\""), std::string::npos) << text;
   EXPECT_NE(text.find("\n/home/ada\n/usr/games\n/usr/share/games/brindle\n"), std::string::npos) << text;
 }
+
+// The help page in the language in use: its own, else its base language's, else English.
+struct HelpCase {
+  const char* language;
+  std::vector<std::string> laid;  // below help/; a name ending in "/" is a folder
+  const char* expected;
+};
+
+class HelpPageTest : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpPageTest, TheLanguagesOwnPageElseItsBaseLanguagesElseEnglish) {
+  const HelpCase& c = GetParam();
+  TempFolder temp;
+  // Written as the installer stores its folder, with the separator at its end.
+  const std::string folder = temp / "Brindle 2/";
+  platform::MakeFolderPath(folder + "help");
+  for (const std::string& name : c.laid) {
+    if (name.ends_with('/')) {
+      platform::MakeFolderPath(folder + "help/" + name);
+    } else {
+      WriteFile(folder + "help/" + name, "<html></html>");
+    }
+  }
+  platform::UseLanguage(c.language);
+  EXPECT_EQ(HelpPage(folder), folder + "/help/" + c.expected);
+  platform::UseLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPageTest,
+                         testing::Values(HelpCase{"de", {"main.htm", "main.de.htm"}, "main.de.htm"},
+                                         HelpCase{"pt_BR", {"main.htm", "main.pt.htm"}, "main.pt.htm"},
+                                         HelpCase{
+                                             "pt_BR", {"main.htm", "main.pt.htm", "main.pt_BR.htm"}, "main.pt_BR.htm"},
+                                         HelpCase{"ru", {"main.htm", "main.de.htm"}, "main.htm"},
+                                         HelpCase{"en", {"main.htm", "main.de.htm", "main.en.htm"}, "main.htm"},
+                                         HelpCase{"zh_CN", {"main.htm", "main.zh_CN.htm/"}, "main.htm"}));
 
 }  // namespace
 }  // namespace game
