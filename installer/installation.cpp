@@ -30,7 +30,9 @@ constexpr std::size_t kFailuresShown = 5;
 // What the installation reads of what it made: the menu's picture and entry.
 constexpr std::size_t kPictureLimit = 1 << 20;
 constexpr std::size_t kEntryLimit = 1 << 16;
+// The entry's comment, as the game's window is called, and its action, in every language the game speaks.
 constexpr const char* kShortcutComment = "Brindle - The memory game";
+constexpr const char* kUninstallAction = QT_TRANSLATE_NOOP("MenuEntry", "Uninstall");
 
 // Megabytes with one decimal, as the language writes them.
 std::string Megabytes(std::uint64_t bytes) {
@@ -252,6 +254,8 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   platform::DesktopEntry entry;
   entry.name = install::kProductName;
   entry.comment = kShortcutComment;
+  entry.comments = platform::InEveryLanguage("MainWindow", kShortcutComment);
+  entry.uninstallNames = platform::InEveryLanguage("MenuEntry", kUninstallAction);
   entry.program = folder + install::kGameProgram;
   entry.uninstaller = folder + install::kUninstallerProgram;
   if (auto png = m_files.ReadFile(folder + install::kIconPngFile, kPictureLimit); png.bytes && !png.bytes->empty()) {

@@ -151,6 +151,17 @@ std::string Arg(const std::string& text, std::initializer_list<std::string> args
   return out.toStdString();
 }
 
+std::vector<std::pair<std::string, std::string>> InEveryLanguage(const char* context, const char* source) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const Language& language : kLanguages) {
+    QTranslator catalogue;
+    if (!catalogue.load(QStringLiteral(":/i18n/brindle_") + QString::fromUtf8(language.code))) continue;
+    const QString text = catalogue.translate(context, source);
+    if (!text.isEmpty() && text != QString::fromUtf8(source)) texts.emplace_back(language.code, text.toStdString());
+  }
+  return texts;
+}
+
 std::string Number(long long n) { return QLocale().toString(n).toStdString(); }
 
 std::string Isolated(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -52,6 +53,11 @@ std::string TrN(const char* context, const char* source, const char* comment, in
 // `text` with %1, %2, ... replaced by `args` in order: a translator may put
 // them in any order the sentence needs.
 std::string Arg(const std::string& text, std::initializer_list<std::string> args);
+
+// `source` in each carried language whose catalogue translates it, as (code,
+// text) pairs, whatever the language in use: what a desktop entry's localised
+// keys ("Comment[de]") hold.
+std::vector<std::pair<std::string, std::string>> InEveryLanguage(const char* context, const char* source);
 
 // A number as the language in use writes it.
 std::string Number(long long n);

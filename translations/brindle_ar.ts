@@ -1301,6 +1301,13 @@ Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>إزالة التثبيت</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>

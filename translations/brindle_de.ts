@@ -1261,6 +1261,13 @@ Zum Spielen geh auf Startmenü -&gt; Brindle 2 -&gt; Brindle2!</translation>
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>

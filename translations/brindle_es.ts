@@ -1261,6 +1261,13 @@ Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>

@@ -10,7 +10,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, le jeu de mémoire. Merci d’avoir joué !</translation>
+        <translation>Brindle 2, le jeu de mémoire. Merci d’avoir joué&#x202f;!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -26,35 +26,35 @@
     </message>
     <message>
         <source>E-mail the author: %1</source>
-        <translation>Écrire à l’auteur : %1</translation>
+        <translation>Écrire à l’auteur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The author&apos;s web page: %1</source>
-        <translation>Site web de l’auteur : %1</translation>
+        <translation>Site web de l’auteur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Banners</name>
     <message>
         <source>Board cleared. Bonus %1, score %2.</source>
-        <translation>Plateau terminé ! Bonus : %1, score : %2.</translation>
+        <translation>Plateau terminé&#x202f;! Bonus&#xa0;: %1, score&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Time is up. %n lives left.</source>
         <translation>
-            <numerusform>Temps écoulé ! Il te reste %n vie.</numerusform>
-            <numerusform>Temps écoulé ! Il te reste %n vies.</numerusform>
+            <numerusform>Temps écoulé&#x202f;! Il te reste %n vie.</numerusform>
+            <numerusform>Temps écoulé&#x202f;! Il te reste %n vies.</numerusform>
         </translation>
     </message>
     <message>
         <source>Well done!</source>
         <comment>the words of the banner of a cleared board</comment>
-        <translation>Bravo !</translation>
+        <translation>Bravo&#x202f;!</translation>
     </message>
     <message>
         <source>BAD LUCK!</source>
         <comment>the words of the banner when the time is up</comment>
-        <translation>DOMMAGE !</translation>
+        <translation>DOMMAGE&#x202f;!</translation>
     </message>
     <message>
         <source>GAME OVER</source>
@@ -64,15 +64,15 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Bravo ! Tu as terminé Brindle 2 (si ce n’est pas déjà fait, essaie une difficulté plus élevée)</translation>
+        <translation>Bravo&#x202f;! Tu as terminé Brindle 2 (si ce n’est pas déjà fait, essaie une difficulté plus élevée)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
-        <translation>Partie terminée. Score final : %1.</translation>
+        <translation>Partie terminée. Score final&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You have completed the game. Final score %1.</source>
-        <translation>Tu as terminé le jeu ! Score final : %1.</translation>
+        <translation>Tu as terminé le jeu&#x202f;! Score final&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -109,7 +109,7 @@
     <message>
         <source>Pair of %1. Score %2</source>
         <comment>%1: what the pair&apos;s pictures show, as &quot;rockets&quot;</comment>
-        <translation>Paire trouvée : %1. Score : %2</translation>
+        <translation>Paire trouvée&#xa0;: %1. Score&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -130,8 +130,8 @@
         <source>Score %1, %n lives, %2</source>
         <comment>%2: the time left, as &quot;35 seconds left&quot; or &quot;no time limit&quot;</comment>
         <translation>
-            <numerusform>Score : %1, %n vie, %2</numerusform>
-            <numerusform>Score : %1, %n vies, %2</numerusform>
+            <numerusform>Score&#xa0;: %1, %n vie, %2</numerusform>
+            <numerusform>Score&#xa0;: %1, %n vies, %2</numerusform>
         </translation>
     </message>
     <message>
@@ -141,16 +141,16 @@
     </message>
     <message>
         <source>The cards face up: the arrows go from card to card, Space turns them all down.</source>
-        <translation>Les cartes sont face visible : les flèches vont de carte en carte, Espace les retourne toutes.</translation>
+        <translation>Les cartes sont face visible&#xa0;: les flèches vont de carte en carte, Espace les retourne toutes.</translation>
     </message>
     <message>
         <source>Timer Error !!</source>
         <comment>the board&apos;s clock cannot be started</comment>
-        <translation>Erreur du chrono !</translation>
+        <translation>Erreur du chrono&#x202f;!</translation>
     </message>
     <message>
         <source>Your score could not be saved: the settings store cannot be written.</source>
-        <translation>Ton score n’a pas pu être enregistré : impossible d’écrire les réglages.</translation>
+        <translation>Ton score n’a pas pu être enregistré&#xa0;: impossible d’écrire les réglages.</translation>
     </message>
     <message>
         <source>Card %1, face down</source>
@@ -852,19 +852,19 @@
     </message>
     <message>
         <source>The folder &quot;%1&quot; is a link to &quot;%2&quot;: nothing is copied through it into another place.</source>
-        <translation>Le dossier « %1 » est un lien vers « %2 » : rien n’est copié ailleurs en passant par lui.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est un lien vers «&#xa0;%2&#xa0;»&#xa0;: rien n’est copié ailleurs en passant par lui.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be filled from &quot;%2&quot;: it lies inside it.</source>
-        <translation>Le dossier « %1 » ne peut pas être rempli depuis « %2 » : il se trouve dedans.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être rempli depuis «&#xa0;%2&#xa0;»&#xa0;: il se trouve dedans.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be copied into &quot;%2&quot;: it lies inside it.</source>
-        <translation>Le dossier « %1 » ne peut pas être copié dans « %2 » : il se trouve dedans.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être copié dans «&#xa0;%2&#xa0;»&#xa0;: il se trouve dedans.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le dossier « %1 » ne peut pas être lu : %2</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The shortcut has no name.</source>
@@ -872,11 +872,11 @@
     </message>
     <message>
         <source>The program &quot;%1&quot; is not an absolute path of a file.</source>
-        <translation>Le programme « %1 » n’est pas un chemin absolu vers un fichier.</translation>
+        <translation>Le programme «&#xa0;%1&#xa0;» n’est pas un chemin absolu vers un fichier.</translation>
     </message>
     <message>
         <source>The uninstaller &quot;%1&quot; is not an absolute path.</source>
-        <translation>Le programme de désinstallation « %1 » n’est pas un chemin absolu.</translation>
+        <translation>Le programme de désinstallation «&#xa0;%1&#xa0;» n’est pas un chemin absolu.</translation>
     </message>
     <message>
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
@@ -959,7 +959,7 @@
 
 Installing the game again brings them back.</source>
         <comment>%1: the pictures&apos; files, each on a line of its own</comment>
-        <translation>Ces images de cartes manquent ou ne peuvent pas s’afficher, alors leurs cartes restent vides ; tu peux quand même trouver les paires en retenant leur place :%1
+        <translation>Ces images de cartes manquent ou ne peuvent pas s’afficher, alors leurs cartes restent vides&#x202f;; tu peux quand même trouver les paires en retenant leur place&#xa0;:%1
 
 Si tu réinstalles le jeu, elles reviendront.</translation>
     </message>
@@ -969,7 +969,7 @@ Si tu réinstalles le jeu, elles reviendront.</translation>
 
 The cards will show blank faces and the game will be silent.</source>
         <comment>%1: the folders, each on a line of its own; &quot;images&quot; and &quot;Sounds&quot; are the folders&apos; names, never translated</comment>
-        <translation>Les images et les sons du jeu sont introuvables. Le jeu a cherché les dossiers « images » et « Sounds » dans :
+        <translation>Les images et les sons du jeu sont introuvables. Le jeu a cherché les dossiers «&#xa0;images&#xa0;» et «&#xa0;Sounds&#xa0;» dans&#xa0;:
 %1
 
 Les cartes resteront vides et le jeu sera muet.</translation>
@@ -987,75 +987,75 @@ Les cartes resteront vides et le jeu sera muet.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation>Le dossier « %1 » ne peut pas être créé : %2.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The menu folder &quot;%1&quot; cannot be made: %2.</source>
-        <translation>Le dossier du menu « %1 » ne peut pas être créé : %2.</translation>
+        <translation>Le dossier du menu «&#xa0;%1&#xa0;» ne peut pas être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The game&apos;s files cannot be read from the folder &quot;%1&quot;: %2.</source>
-        <translation>Les fichiers du jeu ne peuvent pas être lus dans le dossier « %1 » : %2.</translation>
+        <translation>Les fichiers du jeu ne peuvent pas être lus dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds none of the game&apos;s files.</source>
-        <translation>Le dossier « %1 » ne contient aucun fichier du jeu.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun fichier du jeu.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be read: %2.</source>
-        <translation>Le fichier « %1 » ne peut pas être lu : %2.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be used: %2.</source>
-        <translation>Le dossier « %1 » ne peut pas être utilisé : %2.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être utilisé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Nothing can be written in the folder &quot;%1&quot;.</source>
-        <translation>Impossible d’écrire dans le dossier « %1 ».</translation>
+        <translation>Impossible d’écrire dans le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>There is not enough free space in &quot;%1&quot;: %2 MB are needed and %3 MB are free.</source>
-        <translation>Il n’y a pas assez de place dans « %1 » : il faut %2 Mo et seuls %3 Mo sont libres.</translation>
+        <translation>Il n’y a pas assez de place dans «&#xa0;%1&#xa0;»&#xa0;: il faut %2 Mo et seuls %3 Mo sont libres.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; of an earlier installation cannot be read: %2.</source>
-        <translation>La liste des fichiers installés « %1 » d’une installation précédente ne peut pas être lue : %2.</translation>
+        <translation>La liste des fichiers installés «&#xa0;%1&#xa0;» d’une installation précédente ne peut pas être lue&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds files of the game&apos;s names that it did not install: they were kept, and nothing was installed.</source>
-        <translation>Le dossier « %1 » contient des fichiers nommés comme ceux du jeu, mais venus d’ailleurs : ils ont été conservés et rien n’a été installé.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» contient des fichiers nommés comme ceux du jeu, mais venus d’ailleurs&#xa0;: ils ont été conservés et rien n’a été installé.</translation>
     </message>
     <message>
         <source>The settings could not be written to &quot;%1&quot;.</source>
-        <translation>Les réglages n’ont pas pu être écrits dans « %1 ».</translation>
+        <translation>Les réglages n’ont pas pu être écrits dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be copied: %2.</source>
-        <translation>Le fichier « %1 » n’a pas pu être copié : %2.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être copié&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The menu entry &quot;%1&quot; cannot be written: %2.</source>
-        <translation>L’entrée du menu « %1 » ne peut pas être écrite : %2.</translation>
+        <translation>L’entrée du menu «&#xa0;%1&#xa0;» ne peut pas être écrite&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be written: %2.</source>
-        <translation>La liste des fichiers installés « %1 » ne peut pas être écrite : %2.</translation>
+        <translation>La liste des fichiers installés «&#xa0;%1&#xa0;» ne peut pas être écrite&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>« Brindle 2 » n’a pas pu être installé.
+        <translation>«&#xa0;Brindle 2&#xa0;» n’a pas pu être installé.
 
 %1</translation>
     </message>
     <message>
         <source>Nothing selected !</source>
-        <translation>Tu n’as rien choisi !</translation>
+        <translation>Tu n’as rien choisi&#x202f;!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit set-up ?</source>
-        <translation>Tu veux vraiment quitter l’installation ?</translation>
+        <translation>Tu veux vraiment quitter l’installation&#x202f;?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1064,7 +1064,7 @@ Les cartes resteront vides et le jeu sera muet.</translation>
     </message>
     <message>
         <source>Install to %1?</source>
-        <translation>Installer dans %1 ?</translation>
+        <translation>Installer dans %1&#x202f;?</translation>
     </message>
     <message>
         <source>Install to</source>
@@ -1079,23 +1079,23 @@ Les cartes resteront vides et le jeu sera muet.</translation>
         <source>The folder &quot;%1&quot; already holds files of the game&apos;s names that it did not install:%2
 
 Do you want to replace them with the game&apos;s?</source>
-        <translation>Le dossier « %1 » contient déjà des fichiers nommés comme ceux du jeu, mais venus d’ailleurs :%2
+        <translation>Le dossier «&#xa0;%1&#xa0;» contient déjà des fichiers nommés comme ceux du jeu, mais venus d’ailleurs&#xa0;:%2
 
-Tu veux les remplacer par ceux du jeu ?</translation>
+Tu veux les remplacer par ceux du jeu&#x202f;?</translation>
     </message>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Choisis en haut un lecteur ou un dossier où installer « Brindle 2 ».
-Quand ton choix te plaît, clique sur « INSTALLER ».</translation>
+        <translation>Choisis en haut un lecteur ou un dossier où installer «&#xa0;Brindle 2&#xa0;».
+Quand ton choix te plaît, clique sur «&#xa0;INSTALLER&#xa0;».</translation>
     </message>
     <message>
         <source>Thank you for installing &apos;Brindle&apos;.
 
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
-        <translation>Merci d’avoir installé « Brindle » !
+        <translation>Merci d’avoir installé «&#xa0;Brindle&#xa0;»&#x202f;!
 
-Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2 !</translation>
+Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2&#x202f;!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
@@ -1122,19 +1122,19 @@ Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2 !</transl
     <message>
         <source>Level %1.%2: click or press Space to start, Q to quit</source>
         <comment>%1.%2: the level and the board of the level, as 2.3</comment>
-        <translation>Niveau %1.%2 : clique ou appuie sur Espace pour commencer, Q pour quitter</translation>
+        <translation>Niveau %1.%2&#xa0;: clique ou appuie sur Espace pour commencer, Q pour quitter</translation>
     </message>
     <message numerus="yes">
         <source>Level %1.%2. Score %3, %n lives. Space starts, Q quits.</source>
         <comment>%1.%2: the level and the board of the level, as 2.3</comment>
         <translation>
-            <numerusform>Niveau %1.%2. Score : %3, %n vie. Espace pour commencer, Q pour quitter.</numerusform>
-            <numerusform>Niveau %1.%2. Score : %3, %n vies. Espace pour commencer, Q pour quitter.</numerusform>
+            <numerusform>Niveau %1.%2. Score&#xa0;: %3, %n vie. Espace pour commencer, Q pour quitter.</numerusform>
+            <numerusform>Niveau %1.%2. Score&#xa0;: %3, %n vies. Espace pour commencer, Q pour quitter.</numerusform>
         </translation>
     </message>
     <message>
         <source>Click here to Start!</source>
-        <translation>Clique ici pour commencer !</translation>
+        <translation>Clique ici pour commencer&#x202f;!</translation>
     </message>
     <message>
         <source>QUIT</source>
@@ -1159,11 +1159,11 @@ Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2 !</transl
     <message>
         <source>Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.</source>
         <comment>Options and Take your time: the menu&apos;s words</comment>
-        <translation>Appuie sur Espace pour commencer une partie. Sur un plateau, les flèches passent d’une carte à l’autre et Espace en retourne une. M coupe ou remet le son ; F10 ouvre le menu : dans Options, « Prends ton temps » arrête le chrono.</translation>
+        <translation>Appuie sur Espace pour commencer une partie. Sur un plateau, les flèches passent d’une carte à l’autre et Espace en retourne une. M coupe ou remet le son&#x202f;; F10 ouvre le menu&#xa0;: dans Options, «&#xa0;Prends ton temps&#xa0;» arrête le chrono.</translation>
     </message>
     <message>
         <source>Do you want to quit ?</source>
-        <translation>Tu veux quitter ?</translation>
+        <translation>Tu veux quitter&#x202f;?</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1178,7 +1178,7 @@ Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2 !</transl
     <message>
         <source>Place %1: %2, %3</source>
         <comment>a place of the leader board: its number, the name and the score</comment>
-        <translation>Place %1 : %2, %3</translation>
+        <translation>Place %1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Place %1 score</source>
@@ -1261,6 +1261,13 @@ Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2 !</transl
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>
@@ -1276,9 +1283,9 @@ Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2 !</transl
 You have scored enough points to get on the leader board!
 
 Please enter your name in the box below and click OK.</source>
-        <translation>Bravo !
+        <translation>Bravo&#x202f;!
 
-Tu as assez de points pour entrer dans les meilleurs scores !
+Tu as assez de points pour entrer dans les meilleurs scores&#x202f;!
 
 Écris ton nom dans la case ci-dessous et clique sur OK.</translation>
     </message>
@@ -1310,14 +1317,14 @@ Tu as assez de points pour entrer dans les meilleurs scores !
     </message>
     <message>
         <source>Please enter a name for the directory you would like to create:</source>
-        <translation>Écris un nom pour le dossier que tu veux créer :</translation>
+        <translation>Écris un nom pour le dossier que tu veux créer&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Your choice holds until the game ends, but it could not be saved: the settings store cannot be written.</source>
-        <translation>Ton choix reste valable jusqu’à ce que tu quittes le jeu, mais il n’a pas pu être enregistré : impossible d’écrire les réglages.</translation>
+        <translation>Ton choix reste valable jusqu’à ce que tu quittes le jeu, mais il n’a pas pu être enregistré&#xa0;: impossible d’écrire les réglages.</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1332,27 +1339,27 @@ Tu as assez de points pour entrer dans les meilleurs scores !
     <name>Uninstaller</name>
     <message>
         <source>line %1: not a manifest of this installer</source>
-        <translation>ligne %1 : pas une liste de ce programme d’installation</translation>
+        <translation>ligne %1&#xa0;: pas une liste de ce programme d’installation</translation>
     </message>
     <message>
         <source>line %1: an entry without a path</source>
-        <translation>ligne %1 : une entrée sans chemin</translation>
+        <translation>ligne %1&#xa0;: une entrée sans chemin</translation>
     </message>
     <message>
         <source>line %1: a damaged path</source>
-        <translation>ligne %1 : un chemin endommagé</translation>
+        <translation>ligne %1&#xa0;: un chemin endommagé</translation>
     </message>
     <message>
         <source>line %1: a menu folder that is not absolute</source>
-        <translation>ligne %1 : un dossier du menu qui n’est pas absolu</translation>
+        <translation>ligne %1&#xa0;: un dossier du menu qui n’est pas absolu</translation>
     </message>
     <message>
         <source>line %1: an unknown entry &quot;%2&quot;</source>
-        <translation>ligne %1 : une entrée inconnue « %2 »</translation>
+        <translation>ligne %1&#xa0;: une entrée inconnue «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>line %1: a path that leaves the installation folder</source>
-        <translation>ligne %1 : un chemin qui sort du dossier d’installation</translation>
+        <translation>ligne %1&#xa0;: un chemin qui sort du dossier d’installation</translation>
     </message>
     <message>
         <source>Uninstall Brindle 2</source>
@@ -1362,69 +1369,69 @@ Tu as assez de points pour entrer dans les meilleurs scores !
     <message>
         <source>%1: %2</source>
         <comment>a path that could not be removed, and the system&apos;s reason</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Aucune installation de « Brindle 2 » n’a été trouvée : sa liste des fichiers installés, %1, n’est ni à côté de ce programme ni dans le dossier indiqué par les réglages.</translation>
+        <translation>Aucune installation de «&#xa0;Brindle 2&#xa0;» n’a été trouvée&#xa0;: sa liste des fichiers installés, %1, n’est ni à côté de ce programme ni dans le dossier indiqué par les réglages.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
-        <translation>La liste des fichiers installés « %1 » ne peut pas être lue (%2), donc rien n’a été supprimé.</translation>
+        <translation>La liste des fichiers installés «&#xa0;%1&#xa0;» ne peut pas être lue (%2), donc rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be used (%2), so nothing was removed.</source>
-        <translation>La liste des fichiers installés « %1 » ne peut pas être utilisée (%2), donc rien n’a été supprimé.</translation>
+        <translation>La liste des fichiers installés «&#xa0;%1&#xa0;» ne peut pas être utilisée (%2), donc rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Tu veux supprimer « Brindle 2 » de « %1 » ?</translation>
+        <translation>Tu veux supprimer «&#xa0;Brindle 2&#xa0;» de «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>« Brindle 2 » est lancé depuis « %1 » : quitte d’abord le jeu, sinon il continuera sans ses fichiers.</translation>
+        <translation>«&#xa0;Brindle 2&#xa0;» est lancé depuis «&#xa0;%1&#xa0;»&#xa0;: quitte d’abord le jeu, sinon il continuera sans ses fichiers.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
 
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
-        <translation>Tu veux conserver les meilleurs scores ?
+        <translation>Tu veux conserver les meilleurs scores&#x202f;?
 
-Les scores et les noms reviendront quand « Brindle 2 » sera réinstallé.</translation>
+Les scores et les noms reviendront quand «&#xa0;Brindle 2&#xa0;» sera réinstallé.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
-        <translation>L’entrée du menu et les réglages appartiennent maintenant à l’installation dans « %1 » et ont été conservés.</translation>
+        <translation>L’entrée du menu et les réglages appartiennent maintenant à l’installation dans «&#xa0;%1&#xa0;» et ont été conservés.</translation>
     </message>
     <message>
         <source>The menu folder &quot;%1&quot; named in the list of installed files is not a folder of its own, and was left alone.</source>
-        <translation>Le dossier du menu « %1 » cité dans la liste des fichiers installés n’est pas un dossier à part : il n’a pas été touché.</translation>
+        <translation>Le dossier du menu «&#xa0;%1&#xa0;» cité dans la liste des fichiers installés n’est pas un dossier à part&#xa0;: il n’a pas été touché.</translation>
     </message>
     <message>
         <source>The menu folder &quot;%1&quot; named in the list of installed files is not the game&apos;s own, &quot;%2&quot;, and was left alone.</source>
-        <translation>Le dossier du menu « %1 » cité dans la liste des fichiers installés n’est pas celui du jeu, « %2 » : il n’a pas été touché.</translation>
+        <translation>Le dossier du menu «&#xa0;%1&#xa0;» cité dans la liste des fichiers installés n’est pas celui du jeu, «&#xa0;%2&#xa0;»&#xa0;: il n’a pas été touché.</translation>
     </message>
     <message>
         <source>The setting %1 in &quot;%2&quot; could not be removed.</source>
-        <translation>Le réglage %1 dans « %2 » n’a pas pu être supprimé.</translation>
+        <translation>Le réglage %1 dans «&#xa0;%2&#xa0;» n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>« Brindle 2 » a été supprimé.</translation>
+        <translation>«&#xa0;Brindle 2&#xa0;» a été supprimé.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>« Brindle 2 » a été supprimé, sauf ce qui suit :
+        <translation>«&#xa0;Brindle 2&#xa0;» a été supprimé, sauf ce qui suit&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>These folders hold files that were not installed, and were kept:%1</source>
-        <translation>Ces dossiers contiennent des fichiers qui n’ont pas été installés, et ont été conservés :%1</translation>
+        <translation>Ces dossiers contiennent des fichiers qui n’ont pas été installés, et ont été conservés&#xa0;:%1</translation>
     </message>
     <message>
         <source>These were changed after the installation, and were kept:%1</source>
-        <translation>Ces éléments ont été modifiés après l’installation, et ont été conservés :%1</translation>
+        <translation>Ces éléments ont été modifiés après l’installation, et ont été conservés&#xa0;:%1</translation>
     </message>
 </context>
 </TS>

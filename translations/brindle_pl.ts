@@ -1271,6 +1271,13 @@ Otwórz menu Start -&gt; Brindle 2 -&gt; Brindle2, żeby zacząć grać!</transl
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>Odinstaluj</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>

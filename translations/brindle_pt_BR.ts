@@ -1261,6 +1261,13 @@ Vá ao menu Iniciar -&gt; Brindle 2 -&gt; Brindle2 para começar a jogar!</trans
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>

@@ -1251,6 +1251,13 @@ Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
     </message>
 </context>
 <context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+</context>
+<context>
     <name>NameEntry</name>
     <message>
         <source>Your name</source>

@@ -108,15 +108,14 @@ class InstallationTest : public ::testing::Test {
 // step is found; at the end it holds what was made.
 TEST_F(InstallationTest, StepsRunInOrderAndTheListComesFirstAndLast) {
   EXPECT_EQ(Run(), "");
-  EXPECT_EQ(files.log, (std::vector<std::string>{
-                           "list Data", "check /games/Brindle 2/", "read /games/Brindle 2/UninstallBR2.manifest",
-                           "make /games/Brindle 2/", "write /games/Brindle 2/UninstallBR2.manifest",
-                           "copy /games/Brindle 2/", "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png",
-                           "read /menu/Brindle 2/Brindle2.desktop", "entry /menu/Brindle 2/Brindle2.desktop",
-                           "write /games/Brindle 2/UninstallBR2.manifest"}));
-  const std::string listed = install::FormatManifest({{{platform::EntryKind::Folder, "."},
-                                                       {platform::EntryKind::File, "Brindle2"}},
-                                                      {"/menu/Brindle 2"}});
+  EXPECT_EQ(files.log,
+            (std::vector<std::string>{
+                "list Data", "check /games/Brindle 2/", "read /games/Brindle 2/UninstallBR2.manifest",
+                "make /games/Brindle 2/", "write /games/Brindle 2/UninstallBR2.manifest", "copy /games/Brindle 2/",
+                "make /menu/Brindle 2", "read /games/Brindle 2/Brindle.png", "read /menu/Brindle 2/Brindle2.desktop",
+                "entry /menu/Brindle 2/Brindle2.desktop", "write /games/Brindle 2/UninstallBR2.manifest"}));
+  const std::string listed = install::FormatManifest(
+      {{{platform::EntryKind::Folder, "."}, {platform::EntryKind::File, "Brindle2"}}, {"/menu/Brindle 2"}});
   EXPECT_EQ(files.written, (std::vector<std::string>{listed, listed}));
   EXPECT_EQ(settings.writes.size(), 4u);
   EXPECT_EQ(settings.keys[common::kSettingsKey],

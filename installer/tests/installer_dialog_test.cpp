@@ -370,6 +370,12 @@ class InstallerDialogTest : public QObject {
     QVERIFY(entry.find("\nTryExec=" + folder + "Brindle2\n") != std::string::npos);
     QVERIFY(entry.find("\nIcon=" + MenuFolder() + "/Brindle2.png\n") != std::string::npos);
     QVERIFY(entry.find("[Desktop Action Uninstall]") != std::string::npos);
+    // The menu shows the entry's comment and its action in the desktop's language, whichever it is.
+    for (const platform::Language& language : platform::CarriedLanguages()) {
+      if (std::string(language.code) == "en") continue;
+      QVERIFY2(entry.find("\nComment[" + std::string(language.code) + "]=") != std::string::npos, language.code);
+      QVERIFY2(entry.find("\nName[" + std::string(language.code) + "]=") != std::string::npos, language.code);
+    }
     QCOMPARE(ReadFile(MenuFolder() + "/Brindle2.png"), ReadFile(Data() + "/Brindle.png"));
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validator.isEmpty()) {
@@ -573,7 +579,8 @@ class InstallerDialogTest : public QObject {
     WithWindow(dialog, [&] {
       treeName = testsupport::Control(dialog, IDC_TREE)->accessibleName();
       // The hidden header says nothing to a screen reader.
-      QAccessibleInterface* header = QAccessible::queryAccessibleInterface(testsupport::Control(dialog, IDC_TREE))->child(0);
+      QAccessibleInterface* header =
+          QAccessible::queryAccessibleInterface(testsupport::Control(dialog, IDC_TREE))->child(0);
       QVERIFY(header != nullptr);
       QCOMPARE(header->role(), QAccessible::ColumnHeader);
       QCOMPARE(header->text(QAccessible::Name), QString());

@@ -151,6 +151,9 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
     }
     text.append(key).append("=").append(*escaped).append("\n");
   };
+  auto localised = [&](std::string_view key, const LocalisedTexts& texts) {
+    for (const auto& [language, value] : texts) line(std::string(key) + "[" + language + "]", value);
+  };
 
   text += "[Desktop Entry]\n";
   line("Type", "Application");
@@ -158,6 +161,7 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
   line("Name", fields.name);
   if (!fields.comment.empty() && !EqualIgnoringAsciiCase(fields.comment, fields.name)) {
     line("Comment", fields.comment);
+    localised("Comment", fields.comments);
   }
   if (!iconValue.empty()) line("Icon", iconValue);
   line("TryExec", fields.program);
@@ -169,6 +173,7 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
     line("Actions", "Uninstall;");
     text += "\n[Desktop Action Uninstall]\n";
     line("Name", "Uninstall");
+    localised("Name", fields.uninstallNames);
     line("Exec", QuoteExecArgument(fields.uninstaller));
   }
   if (!representable) {

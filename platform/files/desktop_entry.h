@@ -6,20 +6,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/files/file_error.h"
 #include "platform/files/whole_file.h"
 
 namespace platform {
 
+// Texts by language, as ("de", "Text"): a key's values for other languages ("Comment[de]").
+using LocalisedTexts = std::vector<std::pair<std::string, std::string>>;
+
 // What a menu shortcut to an installed program says.
 struct DesktopEntry {
-  std::string name;         // Name
-  std::string comment;      // Comment; left out when empty or the same as name
-  std::string program;      // the installed program, absolute: Path is its folder, TryExec the program
-  std::string icon;         // Icon (a path or a theme name), used when iconPng is empty
-  std::string iconPng;      // PNG bytes, written beside the entry, which then names that file
-  std::string uninstaller;  // absolute path; offered as the action "Uninstall" when set
+  std::string name{};               // Name
+  std::string comment{};            // Comment; left out when empty or the same as name
+  std::string program{};            // the installed program, absolute: Path is its folder, TryExec the program
+  std::string icon{};               // Icon (a path or a theme name), used when iconPng is empty
+  std::string iconPng{};            // PNG bytes, written beside the entry, which then names that file
+  std::string uninstaller{};        // absolute path; offered as the action "Uninstall" when set
+  LocalisedTexts comments{};        // Comment in other languages, written with the comment
+  LocalisedTexts uninstallNames{};  // the action's name in other languages
 };
 
 struct DesktopEntryText {

@@ -160,6 +160,8 @@ TEST_F(DesktopEntryWriteTest, HostileFolderNamesDecodeExactlyAndPassTheValidator
     fields.program = folder + "/Brindle2";
     fields.uninstaller = folder + "/UninstallBR2";
     fields.iconPng = std::string("\x89PNG\r\n\x1a\n", 8) + name;
+    fields.comments = {{"de", "Das Gedächtnisspiel"}, {"ar", "لعبة الذاكرة"}};
+    fields.uninstallNames = {{"zh_CN", "卸载"}};
 
     const auto error = WriteDesktopEntry(entryPath, fields);
     ASSERT_FALSE(error) << error->reason;
@@ -169,12 +171,15 @@ TEST_F(DesktopEntryWriteTest, HostileFolderNamesDecodeExactlyAndPassTheValidator
     EXPECT_EQ(decoded.entry.at("Type"), "Application");
     EXPECT_EQ(decoded.entry.at("Name"), "Brindle 2");
     EXPECT_EQ(decoded.entry.at("Comment"), "The memory game");
+    EXPECT_EQ(decoded.entry.at("Comment[de]"), "Das Gedächtnisspiel");
+    EXPECT_EQ(decoded.entry.at("Comment[ar]"), "لعبة الذاكرة");
     EXPECT_EQ(decoded.entry.at("Path"), folder);
     EXPECT_EQ(decoded.entry.at("TryExec"), fields.program);
     EXPECT_EQ(SplitExec(decoded.entry.at("Exec")), (Argv{"env", "./Brindle2"}));
     EXPECT_EQ(decoded.entry.at("Categories"), "Game;");
     EXPECT_EQ(decoded.entry.at("Actions"), "Uninstall;");
     EXPECT_EQ(decoded.action.at("Name"), "Uninstall");
+    EXPECT_EQ(decoded.action.at("Name[zh_CN]"), "卸载");
     EXPECT_EQ(SplitExec(decoded.action.at("Exec")), Argv{fields.uninstaller});
     EXPECT_EQ(decoded.entry.at("Icon"), menu + "/Brindle2.png");
     EXPECT_EQ(ReadFile(menu + "/Brindle2.png"), fields.iconPng);
@@ -193,7 +198,7 @@ TEST_F(DesktopEntryWriteTest, TextAnEntryCannotCarryIsRefusedAndNothingWritten) 
   for (const std::string& bad : {std::string("/games/\xff\xfe"), std::string("/games/over\xc0\xaflong"),
                                  std::string("/games/bell\x07"), std::string("/games/del\x7f")}) {
     const std::string entryPath = temp / "Brindle2.desktop";
-    DesktopEntry fields{"Brindle 2", "", bad + "/Brindle2", "", "png", ""};
+    DesktopEntry fields{.name = "Brindle 2", .program = bad + "/Brindle2", .iconPng = "png"};
     const auto error = WriteDesktopEntry(entryPath, fields);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code, EINVAL);
@@ -201,13 +206,14 @@ TEST_F(DesktopEntryWriteTest, TextAnEntryCannotCarryIsRefusedAndNothingWritten) 
     EXPECT_NE(::access(entryPath.c_str(), F_OK), 0);
     EXPECT_NE(::access((temp / "Brindle2.png").c_str(), F_OK), 0);
   }
-  EXPECT_TRUE(WriteDesktopEntry(temp / "x.desktop", {"", "", "/g/Brindle2", "", "", ""}));
-  EXPECT_TRUE(WriteDesktopEntry(temp / "x.desktop", {"B", "", "relative/Brindle2", "", "", ""}));
+  EXPECT_TRUE(WriteDesktopEntry(temp / "x.desktop", {.program = "/g/Brindle2"}));
+  EXPECT_TRUE(WriteDesktopEntry(temp / "x.desktop", {.name = "B", .program = "relative/Brindle2"}));
 }
 
 TEST_F(DesktopEntryWriteTest, RewritingReplacesTheEntryAndLeavesNoTemporaryFile) {
   const std::string entryPath = temp / "Brindle2.desktop";
-  DesktopEntry fields{"Brindle 2", "brindle 2", "/games/one/Brindle2", "/games/one/Brindle.ico", "", ""};
+  DesktopEntry fields{
+      .name = "Brindle 2", .comment = "brindle 2", .program = "/games/one/Brindle2", .icon = "/games/one/Brindle.ico"};
   ASSERT_FALSE(WriteDesktopEntry(entryPath, fields));
   Decoded first = Decode(entryPath);
   EXPECT_FALSE(first.entry.count("Comment")) << "a comment repeating the name is left out";
@@ -243,8 +249,11 @@ TEST_F(DesktopEntryWriteTest, GioLaunchStartsTheGameInItsFolderWhateverItsName) 
   ASSERT_FALSE(programs.error);
   ASSERT_FALSE(MakeFolderPath(programs.path + "/Brindle 2"));
   const std::string entryPath = programs.path + "/Brindle 2/Brindle2.desktop";
-  ASSERT_FALSE(WriteDesktopEntry(
-      entryPath, {"Brindle 2", "The memory game", folder + "/Brindle2", "", "\x89PNG", folder + "/UninstallBR2"}));
+  ASSERT_FALSE(WriteDesktopEntry(entryPath, {.name = "Brindle 2",
+                                             .comment = "The memory game",
+                                             .program = folder + "/Brindle2",
+                                             .iconPng = "\x89PNG",
+                                             .uninstaller = folder + "/UninstallBR2"}));
 
   // Started from "/", so only Path can lead the launcher to ./Brindle2.
   const ProgramRun run = RunProgram(
@@ -263,7 +272,7 @@ TEST_F(DesktopEntryWriteTest, GioLaunchStartsTheGameInItsFolderWhateverItsName) 
 TEST_F(DesktopEntryWriteTest, GioIgnoresTheEntryOnceTheGameIsGone) {
   if (::access(kGio, X_OK) != 0) GTEST_SKIP() << kGio << " is not installed";
   const std::string entryPath = temp / "Brindle2.desktop";
-  ASSERT_FALSE(WriteDesktopEntry(entryPath, {"Brindle 2", "", temp / "gone/Brindle2", "", "", ""}));
+  ASSERT_FALSE(WriteDesktopEntry(entryPath, {.name = "Brindle 2", .program = temp / "gone/Brindle2"}));
   const ProgramRun run = RunProgram({kGio, "launch", entryPath}, "/",
                                     {"HOME=" + home, "PATH=/usr/bin:/bin", "LANG=C.UTF-8"}, temp / "gio.log");
   EXPECT_NE(run.status, 0) << run.output;
