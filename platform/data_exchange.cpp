@@ -70,5 +70,4 @@ void DataExchange::Fail(const std::string& message, int controlId) {
   if (QWidget* w = m_window.Control(controlId)) w->setFocus();
 }
 
-
 }  // namespace platform

@@ -300,5 +300,4 @@ void Dialog::HandleInput(const InputMessage& message, FilterResult result) {
   }
 }
 
-
 }  // namespace platform

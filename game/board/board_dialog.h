@@ -79,10 +79,10 @@ class BoardDialog : public platform::Dialog {
   std::array<bool, kPairs> m_blankPicture{};
   std::vector<std::string> m_missingPictures;  // of this board
   bool m_toldMissingPictures = false;
-  bool m_previewing = false;  // a relaxed preview, until the player ends it
+  bool m_previewing = false;            // a relaxed preview, until the player ends it
   std::array<int, kCards> m_cardAt{};   // the card lying at each place
   std::array<int, kCards> m_placeOf{};  // each card's place
-  bool m_ringShown = false;              // drawn for a player of the keys alone
+  bool m_ringShown = false;             // drawn for a player of the keys alone
   int m_ringSlot = -1;                  // none until the cards turn face down
 };
 

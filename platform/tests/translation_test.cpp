@@ -25,17 +25,17 @@ class TranslationTest : public QObject {
     QTest::addColumn<std::vector<std::string>>("desktop");
     QTest::addColumn<std::string>("expected");
     using List = std::vector<std::string>;
-    QTest::newRow("another country's German") << std::string() << List{"de-AT", "de-Latn-AT", "de"} << std::string("de");
+    QTest::newRow("another country's German")
+        << std::string() << List{"de-AT", "de-Latn-AT", "de"} << std::string("de");
     QTest::newRow("Brazilian Portuguese") << std::string() << List{"pt-BR"} << std::string("pt_BR");
     QTest::newRow("Portugal's Portuguese") << std::string() << List{"pt_PT.UTF-8"} << std::string("pt_BR");
     QTest::newRow("traditional Chinese") << std::string() << List{"zh-TW", "zh-Hant-TW"} << std::string("zh_CN");
-    QTest::newRow("a locale with its modifier") << std::string() << List{"sr@latin", "fr_CA.UTF-8"}
-                                                << std::string("fr");
+    QTest::newRow("a locale with its modifier")
+        << std::string() << List{"sr@latin", "fr_CA.UTF-8"} << std::string("fr");
     QTest::newRow("the C locale") << std::string() << List{"C"} << std::string("en");
     QTest::newRow("an unknown language") << std::string() << List{"xx"} << std::string("en");
     QTest::newRow("none at all") << std::string() << List{} << std::string("en");
-    QTest::newRow("the first the programs carry") << std::string() << List{"xx", "ja", "it", "de"}
-                                                  << std::string("it");
+    QTest::newRow("the first the programs carry") << std::string() << List{"xx", "ja", "it", "de"} << std::string("it");
     QTest::newRow("the player's own choice") << std::string("ru") << List{"de"} << std::string("ru");
     QTest::newRow("a stored choice not carried") << std::string("xx") << List{"de"} << std::string("de");
   }
@@ -73,9 +73,7 @@ class TranslationTest : public QObject {
     QCOMPARE(Number(12), std::string("\u0661\u0662"));
   }
 
-  void aPathKeepsItsOwnDirection() {
-    QCOMPARE(Isolated("/home/ana/"), std::string("\u2068/home/ana/\u2069"));
-  }
+  void aPathKeepsItsOwnDirection() { QCOMPARE(Isolated("/home/ana/"), std::string("\u2068/home/ana/\u2069")); }
 };
 
 QTEST_MAIN(TranslationTest)

@@ -8,9 +8,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QMenu>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,8 +352,7 @@ class AccessibilityTest : public QObject {
       }
       Key(dialog, Qt::Key_Return);
     });
-    dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .score = 50, .lives = 2,
-                .relaxed = true});
+    dialog.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 3, .score = 50, .lives = 2, .relaxed = true});
     QStringList said;
     for (const std::string& text : heard.said) said << QString::fromStdString(text);
     QCOMPARE(said, QStringList({"Level 1.1. Score 50, 2 lives. Space starts, Q quits.",

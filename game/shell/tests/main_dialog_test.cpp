@@ -250,9 +250,9 @@ class MainDialogTest : public QObject {
   // language" brings the desktop's back; a stored language the game lacks plays as the desktop's.
   void aChosenLanguageTakesOverTheWindowAtOnce() {
     const auto languages = platform::CarriedLanguages();
-    const int german = ID_LANGUAGE_FIRST + int(std::find_if(languages.begin(), languages.end(), [](const auto& l) {
-                                                   return std::string(l.code) == "de";
-                                                 }) - languages.begin());
+    const int german = ID_LANGUAGE_FIRST + int(std::find_if(languages.begin(), languages.end(),
+                                                            [](const auto& l) { return std::string(l.code) == "de"; }) -
+                                               languages.begin());
     const auto shown = [](MainDialog& dialog) {
       QWidget* window = testsupport::Window(dialog);
       QStringList words{window->windowTitle()};
