@@ -3,7 +3,10 @@
 
 #include "platform/dialog.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <QImage>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include "platform/data_exchange.h"
 #include "platform/dialog_window.h"
 #include "platform/qt_bridge.h"
+#include "platform/translation.h"
 #include "platform/tree_widget.h"
 
 namespace platform {
@@ -209,6 +213,14 @@ void Dialog::Restore() {
 }
 
 bool Dialog::IsIconic() const { return m_window && (m_window->isMinimized() || m_window->GaveWay()); }
+
+const DialogTemplate& TemplateInLanguageInUse(int id, DialogTemplate (*make)()) {
+  static std::map<std::pair<std::string, int>, DialogTemplate> made;
+  std::pair<std::string, int> key{LanguageInUse(), id};
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(std::move(key), make()).first;
+  return found->second;
+}
 
 void Dialog::Retranslate(const DialogTemplate& texts) {
   m_template = texts;

@@ -97,6 +97,11 @@ struct DialogTemplate {
 
 // A program's version texts, as its version resource holds them; a text the
 // program does not give is empty.
+// The template `id` as `make` writes it in the language in use: made once for
+// each language, so that a window opened after a change of language speaks the
+// new one.
+const DialogTemplate& TemplateInLanguageInUse(int id, DialogTemplate (*make)());
+
 struct VersionInfo {
   const char* fileVersion = "";
   const char* productVersion = "";

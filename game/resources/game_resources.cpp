@@ -4,8 +4,6 @@
 #include "game/resources/game_resources.h"
 
 #include <cstdio>
-#include <map>
-#include <utility>
 
 #include "art/card_subjects.h"
 #include "game/resources/resource_ids.h"
@@ -176,42 +174,32 @@ DialogTemplate MakeAbout() {
   return t;
 }
 
-// Each template built once for each language it is asked for in; a window opened after a
-// change of language takes the new one.
-const DialogTemplate& Cached(int id, DialogTemplate (*make)()) {
-  static std::map<std::pair<std::string, int>, DialogTemplate> built;
-  std::pair<std::string, int> key{LanguageInUse(), id};
-  auto found = built.find(key);
-  if (found == built.end()) found = built.emplace(std::move(key), make()).first;
-  return found->second;
-}
-
 }  // namespace
 
-const DialogTemplate& MainDialogTemplate() { return Cached(IDD_MAIN, MakeMain); }
-const DialogTemplate& BoardDialogTemplate() { return Cached(IDD_BOARD, MakeBoard); }
-const DialogTemplate& NameEntryDialogTemplate() { return Cached(IDD_NAME_ENTRY, MakeNameEntry); }
-const DialogTemplate& LevelStartDialogTemplate() { return Cached(IDD_LEVEL_START, MakeLevelStart); }
+const DialogTemplate& MainDialogTemplate() { return TemplateInLanguageInUse(IDD_MAIN, MakeMain); }
+const DialogTemplate& BoardDialogTemplate() { return TemplateInLanguageInUse(IDD_BOARD, MakeBoard); }
+const DialogTemplate& NameEntryDialogTemplate() { return TemplateInLanguageInUse(IDD_NAME_ENTRY, MakeNameEntry); }
+const DialogTemplate& LevelStartDialogTemplate() { return TemplateInLanguageInUse(IDD_LEVEL_START, MakeLevelStart); }
 const DialogTemplate& BoardClearedDialogTemplate() {
-  return Cached(IDD_BOARD_CLEARED, [] {
+  return TemplateInLanguageInUse(IDD_BOARD_CLEARED, [] {
     return MakeBanner(IDD_BOARD_CLEARED, {177, 30}, {177, 30}, IDB_WELL_DONE, kDialogNone,
                       Tr("Banners", "Well done!", "the words of the banner of a cleared board"));
   });
 }
 const DialogTemplate& TimeUpDialogTemplate() {
-  return Cached(IDD_TIME_UP, [] {
+  return TemplateInLanguageInUse(IDD_TIME_UP, [] {
     return MakeBanner(IDD_TIME_UP, {177, 30}, {177, 30}, IDB_BAD_LUCK, kToolWindow,
                       Tr("Banners", "BAD LUCK!", "the words of the banner when the time is up"));
   });
 }
 const DialogTemplate& GameOverDialogTemplate() {
-  return Cached(IDD_GAME_OVER, [] {
+  return TemplateInLanguageInUse(IDD_GAME_OVER, [] {
     return MakeBanner(IDD_GAME_OVER, {215, 55}, {215, 55}, IDB_GAME_OVER, kModalFrame | kSystemModal | kToolWindow,
                       Tr("Banners", "GAME OVER", "the words of the banner when the last life is lost"));
   });
 }
 const DialogTemplate& GameCompletedDialogTemplate() {
-  return Cached(IDD_GAME_COMPLETED, [] {
+  return TemplateInLanguageInUse(IDD_GAME_COMPLETED, [] {
     return MakeBanner(IDD_GAME_COMPLETED, {333, 166}, {333, 168}, IDB_COMPLETED, kModalFrame | kSystemModal,
                       Tr("Banners",
                          "Well done! You have completed Brindle 2 (if you haven't already, try a higher difficulty "
@@ -219,7 +207,7 @@ const DialogTemplate& GameCompletedDialogTemplate() {
                          "the words of the banner after the last board"));
   });
 }
-const DialogTemplate& AboutDialogTemplate() { return Cached(IDD_ABOUT, MakeAbout); }
+const DialogTemplate& AboutDialogTemplate() { return TemplateInLanguageInUse(IDD_ABOUT, MakeAbout); }
 
 std::string MessageCaption() { return Tr("MainWindow", "Brindle", "the game's name, as the caption of its messages"); }
 

@@ -7,17 +7,12 @@
 #include "game/shell/main_dialog.h"
 #include "platform/files/paths.h"
 #include "platform/services.h"
-#include "platform/translation.h"
 
 namespace game {
 
 bool GameApp::InitInstance() {
   LocateGameData(platform::CurrentFolder(), platform::ProgramFolder());
-  // The player's own language, else the desktop's, for every window from the first.
-  const std::string language = StoredLanguage();
-  platform::UseLanguage(platform::PickLanguage(language, platform::DesktopLanguages()));
   MainDialog dialog;
-  dialog.language = language;
   dialog.DoModal();
   return false;
 }

@@ -34,15 +34,17 @@ constexpr int kDefaultDifficulty = 3;
 // cannot be read in this time shows its default, and is never written back.
 constexpr int kStoreWaitMs = 400;
 
-// The leader board, then the difficulty, the sound and the pace: what the window shows.
+// The leader board, then the difficulty, the sound, the pace and the language: what the window shows.
 constexpr std::size_t kLeaderBoardValues = leaderboard::kTableValues.size();
-constexpr std::size_t kDifficultyAt = kLeaderBoardValues, kSoundAt = kDifficultyAt + 1, kRelaxedAt = kSoundAt + 1;
+constexpr std::size_t kDifficultyAt = kLeaderBoardValues, kSoundAt = kDifficultyAt + 1, kRelaxedAt = kSoundAt + 1,
+                      kLanguageAt = kRelaxedAt + 1;
 constexpr auto kStoredValues = [] {
-  std::array<const char*, kRelaxedAt + 1> names{};
+  std::array<const char*, kLanguageAt + 1> names{};
   std::ranges::copy(leaderboard::kTableValues, names.begin());
   names[kDifficultyAt] = common::kDifficultyValue;
   names[kSoundAt] = common::kSoundValue;
   names[kRelaxedAt] = common::kRelaxedValue;
+  names[kLanguageAt] = common::kLanguageValue;
   return names;
 }();
 
@@ -60,6 +62,13 @@ bool MainDialog::OnInitDialog() {
   Dialog::OnInitDialog();
 
   ReadStoredValues(true);
+  // The window was made in the desktop's language; a language the player chose takes its place before the
+  // window shows. A stored one the game does not carry plays as the desktop's.
+  if (const bool carried = platform::PickLanguage(language, {}) == language;
+      carried && language != platform::LanguageInUse()) {
+    platform::UseLanguage(language);
+    Retranslate(MainDialogTemplate());
+  }
   ShowSoundCheck();
   CheckMenuItem(ID_TAKE_YOUR_TIME, relaxed);
   difficulty = common::ParseDecimal(difficultyText);
@@ -102,13 +111,6 @@ void MainDialog::ShowLanguageCheck() {
     carried = carried || chosen;
   }
   CheckMenuItem(ID_LANGUAGE_SYSTEM, !carried);
-}
-
-std::string StoredLanguage() {
-  std::string code;
-  const char* const names[] = {common::kLanguageValue};
-  common::Settings().ReadMany(kSettingsKey, names, std::span(&code, 1), kStoreWaitMs);
-  return code;
 }
 
 void MainDialog::DoDataExchange(platform::DataExchange& dx) {
@@ -248,6 +250,7 @@ void MainDialog::ReadStoredValues(bool withSettings) {
   std::array<std::string, kStoredValues.size()> texts{};
   std::ranges::copy(leaderboard::TableTexts(leaderBoard), texts.begin());
   texts[kDifficultyAt] = difficultyText;
+  texts[kLanguageAt] = language;
   const std::size_t count = withSettings ? texts.size() : kLeaderBoardValues;
   common::Settings().ReadMany(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
                               kStoreWaitMs);
@@ -256,6 +259,7 @@ void MainDialog::ReadStoredValues(bool withSettings) {
   difficultyText = texts[kDifficultyAt];
   platform::SetSoundOn(SoundOnFromStored(texts[kSoundAt]));
   relaxed = texts[kRelaxedAt] == "1";
+  language = texts[kLanguageAt];
 }
 
 void MainDialog::ShowSoundCheck() { CheckMenuItem(ID_SOUND, platform::IsSoundOn()); }

@@ -62,7 +62,8 @@ class MainDialog : public platform::Dialog {
   GameCompletedDialog gameCompletedDialog;
 
  private:
-  // The leader board, and with it the difficulty text and the sound, in one read of the store.
+  // The leader board, and with it the difficulty text, the sound, the pace and the language, in one read
+  // of the store.
   void ReadStoredValues(bool withSettings);
   // Each place's name and score as one entry for screen readers.
   void DescribeLeaderBoard();
@@ -75,10 +76,6 @@ class MainDialog : public platform::Dialog {
   // Speaks `code` (empty: the desktop's language) from now on, and keeps the choice.
   void ChooseLanguage(const std::string& code);
 };
-
-// The language the player chose, as stored: read before the main window is made, in the time
-// the window gives the store.
-std::string StoredLanguage();
 
 // The menu command that selects each difficulty, 1 (hardest) to 5 (easiest).
 int DifficultyCommand(int difficulty);

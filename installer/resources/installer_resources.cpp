@@ -3,7 +3,6 @@
 
 #include "installer/resources/installer_resources.h"
 
-#include <map>
 #include <string>
 
 #include "installer/resources/resource_ids.h"
@@ -65,24 +64,10 @@ DialogTemplate MakeNewFolder() {
   return t;
 }
 
-// Made once for each language in use, so a window opened after a change of language speaks the new one.
-const DialogTemplate& InLanguageInUse(std::map<std::string, DialogTemplate>& made, DialogTemplate (*make)()) {
-  const std::string& language = LanguageInUse();
-  auto found = made.find(language);
-  if (found == made.end()) found = made.emplace(language, make()).first;
-  return found->second;
-}
-
 }  // namespace
 
-const DialogTemplate& InstallerDialogTemplate() {
-  static std::map<std::string, DialogTemplate> made;
-  return InLanguageInUse(made, MakeInstaller);
-}
+const DialogTemplate& InstallerDialogTemplate() { return TemplateInLanguageInUse(IDD_INSTALLER, MakeInstaller); }
 
-const DialogTemplate& NewFolderDialogTemplate() {
-  static std::map<std::string, DialogTemplate> made;
-  return InLanguageInUse(made, MakeNewFolder);
-}
+const DialogTemplate& NewFolderDialogTemplate() { return TemplateInLanguageInUse(IDD_NEW_FOLDER, MakeNewFolder); }
 
 }  // namespace installer

@@ -262,6 +262,7 @@ class MainDialogTest : public QObject {
       return words;
     };
     const QStringList english{"Brindle - The memory game", "Difficulty"};
+    QStringList germanWords;
     MainDialog game;
     WithWindow(game, [&] {
       QVERIFY(game.IsMenuItemChecked(ID_LANGUAGE_SYSTEM));
@@ -270,19 +271,24 @@ class MainDialogTest : public QObject {
       QCOMPARE(GameValue("Language"), std::string("de"));
       QCOMPARE(platform::LanguageInUse(), std::string("de"));
       QVERIFY(game.IsMenuItemChecked(german) && !game.IsMenuItemChecked(ID_LANGUAGE_SYSTEM));
-      const QStringList german{QString::fromStdString(platform::Tr("MainWindow", "Brindle - The memory game")),
-                               QString::fromStdString(platform::Tr("Menu", "Difficulty"))};
-      QVERIFY(german != english);
-      QCOMPARE(shown(game), german);
+      germanWords = {QString::fromStdString(platform::Tr("MainWindow", "Brindle - The memory game")),
+                     QString::fromStdString(platform::Tr("Menu", "Difficulty"))};
+      QVERIFY(germanWords != english);
+      QCOMPARE(shown(game), germanWords);
       game.SendCommand(ID_LANGUAGE_SYSTEM);
       QCOMPARE(GameValue("Language"), std::string());
       QCOMPARE(platform::LanguageInUse(), platform::PickLanguage("", platform::DesktopLanguages()));
     });
+    // The next start reads the choice with the window's other values and opens in it.
     QVERIFY(SetGameValue("Language", "de"));
-    QCOMPARE(StoredLanguage(), std::string("de"));
+    MainDialog reopened;
+    WithWindow(reopened, [&] {
+      QCOMPARE(platform::LanguageInUse(), std::string("de"));
+      QVERIFY(reopened.IsMenuItemChecked(german));
+      QCOMPARE(shown(reopened), germanWords);
+    });
     QVERIFY(SetGameValue("Language", "tlh"));
     MainDialog again;
-    again.language = StoredLanguage();
     WithWindow(again, [&] { QVERIFY(again.IsMenuItemChecked(ID_LANGUAGE_SYSTEM)); });
     platform::UseLanguage("en");
   }
