@@ -13,7 +13,8 @@ packages=(
   libqt6svg6
   libsqlite3-dev sqlite3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-color-emoji fonts-league-spartan fonts-comfortaa fonts-noto-cjk fonts-noto-core
+  gettext
   desktop-file-utils libglib2.0-bin
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox python3 python3-xlib
   dbus dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
