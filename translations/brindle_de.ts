@@ -1095,7 +1095,7 @@ Wenn alles passt, klick auf „INSTALLIEREN“.</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Danke, dass du „Brindle“ installiert hast!
 
-Zum Spielen geh auf Startmenü -&gt; Brindle 2 -&gt; Brindle2!</translation>
+Zum Spielen öffne das Startmenü -&gt; Brindle 2 -&gt; Brindle2!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
