@@ -1087,7 +1087,7 @@ Do you want to replace them with the game&apos;s?</source>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
         <translation>Elige arriba la unidad o carpeta donde quieres instalar «Brindle 2».
-Cuando lo tengas elegido, pulsa «Instalar».</translation>
+Cuando lo tengas elegido, pulsa «INSTALAR».</translation>
     </message>
     <message>
         <source>Thank you for installing &apos;Brindle&apos;.
@@ -1159,7 +1159,7 @@ Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
     <message>
         <source>Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.</source>
         <comment>Options and Take your time: the menu&apos;s words</comment>
-        <translation>Pulsa Espacio para empezar una partida. En el tablero, las flechas te llevan de carta en carta y Espacio da la vuelta a una. M apaga o enciende el sonido; F10 abre el menú: en Opciones, Sin prisas detiene el reloj.</translation>
+        <translation>Pulsa Espacio para empezar una partida. En el tablero, las flechas te llevan de carta en carta y Espacio da la vuelta a una. M apaga o enciende el sonido; F10 abre el menú: en Opciones, «Sin prisas» detiene el reloj.</translation>
     </message>
     <message>
         <source>Do you want to quit ?</source>
