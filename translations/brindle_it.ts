@@ -922,28 +922,28 @@
     <message>
         <source>%1 collapsed</source>
         <comment>a branch of the tree closed</comment>
-        <translation>%1 chiuso</translation>
+        <translation>%1, ramo chiuso</translation>
     </message>
     <message>
         <source>%1 expanded, no drives</source>
-        <translation>%1 aperto, nessuna unità</translation>
+        <translation>%1, ramo aperto, nessuna unità</translation>
     </message>
     <message numerus="yes">
         <source>%1 expanded, %n drives</source>
         <translation>
-            <numerusform>%1 aperto, %n unità</numerusform>
-            <numerusform>%1 aperto, %n unità</numerusform>
+            <numerusform>%1, ramo aperto, %n unità</numerusform>
+            <numerusform>%1, ramo aperto, %n unità</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 expanded, no folders</source>
-        <translation>%1 aperto, nessuna cartella</translation>
+        <translation>%1, ramo aperto, nessuna cartella</translation>
     </message>
     <message numerus="yes">
         <source>%1 expanded, %n folders</source>
         <translation>
-            <numerusform>%1 aperto, %n cartella</numerusform>
-            <numerusform>%1 aperto, %n cartelle</numerusform>
+            <numerusform>%1, ramo aperto, %n cartella</numerusform>
+            <numerusform>%1, ramo aperto, %n cartelle</numerusform>
         </translation>
     </message>
     <message>
@@ -1095,7 +1095,7 @@ Quando hai scelto, premi “INSTALLA”.</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Grazie per aver installato “Brindle”!
 
-Per giocare, vai su menu Start -&gt; Brindle 2 -&gt; Brindle2!</translation>
+Per giocare, apri il menu Start -&gt; Brindle 2 -&gt; Brindle2!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
