@@ -1096,7 +1096,7 @@ Czy zastąpić je plikami gry?</translation>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
         <translation>Wybierz powyżej dysk lub folder, w którym chcesz zainstalować grę „Brindle 2”.
-Gdy wybór będzie gotowy, kliknij „Zainstaluj”.</translation>
+Gdy wybór będzie gotowy, kliknij „ZAINSTALUJ”.</translation>
     </message>
     <message>
         <source>Thank you for installing &apos;Brindle&apos;.
@@ -1169,7 +1169,7 @@ Otwórz menu Start -&gt; Brindle 2 -&gt; Brindle2, żeby zacząć grać!</transl
     <message>
         <source>Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.</source>
         <comment>Options and Take your time: the menu&apos;s words</comment>
-        <translation>Naciśnij Spację, żeby zacząć grę. Na planszy strzałki przenoszą między kartami, a Spacja odwraca kartę. M wyłącza lub włącza dźwięk; F10 otwiera menu: w Opcjach Bez pośpiechu zatrzymuje zegar.</translation>
+        <translation>Naciśnij Spację, żeby zacząć grę. Na planszy strzałki przenoszą między kartami, a Spacja odwraca kartę. M wyłącza lub włącza dźwięk; F10 otwiera menu: w Opcjach „Bez pośpiechu” zatrzymuje zegar.</translation>
     </message>
     <message>
         <source>Do you want to quit ?</source>
