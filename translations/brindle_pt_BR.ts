@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>The cards face up: the arrows go from card to card, Space turns them all down.</source>
-        <translation>As cartas viradas para cima: as setas vão de carta em carta, e o Espaço vira todas para baixo.</translation>
+        <translation>As cartas estão viradas para cima: as setas vão de carta em carta, e o Espaço vira todas para baixo.</translation>
     </message>
     <message>
         <source>Timer Error !!</source>
@@ -1087,7 +1087,7 @@ Você quer trocá-los pelos do jogo?</translation>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
         <translation>Escolha acima a unidade ou pasta onde você quer instalar o “Brindle 2”.
-Quando estiver tudo certo, clique em “Instalar”.</translation>
+Quando estiver tudo certo, clique em “INSTALAR”.</translation>
     </message>
     <message>
         <source>Thank you for installing &apos;Brindle&apos;.
@@ -1159,7 +1159,7 @@ Vá ao menu Iniciar -&gt; Brindle 2 -&gt; Brindle2 para começar a jogar!</trans
     <message>
         <source>Press Space to start a game. On a board, the arrow keys move between the cards and Space turns one over. M turns the sound off or on; F10 opens the menu, where Options, Take your time stops the clock.</source>
         <comment>Options and Take your time: the menu&apos;s words</comment>
-        <translation>Aperte Espaço para começar uma partida. No tabuleiro, as setas andam entre as cartas e o Espaço vira uma delas. M desliga ou liga o som; F10 abre o menu: em Opções, Sem pressa desliga o relógio.</translation>
+        <translation>Aperte Espaço para começar uma partida. No tabuleiro, as setas andam entre as cartas e o Espaço vira uma delas. M desliga ou liga o som; F10 abre o menu: em Opções, “Sem pressa” para o relógio.</translation>
     </message>
     <message>
         <source>Do you want to quit ?</source>
