@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Your score could not be saved: the settings store cannot be written.</source>
-        <translation>Не удалось сохранить очки: в хранилище настроек нельзя записать.</translation>
+        <translation>Не удалось сохранить очки: настройки не получается записать.</translation>
     </message>
     <message>
         <source>Card %1, face down</source>
@@ -172,7 +172,7 @@
     <message>
         <source>blank</source>
         <comment>a card whose picture is missing</comment>
-        <translation>пустая карточка</translation>
+        <translation>пустая</translation>
     </message>
     <message>
         <source>blanks</source>
@@ -1096,7 +1096,7 @@ Do you want to replace them with the game&apos;s?</source>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
         <translation>Выбери вверху диск или папку, куда установить «Brindle 2».
-Когда всё готово, нажми «Установить».</translation>
+Когда всё готово, нажми «УСТАНОВИТЬ».</translation>
     </message>
     <message>
         <source>Thank you for installing &apos;Brindle&apos;.
@@ -1334,7 +1334,7 @@ Please enter your name in the box below and click OK.</source>
     <name>Settings</name>
     <message>
         <source>Your choice holds until the game ends, but it could not be saved: the settings store cannot be written.</source>
-        <translation>Твой выбор действует до конца игры, но сохранить его не удалось: в хранилище настроек нельзя записать.</translation>
+        <translation>Твой выбор действует до конца игры, но сохранить его не удалось: настройки не получается записать.</translation>
     </message>
     <message>
         <source>Sound on</source>
