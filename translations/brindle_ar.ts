@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Your score could not be saved: the settings store cannot be written.</source>
-        <translation>تعذر حفظ نقاطك: لا يمكن الكتابة في مخزن الإعدادات.</translation>
+        <translation>تعذر حفظ نقاطك: لا يمكن الكتابة في الإعدادات.</translation>
     </message>
     <message>
         <source>Card %1, face down</source>
@@ -184,7 +184,7 @@
     <message>
         <source>blank</source>
         <comment>a card whose picture is missing</comment>
-        <translation>بطاقة فارغة</translation>
+        <translation>فارغة</translation>
     </message>
     <message>
         <source>blanks</source>
@@ -1364,7 +1364,7 @@ Please enter your name in the box below and click OK.</source>
     <name>Settings</name>
     <message>
         <source>Your choice holds until the game ends, but it could not be saved: the settings store cannot be written.</source>
-        <translation>يبقى اختيارك حتى نهاية اللعبة، لكن تعذر حفظه: لا يمكن الكتابة في مخزن الإعدادات.</translation>
+        <translation>يبقى اختيارك حتى نهاية اللعبة، لكن تعذر حفظه: لا يمكن الكتابة في الإعدادات.</translation>
     </message>
     <message>
         <source>Sound on</source>
