@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Your score could not be saved: the settings store cannot be written.</source>
-        <translation>无法保存你的得分：设置存储无法写入。</translation>
+        <translation>你的得分没能保存：无法写入设置。</translation>
     </message>
     <message>
         <source>Card %1, face down</source>
@@ -164,7 +164,7 @@
     <message>
         <source>blank</source>
         <comment>a card whose picture is missing</comment>
-        <translation>空白卡片</translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>blanks</source>
@@ -1314,7 +1314,7 @@ Please enter your name in the box below and click OK.</source>
     <name>Settings</name>
     <message>
         <source>Your choice holds until the game ends, but it could not be saved: the settings store cannot be written.</source>
-        <translation>你的选择在这局游戏结束前有效，但无法保存：设置存储无法写入。</translation>
+        <translation>你的选择在这局游戏结束前有效，但没能保存：无法写入设置。</translation>
     </message>
     <message>
         <source>Sound on</source>
