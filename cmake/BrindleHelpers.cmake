@@ -1,10 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Brindle authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# The pseudo languages' catalogues, made for the tests (translations/CMakeLists.txt).
+set(BRINDLE_PSEUDO_CATALOGUES ${CMAKE_BINARY_DIR}/translations/pseudo)
+
 # Where every test runs: the offscreen platform, and a store, home and menu
-# folder of its own below the build, never the user's.
+# folder of its own below the build, never the user's; the pseudo languages
+# within reach.
 set(BRINDLE_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home")
+    "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home;BRINDLE_PSEUDO_CATALOGUES=${BRINDLE_PSEUDO_CATALOGUES}")
 
 # Registers a test that runs in that environment, with more variables where it
 # needs them; further properties are the caller's to set.

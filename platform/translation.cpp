@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -37,6 +38,18 @@ bool Carried(const std::string& code) {
 }
 
 std::string BaseOf(const std::string& code) { return code.substr(0, code.find('_')); }
+
+// A pseudo language's catalogue ("en_XA", "ar_XB"), made by the build for the tests: found only in
+// the folder BRINDLE_PSEUDO_CATALOGUES names, never offered to players. Empty when there is none.
+QString PseudoCatalogue(const std::string& code) {
+  const QString folder = qEnvironmentVariable("BRINDLE_PSEUDO_CATALOGUES");
+  if (folder.isEmpty() || code.find_first_of("/.") != std::string::npos) return {};
+  const QString path = folder + QStringLiteral("/brindle_") + QString::fromStdString(code) + QStringLiteral(".qm");
+  return QFileInfo(path).isFile() ? path : QString();
+}
+
+// A language the programs can speak: a carried one, or a pseudo language within reach.
+bool Speakable(const std::string& code) { return Carried(code) || !PseudoCatalogue(code).isEmpty(); }
 
 // "de-AT", "de_AT.UTF-8" and "de_AT@euro" all name "de_AT".
 std::string Normalised(std::string name) {
@@ -80,11 +93,11 @@ std::unique_ptr<QTranslator> ToolkitCatalogue(const std::string& code) {
 std::span<const Language> CarriedLanguages() { return kLanguages; }
 
 std::string PickLanguage(const std::string& chosen, const std::vector<std::string>& desktop) {
-  if (Carried(chosen)) return chosen;
+  if (Speakable(chosen)) return chosen;
   for (const std::string& wanted : desktop) {
     const std::string name = Normalised(wanted);
     if (name == "C" || name == "POSIX") return "en";
-    if (Carried(name)) return name;
+    if (Speakable(name)) return name;
     // A language carried for another country, or without one: "de_AT" takes "de", "pt" and "pt_PT" "pt_BR".
     const std::string base = BaseOf(name);
     for (const Language& language : kLanguages) {
@@ -104,13 +117,16 @@ void UseLanguage(const std::string& code) {
   Catalogues& catalogues = InUse();
   Remove(catalogues.own);
   Remove(catalogues.toolkit);
-  catalogues.code = Carried(code) ? code : "en";
+  catalogues.code = Speakable(code) ? code : "en";
+  const bool pseudo = !Carried(catalogues.code);
   auto own = std::make_unique<QTranslator>();
-  if (own->load(QStringLiteral(":/i18n/brindle_") + QString::fromStdString(catalogues.code))) {
+  if (own->load(pseudo ? PseudoCatalogue(catalogues.code)
+                       : QStringLiteral(":/i18n/brindle_") + QString::fromStdString(catalogues.code))) {
     QCoreApplication::installTranslator(own.get());
     catalogues.own = std::move(own);
   }
-  if (catalogues.code != "en") {
+  // A pseudo language has none: the toolkit's words stay unmarked, so the tests see them.
+  if (catalogues.code != "en" && !pseudo) {
     catalogues.toolkit = ToolkitCatalogue(catalogues.code);
     if (catalogues.toolkit) QCoreApplication::installTranslator(catalogues.toolkit.get());
   }
@@ -123,7 +139,7 @@ void UseLanguage(const std::string& code) {
 
 const std::string& LanguageInUse() { return InUse().code; }
 
-bool RightToLeft() { return InUse().code == "ar"; }
+bool RightToLeft() { return BaseOf(InUse().code) == "ar"; }
 
 std::string Tr(const char* context, const char* source, const char* comment) {
   return QCoreApplication::translate(context, source, comment).toStdString();

@@ -24,6 +24,10 @@ std::span<const Language> CarriedLanguages();
 // The carried language to play in: `chosen` when the programs carry it, else
 // the first of `desktop` (most wanted first, as "de_AT", "pt-BR" or "C") that
 // they carry, or whose base language they carry, else English.
+//
+// The tests' pseudo languages ("en_XA", "ar_XB") count as carried here and in
+// UseLanguage when the folder BRINDLE_PSEUDO_CATALOGUES names holds their
+// catalogues; CarriedLanguages never lists them.
 std::string PickLanguage(const std::string& chosen, const std::vector<std::string>& desktop);
 
 // The desktop's languages, most wanted first, as the toolkit reads them from
