@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Art</name>
+    <message>
+        <source>(if you haven&apos;t already, try a higher difficulty level)</source>
+        <extracomment>Drawn under &quot;You have completed Brindle 2&quot; on the last banner; suggests playing again at a harder difficulty.</extracomment>
+        <translation>(إن لم تفعل بعد، جرّب صعوبة أعلى)</translation>
+    </message>
+    <message>
+        <source>BAD LUCK!</source>
+        <extracomment>Drawn in capitals on the banner shown when the time for a board runs out.</extracomment>
+        <translation>حظًا أوفر!</translation>
+    </message>
+    <message>
+        <source>CLICK HERE TO START!</source>
+        <extracomment>Drawn in capitals on the main window&apos;s green start button.</extracomment>
+        <translation>انقر هنا للبدء!</translation>
+    </message>
+    <message>
+        <source>Click here to Start!</source>
+        <extracomment>Drawn on the level banner, under the level; clicking it starts the board.</extracomment>
+        <translation>انقر هنا للبدء!</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <extracomment>Drawn in capitals on the banner shown when the last life is lost.</extracomment>
+        <translation>انتهت اللعبة</translation>
+    </message>
+    <message>
+        <source>HIGH SCORES</source>
+        <extracomment>Drawn in capitals as the heading of the leader board on the main window.</extracomment>
+        <translation>لوحة الصدارة</translation>
+    </message>
+    <message>
+        <source>HIGH-SCORE:</source>
+        <extracomment>Drawn in capitals over the board&apos;s box with the leader board&apos;s best score.</extracomment>
+        <translation>أعلى النقاط:</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>Drawn in capitals on the level banner, just left of the level and stage number (for example 2.3).</extracomment>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>LIVES:</source>
+        <extracomment>Drawn in capitals over the board&apos;s box that shows how many lives are left.</extracomment>
+        <translation>الحياة:</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <extracomment>Drawn in capitals on the level banner&apos;s small red button that ends the game.</extracomment>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <extracomment>Drawn in capitals over the board&apos;s score box.</extracomment>
+        <translation>النقاط:</translation>
+    </message>
+    <message>
+        <source>THE MEMORY GAME</source>
+        <extracomment>Drawn in capitals on a ribbon under the game&apos;s name, on the main window and in the About picture.</extracomment>
+        <translation>لعبة الذاكرة</translation>
+    </message>
+    <message>
+        <source>Thanks for playing!</source>
+        <extracomment>Drawn in the About picture, under the game&apos;s name.</extracomment>
+        <translation>شكرًا على اللعب!</translation>
+    </message>
+    <message>
+        <source>WELL DONE!</source>
+        <extracomment>Drawn in capitals on the banner shown when a board is cleared, and twice on the last banner of the game.</extracomment>
+        <translation>أحسنت!</translation>
+    </message>
+    <message>
+        <source>You have completed Brindle 2</source>
+        <extracomment>Drawn in big letters on the banner shown when the last of the twenty boards is cleared.</extracomment>
+        <translation>لقد أنهيت Brindle 2</translation>
+    </message>
+</context>
+<context>
     <name>About</name>
     <message>
         <source>About Brindle</source>
