@@ -980,10 +980,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>اسم الاختصار أو أحد مساراته ليس نصًا صالحًا بترميز UTF-8 أو يحتوي على محارف تحكم.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>خطأ غير معروف %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1451,6 +1447,93 @@ Please enter your name in the box below and click OK.</source>
     <message>
         <source>Sound off</source>
         <translation>الصوت مطفأ</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>نفدت المساحة المخصصة لهذا المستخدم على القرص</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>الوصول غير مسموح به</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>هذه العملية غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>القرص للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>جزء من المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>إنه مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>يوجد بالفعل شيء بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>المجلد ليس فارغًا</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>الاسم طويل جدًا</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>يحتوي المسار على روابط كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>فشلت القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>إنه قيد الاستخدام</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>إنه برنامج قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>فتح هذا البرنامج ملفات كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>الملفات المفتوحة على الحاسوب كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>لا توجد ذاكرة كافية</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>المكانان على قرصين مختلفين</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>الطلب غير صالح</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>الملف كبير جدًا</translation>
     </message>
 </context>
 <context>

@@ -960,10 +960,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Ein Name oder Pfad der Verknüpfung ist kein gültiger UTF-8-Text oder enthält Steuerzeichen.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Unbekannter Fehler %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1411,6 +1407,93 @@ Schreib deinen Namen unten in das Feld und klick auf OK.</translation>
     <message>
         <source>Sound off</source>
         <translation>Ton aus</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>der Zugriff ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>dieser Vorgang ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>die Datei oder der Ordner ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>dort gibt es schon etwas mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>der Pfad enthält zu viele Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>das Lesen oder Schreiben auf dem Datenträger ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>es wird gerade benutzt</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>das ist ein Programm, das gerade läuft</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>dieses Programm hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>auf dem Computer sind zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>die beiden Orte liegen auf verschiedenen Datenträgern</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>die Anfrage ist ungültig</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
     </message>
 </context>
 <context>

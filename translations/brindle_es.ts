@@ -960,10 +960,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Un nombre o una ruta del acceso directo no es texto UTF-8 válido o tiene caracteres de control.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Error desconocido %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1411,6 +1407,93 @@ Escribe tu nombre en la casilla de abajo y haz clic en Aceptar.</translation>
     <message>
         <source>Sound off</source>
         <translation>Sonido desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>se ha agotado el espacio en disco asignado a este usuario</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>no se permite el acceso</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>esta operación no está permitida</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>el archivo o la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>ya hay algo con ese nombre</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>la carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>la ruta tiene demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>falló la lectura o la escritura en el disco</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está en uso</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>es un programa que se está ejecutando</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>este programa tiene demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>hay demasiados archivos abiertos en el equipo</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay suficiente memoria</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>los dos lugares están en discos distintos</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>la solicitud no es válida</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>el archivo es demasiado grande</translation>
     </message>
 </context>
 <context>

@@ -960,10 +960,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Un nom ou un chemin du raccourci n’est pas un texte UTF-8 valide ou contient des caractères de contrôle.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Erreur inconnue %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1411,6 +1407,93 @@ Tu as assez de points pour entrer dans les meilleurs scores&#x202f;!
     <message>
         <source>Sound off</source>
         <translation>Son coupé</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>l’espace disque accordé à cet utilisateur est épuisé</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>l’accès n’est pas autorisé</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>cette opération n’est pas autorisée</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>le fichier ou le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>un élément de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>le dossier n’est pas vide</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>le chemin contient trop de liens</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>la lecture ou l’écriture sur le disque a échoué</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>c’est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>c’est un programme en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>ce programme a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>l’ordinateur a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>il n’y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>les deux emplacements sont sur des disques différents</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>la demande n’est pas valide</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
     </message>
 </context>
 <context>

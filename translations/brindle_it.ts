@@ -960,10 +960,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Un nome o un percorso del collegamento non è testo UTF-8 valido o contiene caratteri di controllo.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Errore sconosciuto %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1411,6 +1407,93 @@ Scrivi il tuo nome nella casella qui sotto e clicca su OK.</translation>
     <message>
         <source>Sound off</source>
         <translation>Suoni spenti</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>lo spazio su disco assegnato a questo utente è esaurito</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>l&apos;accesso non è consentito</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>questa operazione non è consentita</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>il file o la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>esiste già qualcosa con questo nome</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>la cartella non è vuota</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>il percorso contiene troppi collegamenti</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>la lettura o la scrittura sul disco non è riuscita</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>è un programma in esecuzione</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>questo programma ha troppi file aperti</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>il computer ha troppi file aperti</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>non c&apos;è abbastanza memoria</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>le due posizioni sono su dischi diversi</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>la richiesta non è valida</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
     </message>
 </context>
 <context>

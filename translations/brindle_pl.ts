@@ -965,10 +965,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Nazwa lub ścieżka skrótu nie jest poprawnym tekstem UTF-8 albo zawiera znaki sterujące.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Nieznany błąd %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1421,6 +1417,93 @@ Wpisz swoje imię w polu poniżej i kliknij OK.</translation>
     <message>
         <source>Sound off</source>
         <translation>Dźwięk wyłączony</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>wyczerpał się limit miejsca na dysku dla tego użytkownika</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>brak dostępu</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>ta operacja jest niedozwolona</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>coś o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>folder nie jest pusty</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>ścieżka zawiera zbyt wiele dowiązań</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>odczyt lub zapis na dysku się nie powiódł</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>jest w użyciu</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>to program, który jest uruchomiony</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>ten program ma otwartych zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>na komputerze jest otwartych zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>te dwa miejsca są na różnych dyskach</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>żądanie jest nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
     </message>
 </context>
 <context>

@@ -960,10 +960,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Um nome ou caminho do atalho não é texto UTF-8 válido ou tem caracteres de controle.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Erro desconhecido %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1411,6 +1407,93 @@ Digite seu nome na caixa abaixo e clique em OK.</translation>
     <message>
         <source>Sound off</source>
         <translation>Som desligado</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>o espaço em disco reservado a este usuário acabou</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>o acesso não é permitido</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>esta operação não é permitida</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>o arquivo ou a pasta não existe</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>já existe algo com esse nome</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>a pasta não está vazia</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>o caminho tem links demais</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>a leitura ou a gravação no disco falhou</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está em uso</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>é um programa em execução</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>este programa tem arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>o computador tem arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>os dois locais estão em discos diferentes</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>o pedido não é válido</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>o arquivo é grande demais</translation>
     </message>
 </context>
 <context>

@@ -965,10 +965,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>Имя или путь ярлыка — не текст в UTF-8 или содержит управляющие символы.</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>Неизвестная ошибка %1</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1421,6 +1417,93 @@ Please enter your name in the box below and click OK.</source>
     <message>
         <source>Sound off</source>
         <translation>Звук выключен</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>место на диске, отведённое этому пользователю, закончилось</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>это действие не разрешено</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>такого файла или папки нет</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути — не папка</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>что-то с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>папка не пуста</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>в пути слишком много ссылок</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>не удалось прочитать или записать данные на диске</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>это сейчас используется</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>это запущенная программа</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>эта программа открыла слишком много файлов</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>на компьютере открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>эти два места находятся на разных дисках</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>недопустимый запрос</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком большой</translation>
     </message>
 </context>
 <context>

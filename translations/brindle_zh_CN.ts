@@ -955,10 +955,6 @@
         <source>A name or path of the shortcut is not valid UTF-8 text or holds control characters.</source>
         <translation>快捷方式的名字或路径不是有效的 UTF-8 文本，或含有控制字符。</translation>
     </message>
-    <message>
-        <source>Unknown error %1</source>
-        <translation>未知错误（%1）</translation>
-    </message>
     <message numerus="yes">
         <source>it is larger than %n bytes</source>
         <comment>why a file was not read</comment>
@@ -1401,6 +1397,93 @@ Please enter your name in the box below and click OK.</source>
     <message>
         <source>Sound off</source>
         <translation>声音已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>this user&apos;s share of the disk is used up</source>
+        <translation>此用户的磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>access is not allowed</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message>
+        <source>the operation is not allowed</source>
+        <translation>不允许此操作</translation>
+    </message>
+    <message>
+        <source>the disk can be read but not written</source>
+        <translation>磁盘是只读的</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径中有一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>something of that name is already there</source>
+        <translation>已经有同名的项目</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>文件夹不是空的</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名称太长</translation>
+    </message>
+    <message>
+        <source>the path has too many links</source>
+        <translation>路径中的链接太多</translation>
+    </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>读写磁盘失败</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>它正在使用中</translation>
+    </message>
+    <message>
+        <source>it is a program that is running</source>
+        <translation>它是正在运行的程序</translation>
+    </message>
+    <message>
+        <source>this program has too many files open</source>
+        <translation>本程序打开的文件太多</translation>
+    </message>
+    <message>
+        <source>the computer has too many files open</source>
+        <translation>这台电脑打开的文件太多</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>the two places are on different disks</source>
+        <translation>两个位置在不同的磁盘上</translation>
+    </message>
+    <message>
+        <source>the request is not valid</source>
+        <translation>请求无效</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,7 @@ class InstallerDialogTest : public QObject {
   void cleanup() {
     m_boxes = nullptr;
     m_world.reset();
+    platform::UseLanguage("en");
   }
 
   void opensWithTheInstructionAndACollapsedRoot() {
@@ -676,7 +677,23 @@ class InstallerDialogTest : public QObject {
     }
   }
 
+  // The system's reason reads in the sentence's own language: one language from start to end.
+  void aNewFolderThatCannotBeMadeIsReported_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("en") << QString("en") << QString("The folder \"")
+                        << QString("\" cannot be made: there is no such file or folder.");
+    QTest::newRow("de") << QString("de") << QString("Der Ordner „")
+                        << QString("“ kann nicht erstellt werden: die Datei oder der Ordner ist nicht vorhanden.");
+    QTest::newRow("ar") << QString("ar") << QString("تعذر إنشاء المجلد «")
+                        << QString("»: لا يوجد ملف أو مجلد بهذا الاسم.");
+  }
   void aNewFolderThatCannotBeMadeIsReported() {
+    QFETCH(QString, language);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    platform::UseLanguage(language.toStdString());
     InstallerDialog dialog(Services());
     WithWindow(dialog, [&] {
       SelectDrive(dialog, "Target");
@@ -686,8 +703,8 @@ class InstallerDialogTest : public QObject {
       QVERIFY(dialog.IsOpen());
     });
     QCOMPARE(m_boxes->shown.size(), std::size_t(2));
-    QVERIFY(m_boxes->shown[1].text.find(Isolated(Target() + "missing/parent") +
-                                        "\" cannot be made: No such file or directory") != std::string::npos);
+    QCOMPARE(m_boxes->shown[1].text,
+             before.toStdString() + Isolated(Target() + "missing/parent") + after.toStdString());
     QVERIFY(m_settings->writes.empty());
   }
 

@@ -7,16 +7,15 @@
 
 namespace platform {
 
-// One failed operation on one path: the system's error number and its text.
+// One failed operation on one path: the system's error number and why it
+// failed, as a clause a sentence of the player's language takes in.
 struct FileError {
   std::string path;
   int code = 0;
   std::string reason;
 };
 
-// The system's text for an error number (strerror, thread-safe).
-std::string SystemReason(int code);
-
+// The failure with the text SystemErrorText gives for `code`.
 FileError MakeFileError(std::string path, int code);
 
 }  // namespace platform

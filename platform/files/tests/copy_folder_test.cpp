@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system_error.h"
 #include "platform/translation.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_gtest.h"
@@ -219,7 +220,7 @@ TEST_F(CopyFolderTest, MissingSourceIsReportedAndTheDestinationStillMade) {
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.failures[0].path, temp / "No Data");
   EXPECT_EQ(result.failures[0].code, ENOENT);
-  EXPECT_EQ(result.failures[0].reason, "No such file or directory");
+  EXPECT_EQ(result.failures[0].reason, "there is no such file or folder");
   EXPECT_TRUE(PointsToFolder(target));
 }
 
@@ -391,7 +392,7 @@ TEST(CopyFolderFull, RunningOutOfSpaceIsCheckedBeforeAndReportedDuringLeavingNoP
     // A private mount namespace with a 256 KiB file system: nothing leaks out of the child.
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=256k") != 0) {
-      return std::string("no mount: ") + SystemReason(errno);
+      return std::string("no mount: ") + SystemErrorText(errno);
     }
     const CopyTargetCheck check = CheckCopyTarget(data, small + "/Brindle 2");
     std::string text = check.enoughSpace() ? "space enough\n" : "space short\n";
