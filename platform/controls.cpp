@@ -165,11 +165,11 @@ QList<QWidget*> ClientArea::ReadingOrder() const {
   // Controls of one row share a middle line; a label beside its box, a few
   // pixels lower or higher, is still read with it.
   constexpr int kRowSlack = 4;
-  std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+  std::stable_sort(controls.begin(), controls.end(), [this](const QWidget* a, const QWidget* b) {
     const int rowA = a->geometry().center().y();
     const int rowB = b->geometry().center().y();
     if (std::abs(rowA - rowB) > kRowSlack) return rowA < rowB;
-    return a->x() < b->x();
+    return readsFromTheRight ? a->geometry().right() > b->geometry().right() : a->x() < b->x();
   });
   return controls;
 }

@@ -61,6 +61,8 @@ class ClientArea final : public QWidget {
 
   // Runs once, soon after the area's first paint: work the window can show without.
   std::function<void()> afterFirstPaint;
+  // Whether its rows read from the right, as its controls are laid out.
+  bool readsFromTheRight = false;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -108,16 +108,11 @@ bool Dialog::IsControlVisible(int id) const {
 void Dialog::SetControlPos(int id, Rect pixels, bool show) {
   QWidget* w = m_window ? m_window->Control(id) : nullptr;
   if (!w) return;
-  w->setGeometry(pixels.x, pixels.y, pixels.width, pixels.height);
+  m_window->PlaceControl(id, pixels);
   if (show) w->show();
 }
 
-Rect Dialog::GetControlRect(int id) const {
-  QWidget* w = m_window ? m_window->Control(id) : nullptr;
-  if (!w) return {};
-  const QRect g = w->geometry();
-  return Rect{g.x(), g.y(), g.width(), g.height()};
-}
+Rect Dialog::GetControlRect(int id) const { return m_window ? m_window->ControlPlace(id) : Rect{}; }
 
 void Dialog::SetControlImage(int id, const Bitmap& bitmap) {
   if (auto* control = dynamic_cast<StaticControl*>(m_window ? m_window->Control(id) : nullptr)) {

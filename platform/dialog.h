@@ -76,7 +76,8 @@ class Dialog {
   // Controls by id.
   void ShowControl(int id, bool show);
   bool IsControlVisible(int id) const;
-  // Position and size in client pixels; `show` also makes it visible.
+  // Position and size in client pixels, as from the left (mirrored with the
+  // window from the right, as the template's are); `show` also makes it visible.
   void SetControlPos(int id, Rect pixels, bool show = false);
   Rect GetControlRect(int id) const;
   void SetControlImage(int id, const Bitmap& bitmap);

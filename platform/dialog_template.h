@@ -68,6 +68,11 @@ enum DialogStyle : std::uint32_t {
   kCentered = 1u << 5,
   kThinBorder = 1u << 6,
   kModalFrame = 1u << 7,
+  // Its controls lie over art it paints at fixed places: in a language written
+  // from the right each keeps its place and its alignment, as the art does.
+  // In any other window only pictures and click areas keep theirs; the rest is
+  // laid out from the right.
+  kPaintedLayout = 1u << 8,
 };
 
 struct MenuItemTemplate {

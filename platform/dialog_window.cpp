@@ -205,19 +205,26 @@ void DialogWindow::Build() {
   m_client = new ClientArea(*m_canvas, this);
   m_client->setFixedSize(width, height);
   m_client->setAccessibleName(accessibleName());
+  m_fromTheRight = isRightToLeft();
+  m_client->readsFromTheRight = m_fromTheRight && !(t.style & kPaintedLayout);
   layout->addWidget(m_client);
   if (t.menu.id != 0) BuildMenu();
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   for (const ControlTemplate& c : t.controls) {
     const Rect r = DialogUnitsToPixels(c.units);
+    // Pictures and the click areas over them are art, which reads the same from
+    // either side; so is every control of a window laid out over its own art.
+    const bool mirrors = !(t.style & kPaintedLayout) && c.kind != ControlKind::Picture && c.kind != ControlKind::Frame;
+    // A control that keeps its place keeps its alignment too; one that moves is aligned from the right as well.
+    const Qt::Alignment absolute = mirrors ? Qt::Alignment() : Qt::AlignAbsolute;
     QWidget* widget = nullptr;
     switch (c.kind) {
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(m_client);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setReadOnly(c.style & kReadOnly);
-        edit->setAlignment(TextAlignment(c.style) | Qt::AlignVCenter);
+        edit->setAlignment(TextAlignment(c.style) | Qt::AlignVCenter | absolute);
         edit->setFrame(c.style & (kBorder | kSunken));
         if (c.style & kNumber) {
           edit->setValidator(new DigitsOnly(edit));
@@ -229,7 +236,7 @@ void DialogWindow::Build() {
       case ControlKind::Text: {
         auto* label = new QLabel(QString::fromStdString(c.text), m_client);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(TextAlignment(c.style) | Qt::AlignTop);
+        label->setAlignment(TextAlignment(c.style) | Qt::AlignTop | absolute);
         label->setWordWrap(c.units.height >= 16);
         label->setAttribute(Qt::WA_TransparentForMouseEvents, !(c.style & kNotify));
         widget = label;
@@ -264,7 +271,8 @@ void DialogWindow::Build() {
         break;
       }
     }
-    widget->setGeometry(r.x, r.y, r.width, r.height);
+    if (mirrors) m_mirroring.push_back(widget);
+    widget->setGeometry(Placed(widget, r));
     if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
     if (c.kind == ControlKind::Picture && c.bitmapId != 0) {
       static_cast<StaticControl*>(widget)->SetImage(Bitmap::FromResource(c.bitmapId));
@@ -415,6 +423,39 @@ QWidget* DialogWindow::Control(int id) const {
 
 QWidget* DialogWindow::Client() const { return m_client; }
 
+bool DialogWindow::Mirrors(const QWidget* widget) const {
+  return std::find(m_mirroring.begin(), m_mirroring.end(), widget) != m_mirroring.end();
+}
+
+QRect DialogWindow::Placed(const QWidget* widget, Rect pixels) const {
+  const int x = m_fromTheRight && Mirrors(widget) ? m_client->width() - pixels.x - pixels.width : pixels.x;
+  return QRect(x, pixels.y, pixels.width, pixels.height);
+}
+
+void DialogWindow::PlaceControl(int id, Rect pixels) {
+  if (QWidget* widget = Control(id)) widget->setGeometry(Placed(widget, pixels));
+}
+
+Rect DialogWindow::ControlPlace(int id) const {
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return {};
+  const QRect g = widget->geometry();
+  // Mirroring twice puts a control back where it was.
+  const QRect fromTheLeft = Placed(widget, Rect{g.x(), g.y(), g.width(), g.height()});
+  return Rect{fromTheLeft.x(), fromTheLeft.y(), fromTheLeft.width(), fromTheLeft.height()};
+}
+
+void DialogWindow::FollowDirection() {
+  // A change of language changes the direction of every window at once, open ones included.
+  if (m_client == nullptr || isRightToLeft() == m_fromTheRight) return;
+  m_fromTheRight = isRightToLeft();
+  m_client->readsFromTheRight = m_fromTheRight && !(m_owner.Template().style & kPaintedLayout);
+  for (QWidget* widget : m_mirroring) {
+    const QRect g = widget->geometry();
+    widget->move(m_client->width() - g.x() - g.width(), g.y());
+  }
+}
+
 QAction* DialogWindow::MenuAction(int command) const {
   auto it = m_menuActions.find(command);
   return it == m_menuActions.end() ? nullptr : it->second;
@@ -455,6 +496,7 @@ bool DialogWindow::event(QEvent* event) {
     DispatchPaint();
     return true;
   }
+  if (event->type() == QEvent::LayoutDirectionChange) FollowDirection();
   if (event->type() == QEvent::Show && !m_announcementDue.isEmpty()) {
     QTimer::singleShot(0, this, [this] {
       if (m_announcer && isVisible()) m_announcer->Say(std::exchange(m_announcementDue, {}));

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QDialog>
 #include <QImage>
@@ -37,6 +38,11 @@ class DialogWindow final : public QDialog, public TimerTarget {
   void RunModal();
 
   QWidget* Control(int id) const;
+  // Puts control `id` at `pixels`, given as from the left: mirrored in a
+  // window laid out from the right, unless the control keeps its place.
+  void PlaceControl(int id, Rect pixels);
+  // Where control `id` lies, as from the left.
+  Rect ControlPlace(int id) const;
   Canvas& Surface() { return *m_canvas; }
   void RequestPaint(bool erase);
   void DispatchPaint();
@@ -67,6 +73,11 @@ class DialogWindow final : public QDialog, public TimerTarget {
 
  private:
   int ControlIdOf(QObject* object) const;
+  // Whether `widget` moves to the mirrored place when the window is laid out from the right.
+  bool Mirrors(const QWidget* widget) const;
+  QRect Placed(const QWidget* widget, Rect pixels) const;
+  // Lays the controls out again after the window's direction changed.
+  void FollowDirection();
   void BuildMenu();
   void Watch(QWidget* widget);
 
@@ -74,6 +85,8 @@ class DialogWindow final : public QDialog, public TimerTarget {
   ClientArea* m_client = nullptr;
   QMenuBar* m_menuBar = nullptr;
   std::map<int, QWidget*> m_controls;
+  std::vector<QWidget*> m_mirroring;  // the controls that move to the mirrored place from the right
+  bool m_fromTheRight = false;        // how the controls lie now
   std::map<int, QAction*> m_menuActions;
   std::unique_ptr<Canvas> m_canvas;
   Color m_background;

@@ -65,7 +65,7 @@ DialogTemplate MakeMain() {
   DialogTemplate t{IDD_MAIN,
                    {414, 271},
                    Tr("MainWindow", "Brindle - The memory game"),
-                   kCaption | kSystemMenu | kMinimizeBox | kCentered,
+                   kCaption | kSystemMenu | kMinimizeBox | kCentered | kPaintedLayout,
                    GameMenu(),
                    {}};
   constexpr std::uint32_t scoreStyle = kReadOnly | kNumber | kCenter | kBorder;
@@ -88,7 +88,7 @@ DialogTemplate MakeMain() {
 }
 
 DialogTemplate MakeBoard() {
-  DialogTemplate t{IDD_BOARD, {415, 272}, "", kSystemModal | kCentered, {}, {}};
+  DialogTemplate t{IDD_BOARD, {415, 272}, "", kSystemModal | kCentered | kPaintedLayout, {}, {}};
   for (int i = 0; i < 12; ++i) {
     const Rect cell{7 + (i % 4) * 82, 7 + (i / 4) * 75, 83, 77};
     t.controls.push_back({IDC_CARD_BACK0 + i, ControlKind::Picture, cell, "", kNotify | kHidden, IDB_CARD_BACK});

@@ -25,6 +25,7 @@
 #include "platform/dialog_window.h"
 #include "platform/paint_context.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/widget_support.h"
 
 using namespace platform;
@@ -690,6 +691,59 @@ class DialogTest : public QObject {
       dialog.EndDialog(IDOK);
     };
     dialog.DoModal();
+  }
+
+  // Laid out from the right, a window's controls lie mirrored and its texts
+  // start at the right, while pictures and the click areas over them keep
+  // their places, and so does every control of a window laid out over its own
+  // art. A change of language lays an open window out again, both ways, and
+  // the program still speaks of places as from the left.
+  void fromTheRightControlsAreMirroredButArtIsNot_data() {
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("a window of controls") << false;
+    QTest::newRow("a window laid out over its art") << true;
+  }
+  void fromTheRightControlsAreMirroredButArtIsNot() {
+    QFETCH(bool, painted);
+    enum : int { kLabel = 110, kButton = 111, kPicture = 112 };
+    DialogTemplate t = TestTemplate();
+    t.style |= painted ? kPaintedLayout : kDialogNone;
+    t.controls.push_back({kLabel, ControlKind::Text, {10, 62, 80, 8}, "Name", kNone});
+    t.controls.push_back({kButton, ControlKind::PushButton, {10, 80, 40, 14}, "OK", kTabStop});
+    t.controls.push_back({kPicture, ControlKind::Picture, {150, 62, 20, 20}, "", kNone});
+    const int width = DialogUnitsToPixelsX(200);
+    const QRect buttonFromTheLeft(15, 130, 60, 22);
+    const QRect buttonFromTheRight(width - 15 - 60, 130, 60, 22);
+    // Where the controls lie and which side the label's text starts at.
+    const auto check = [&](Dialog& dialog, bool fromTheRight) {
+      const bool mirrored = fromTheRight && !painted;
+      QCOMPARE(ControlOf(dialog, kButton)->geometry(), mirrored ? buttonFromTheRight : buttonFromTheLeft);
+      QCOMPARE(ControlOf(dialog, kEditText)->x(), mirrored ? width - 15 - 120 : 15);
+      QCOMPARE(ControlOf(dialog, kClickArea)->x(), 150);
+      QCOMPARE(ControlOf(dialog, kPicture)->x(), 225);
+      auto* label = qobject_cast<QLabel*>(ControlOf(dialog, kLabel));
+      QCOMPARE(label->isRightToLeft(), fromTheRight);
+      const Qt::Alignment side = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+      QCOMPARE(side & (Qt::AlignLeft | Qt::AlignRight), mirrored ? Qt::AlignRight : Qt::AlignLeft);
+      QCOMPARE(dialog.GetControlRect(kButton), (Rect{15, 130, 60, 22}));
+    };
+    UseLanguage("ar");
+    ProbeDialog dialog(t);
+    bool checked = false;
+    testsupport::WithWindow(dialog, [&] {
+      check(dialog, true);
+      // A place the program gives is from the left too.
+      dialog.SetControlPos(kButton, Rect{20, 130, 60, 22});
+      QCOMPARE(ControlOf(dialog, kButton)->x(), painted ? 20 : width - 20 - 60);
+      dialog.SetControlPos(kButton, Rect{15, 130, 60, 22});
+      UseLanguage("en");
+      check(dialog, false);
+      UseLanguage("ar");
+      check(dialog, true);
+      checked = true;
+    });
+    UseLanguage("en");
+    QVERIFY(checked);
   }
 };
 
