@@ -9,15 +9,18 @@
 #include <map>
 #include <utility>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 #include <QString>
 
 #include "platform/qt_bridge.h"
 #include "platform/resource_pixels.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -164,17 +167,48 @@ QImage AtScale(const QImage& image, QSize shown, int scale) {
   return scaled;
 }
 
-// The program's drawing of bitmap resource `id` at `scale`, or at the next
-// scale down it carries; null when it carries none. Decoded once.
-Bitmap SharpResource(int id, int scale, QSize plainSize) {
+// The words of the language in use drawn over `image`, the program's drawing
+// of bitmap resource `id` at `drawn` device pixels to each window pixel. The
+// pictures are drawn in English; another language carries the pieces of them
+// that differ ("words/de/129@2x/212_280.png": its top left corner at (212, 280)).
+void DrawWords(QImage& image, int id, int drawn) {
+  const std::string& language = LanguageInUse();
+  if (language == "en") return;
+  const QString folder = QStringLiteral(":/words/%1/%2@%3x/").arg(QString::fromStdString(language)).arg(id).arg(drawn);
+  const QStringList pieces = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+  if (pieces.isEmpty()) return;
+  QPainter painter(&image);
+  for (const QString& name : pieces) {
+    const QStringList corner = name.chopped(4).split(QLatin1Char('_'));
+    const QImage piece = ReadPng(folder + name);
+    if (corner.size() != 2 || piece.isNull()) continue;
+    painter.drawImage(QPoint(corner[0].toInt(), corner[1].toInt()), piece);
+  }
+}
+
+// The program's drawing of bitmap resource `id` at `scale` in the language in
+// use, or at the next scale down it carries; at scale 1, only a picture it
+// carries compressed. Null when it carries none. Decoded once for each language.
+Bitmap DecodedResource(int id, int scale, QSize plainSize) {
   static std::map<std::pair<int, int>, Bitmap> decoded;
+  static std::string decodedLanguage;
+  if (decodedLanguage != LanguageInUse()) {
+    decoded.clear();
+    decodedLanguage = LanguageInUse();
+  }
   const auto key = std::make_pair(id, scale);
   if (const auto found = decoded.find(key); found != decoded.end()) return found->second;
   Bitmap sharp;
-  for (int drawn = scale; drawn > 1 && sharp.IsNull(); --drawn) {
-    QImage image = ReadPng(QStringLiteral(":/pixels/%1@%2x.png").arg(id).arg(drawn));
-    if (image.size() != plainSize * drawn) continue;
+  for (int drawn = scale; drawn >= 1 && sharp.IsNull(); --drawn) {
+    const QString name = drawn == 1 ? QStringLiteral(":/pixels/%1.png").arg(id)
+                                    : QStringLiteral(":/pixels/%1@%2x.png").arg(id).arg(drawn);
+    QImage image = ReadPng(name);
+    if (image.isNull() || (!plainSize.isEmpty() && image.size() != plainSize * drawn)) continue;
     image = image.convertToFormat(QImage::Format_RGB32);
+    // The pieces are placed in the drawing's own pixels (the reader may have
+    // set a ratio from the "@2x" in the name).
+    image.setDevicePixelRatio(1);
+    DrawWords(image, id, drawn);
     image.setDevicePixelRatio(drawn);
     sharp = BitmapFromImage(std::move(image));
   }
@@ -197,13 +231,16 @@ Bitmap& Bitmap::operator=(const Bitmap&) = default;
 Bitmap::Bitmap(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
 
 Bitmap Bitmap::FromResource(int id) {
-  // Shown straight from the program's own bytes: nothing is decoded or copied.
+  // A picture with words in it is carried compressed at every scale, and
+  // drawn in the language in use.
   const QResource resource(QStringLiteral(":/pixels/%1.rgb32").arg(id));
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return Bitmap();
+  if (!resource.isValid()) return DecodedResource(id, ArtScale(), QSize());
+  // Any other is shown straight from the program's own bytes: nothing is decoded or copied.
+  if (resource.compressionAlgorithm() != QResource::NoCompression) return Bitmap();
   const QImage plain = DecodeResourcePixels(resource.data(), resource.size());
   if (plain.isNull()) return Bitmap();
   if (const int scale = ArtScale(); scale > 1) {
-    if (Bitmap sharp = SharpResource(id, scale, plain.size()); !sharp.IsNull()) return sharp;
+    if (Bitmap sharp = DecodedResource(id, scale, plain.size()); !sharp.IsNull()) return sharp;
   }
   return BitmapFromImage(plain);
 }

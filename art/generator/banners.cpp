@@ -6,6 +6,7 @@
 #include "logo.h"
 #include "paintkit.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -41,7 +42,7 @@ QImage drawDigit(const Fonts& fonts, const QString& text, int width) {
       drawStyledPath(p, dot, ink);
     } else {
       drawStyledPath(
-          p, textPath(fonts.display(21), text, QRectF(1.5, 3, width - 3, 17), Qt::AlignHCenter | Qt::AlignBottom), ink);
+          p, textPath(fonts.name(21), text, QRectF(1.5, 3, width - 3, 17), Qt::AlignHCenter | Qt::AlignBottom), ink);
     }
   });
 }
@@ -67,7 +68,9 @@ QImage drawBadLuck(const Fonts& fonts) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(2.5, 2.5, 260, 44));
     drawStyledPath(p,
-                   textPath(fonts.display(34), QStringLiteral("BAD LUCK!"), QRectF(10, 5, 245, 38), Qt::AlignCenter, 2),
+                   //: Drawn in capitals on the banner shown when the time for a board runs out.
+                   textPath(fonts.display(34), QCoreApplication::translate("Art", "BAD LUCK!"), QRectF(10, 5, 245, 38),
+                            Qt::AlignCenter, 2),
                    bannerText(QColor(40, 0, 70)));
   });
 }
@@ -84,7 +87,10 @@ QImage drawWellDone(const Fonts& fonts) {
   return paintOnBackdrop(265, 49, {linearGradient(QPointF(0, 0), QPointF(265, 0), rainbow), gloss}, [&](QPainter& p) {
     drawSparkles(p, QRectF(4, 4, 257, 41), 12, 182, QColor(255, 255, 255, 170));
     drawStyledPath(
-        p, textPath(fonts.display(34), QStringLiteral("WELL DONE!"), QRectF(10, 5, 245, 38), Qt::AlignCenter, 2),
+        //: Drawn in capitals on the banner shown when a board is cleared, and twice on the last banner of the game.
+        p,
+        textPath(fonts.display(34), QCoreApplication::translate("Art", "WELL DONE!"), QRectF(10, 5, 245, 38),
+                 Qt::AlignCenter, 2),
         bannerText(palette::navy));
   });
 }
@@ -123,7 +129,9 @@ QImage drawGameOver(const Fonts& fonts) {
       p.drawLine(QPointF(322.5 - i, i + 0.5), QPointF(322.5 - i, 88.5 - i));
     }
     QPainterPath words =
-        textPath(fonts.display(52), QStringLiteral("GAME OVER"), QRectF(16, 14, 291, 61), Qt::AlignCenter, 3);
+        //: Drawn in capitals on the banner shown when the last life is lost.
+        textPath(fonts.display(52), QCoreApplication::translate("Art", "GAME OVER"), QRectF(16, 14, 291, 61),
+                 Qt::AlignCenter, 3);
     const TextStyle carved{
         .fill = verticalGradient(words.boundingRect(), {{0, QColor(170, 90, 220)}, {1, QColor(84, 20, 130)}}),
         .outline = QColor(45, 8, 70),
@@ -159,7 +167,8 @@ QImage drawLevelBanner(const Fonts& fonts) {
     TextStyle level = bannerText(palette::navy);
     level.outlineWidth = 2;
     drawStyledPath(p,
-                   textPath(fonts.display(26), QStringLiteral("LEVEL"), QRectF(22, 10, 83, 24),
+                   //: Drawn in capitals on the level banner, just left of the level and stage number (for example 2.3).
+                   textPath(fonts.display(26), QCoreApplication::translate("Art", "LEVEL"), QRectF(22, 10, 83, 24),
                             Qt::AlignRight | Qt::AlignVCenter, 1.5),
                    level);
     drawStar(p, QPointF(166, 22), 8, 8 * 0.42, palette::sunYellow, 0.2);
@@ -173,7 +182,8 @@ QImage drawLevelBanner(const Fonts& fonts) {
                            .shadowOffset = QPointF(1, 1.5),
                            .shadowBlur = 1};
     const QPainterPath promptPath =
-        textPath(fonts.rounded(16), QStringLiteral("Click here to Start!"), QRectF(8, 41, 183, 18));
+        //: Drawn on the level banner, under the level; clicking it starts the board.
+        textPath(fonts.rounded(16), QCoreApplication::translate("Art", "Click here to Start!"), QRectF(8, 41, 183, 18));
     drawStyledPath(p, promptPath, prompt);
     const QRectF ink = promptPath.boundingRect();
     QPainterPath underline;
@@ -188,7 +198,10 @@ QImage drawLevelBanner(const Fonts& fonts) {
     quitText.shadowOffset = QPointF(0.8, 1.2);
     quitText.shadowBlur = 1;
     drawStyledPath(
-        p, textPath(fonts.display(17), QStringLiteral("QUIT"), quit.adjusted(4, 4, -4, -3), Qt::AlignCenter, 1.5),
+        //: Drawn in capitals on the level banner's small red button that ends the game.
+        p,
+        textPath(fonts.display(17), QCoreApplication::translate("Art", "QUIT"), quit.adjusted(4, 4, -4, -3),
+                 Qt::AlignCenter, 1.5),
         quitText);
   });
 }
@@ -278,7 +291,10 @@ QImage drawAbout(const Fonts& fonts, const Contacts& contacts) {
     drawTagLine(p, fonts, QRectF(188, 92, 128, 22));
 
     const TextStyle thanks{.fill = QColor(120, 50, 20), .shadow = Qt::transparent};
-    drawStyledPath(p, textPath(fonts.rounded(13), QStringLiteral("Thanks for playing!"), QRectF(150, 122, 204, 16)),
+    //: Drawn in the About picture, under the game's name.
+    drawStyledPath(p,
+                   textPath(fonts.rounded(13), QCoreApplication::translate("Art", "Thanks for playing!"),
+                            QRectF(150, 122, 204, 16)),
                    thanks);
 
     // Contact lines under click areas 1052 and 1053 of dialog 100; the web
@@ -336,10 +352,16 @@ QImage drawCompleted(const Fonts& fonts) {
     hurray.shadowOffset = QPointF(2, 4);
     hurray.shadowBlur = 4;
     drawStyledPath(
-        p, textPath(fonts.display(56), QStringLiteral("WELL DONE!"), QRectF(30, 10, 440, 60), Qt::AlignCenter, 4),
+        //: Drawn in capitals on the banner shown when a board is cleared, and twice on the last banner of the game.
+        p,
+        textPath(fonts.display(56), QCoreApplication::translate("Art", "WELL DONE!"), QRectF(30, 10, 440, 60),
+                 Qt::AlignCenter, 4),
         hurray);
     drawStyledPath(
-        p, textPath(fonts.display(56), QStringLiteral("WELL DONE!"), QRectF(30, 196, 440, 60), Qt::AlignCenter, 4),
+        //: Drawn in capitals on the banner shown when a board is cleared, and twice on the last banner of the game.
+        p,
+        textPath(fonts.display(56), QCoreApplication::translate("Art", "WELL DONE!"), QRectF(30, 196, 440, 60),
+                 Qt::AlignCenter, 4),
         hurray);
 
     const QRectF band(22, 84, 456, 100);
@@ -357,13 +379,17 @@ QImage drawCompleted(const Fonts& fonts) {
                         .shadowBlur = 2,
                         .gloss = 0.2};
     drawStyledPath(p,
-                   textPath(fonts.display(31), QStringLiteral("You have completed Brindle 2"), QRectF(36, 100, 428, 40),
-                            Qt::AlignCenter, 0.5),
+                   //: Drawn in big letters on the banner shown when the last of the twenty boards is cleared.
+                   textPath(fonts.display(31), QCoreApplication::translate("Art", "You have completed Brindle 2"),
+                            QRectF(36, 100, 428, 40), Qt::AlignCenter, 0.5),
                    red);
     const TextStyle hint{.fill = QColor(110, 60, 20), .shadow = Qt::transparent};
     drawStyledPath(
         p,
-        textPath(fonts.rounded(14), QStringLiteral("(if you haven't already, try a higher difficulty level)"),
+        //: Drawn under "You have completed Brindle 2" on the last banner; suggests playing again at a harder
+        //: difficulty.
+        textPath(fonts.rounded(14),
+                 QCoreApplication::translate("Art", "(if you haven't already, try a higher difficulty level)"),
                  QRectF(36, 148, 428, 22)),
         hint);
   });

@@ -6,6 +6,7 @@
 #include "logo.h"
 #include "paintkit.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -95,7 +96,10 @@ QImage drawMainWindow(const Fonts& fonts) {
                             .shadowOffset = QPointF(1, 2),
                             .gloss = 0.3};
     drawStyledPath(
-        p, textPath(fonts.display(27), QStringLiteral("HIGH SCORES"), QRectF(112, 200, 356, 38), Qt::AlignCenter, 1.5),
+        //: Drawn in capitals as the heading of the leader board on the main window.
+        p,
+        textPath(fonts.display(27), QCoreApplication::translate("Art", "HIGH SCORES"), QRectF(112, 200, 356, 38),
+                 Qt::AlignCenter, 1.5),
         heading);
     p.setFont(fonts.emoji(22));
     p.setPen(Qt::black);
@@ -115,8 +119,7 @@ QImage drawMainWindow(const Fonts& fonts) {
       p.drawPath(medal);
       const TextStyle digit{
           .fill = Qt::white, .outline = medals[i].darker(190), .outlineWidth = 1.2, .shadow = Qt::transparent};
-      drawStyledPath(p, textPath(fonts.display(12), QString::number(i + 1), QRectF(c.x() - 8, c.y() - 8, 16, 16)),
-                     digit);
+      drawStyledPath(p, textPath(fonts.name(12), QString::number(i + 1), QRectF(c.x() - 8, c.y() - 8, 16, 16)), digit);
     }
 
     const QRectF start(170, 397, 280, 36);
@@ -124,8 +127,9 @@ QImage drawMainWindow(const Fonts& fonts) {
     const TextStyle startText{
         .fill = Qt::white, .outline = QColor(20, 90, 40), .outlineWidth = 2, .shadowOffset = QPointF(1, 2)};
     drawStyledPath(p,
-                   textPath(fonts.display(20), QStringLiteral("CLICK HERE TO START!"), start.adjusted(10, 4, -10, -4),
-                            Qt::AlignCenter, 1),
+                   //: Drawn in capitals on the main window's green start button.
+                   textPath(fonts.display(20), QCoreApplication::translate("Art", "CLICK HERE TO START!"),
+                            start.adjusted(10, 4, -10, -4), Qt::AlignCenter, 1),
                    startText);
   });
 }
@@ -211,18 +215,26 @@ QImage drawStatusBar(const Fonts& fonts) {
                           .shadowBlur = 2};
     struct Slot {
       qreal xDlu;
-      const char* text;
+      QString text;
     };
-    for (const Slot& slot : {Slot{54, "SCORE:"}, Slot{169, "LIVES:"}, Slot{304, "HIGH-SCORE:"}}) {
+    const Slot labels[] = {//: Drawn in capitals over the board's score box.
+                           {54, QCoreApplication::translate("Art", "SCORE:")},
+                           //: Drawn in capitals over the board's box that shows how many lives are left.
+                           {169, QCoreApplication::translate("Art", "LIVES:")},
+                           //: Drawn in capitals over the board's box with the leader board's best score.
+                           {304, QCoreApplication::translate("Art", "HIGH-SCORE:")}};
+    // A language read from the right sets each label flush with its box's right edge.
+    const bool fromRight = ArtLanguage::current() == QLatin1String("ar");
+    const Qt::Alignment labelAlign = fromRight ? Qt::AlignRight : Qt::AlignLeft;
+    for (const Slot& slot : labels) {
       const QRectF box = statusBox(slot.xDlu);
+      const QRectF labelBox =
+          fromRight ? QRectF(box.right() + 1 - 160, 9, 160, 15) : QRectF(box.left() - 1, 9, 160, 15);
       QPainterPath socket;
       socket.addRoundedRect(box.adjusted(-3, -3, 3, 3), 4, 4);
       p.fillPath(socket, QColor(70, 6, 20));
       p.fillRect(box, Qt::black);
-      drawStyledPath(p,
-                     textPath(fonts.bold(15), QString::fromLatin1(slot.text), QRectF(box.left() - 1, 9, 160, 15),
-                              Qt::AlignLeft | Qt::AlignBottom, 1),
-                     label);
+      drawStyledPath(p, textPath(fonts.bold(15), slot.text, labelBox, labelAlign | Qt::AlignBottom, 1), label);
     }
   });
 }
@@ -259,7 +271,7 @@ QImage drawClock(const Fonts& fonts, int stage) {
     if (stage >= 8) {
       const TextStyle bang{
           .fill = QColor(200, 20, 40), .outline = Qt::white, .outlineWidth = 1.2, .shadow = Qt::transparent};
-      drawStyledPath(p, textPath(fonts.display(28), "!", dial.adjusted(6, 6, -6, -6)), bang);
+      drawStyledPath(p, textPath(fonts.name(28), "!", dial.adjusted(6, 6, -6, -6)), bang);
     } else {
       const double a = -pi / 2 + stage * pi / 4;
       p.setPen(QPen(palette::navy, 2.2, Qt::SolidLine, Qt::RoundCap));

@@ -48,6 +48,17 @@ QImage cardRow(const std::array<QImage, 18>& pictures, int first, int count, int
   return row;
 }
 
+void writeWordedHelpPictures(const QString& folder, const Fonts& fonts, const BitmapSet& art,
+                             const std::array<CardLevel, 4>& cards) {
+  writePng(folder + "title.png", art.at(129));
+  writePng(folder + "level-banner.png", composeLevelBanner(art, 1, 1));
+  writePng(folder + "board.png", boardInPlay(fonts, art, cards));
+  writePng(folder + "weldone.png", art.at(182));
+  writePng(folder + "badluck.png", art.at(181));
+  writePng(folder + "gameover.png", art.at(187));
+  writePng(folder + "completed.png", art.at(323));
+}
+
 void writeHelp(const QString& helpDir, const QString& sourceDir, const Fonts& fonts, const BitmapSet& art,
                const std::array<CardLevel, 4>& cards, const QImage& icon) {
   writeFile(helpDir + "/main.htm", readSource(sourceDir + "/main.htm"));
@@ -57,14 +68,8 @@ void writeHelp(const QString& helpDir, const QString& sourceDir, const Fonts& fo
   writeFile(helpDir + "/style.css", readSource(sourceDir + "/style.css"));
   const QString images = helpDir + "/images/";
   writePng(images + "icon.png", icon);
-  writePng(images + "title.png", art.at(129));
-  writePng(images + "level-banner.png", composeLevelBanner(art, 1, 1));
-  writePng(images + "board.png", boardInPlay(fonts, art, cards));
+  writeWordedHelpPictures(images, fonts, art, cards);
   for (int stage = 0; stage <= 8; ++stage) writePng(images + QString("clock-%1.png").arg(stage), art.at(148 + stage));
-  writePng(images + "weldone.png", art.at(182));
-  writePng(images + "badluck.png", art.at(181));
-  writePng(images + "gameover.png", art.at(187));
-  writePng(images + "completed.png", art.at(323));
   for (int level = 1; level <= 4; ++level)
     writePng(images + QString("level%1.png").arg(level),
              cardRow(cards[static_cast<std::size_t>(level - 1)].pictures, 0, 6, 90));

@@ -22,6 +22,11 @@ class Fonts;
 void writeHelp(const QString& helpDir, const QString& sourceDir, const Fonts& fonts, const BitmapSet& art,
                const std::array<CardLevel, 4>& cards, const QImage& icon);
 
+// The help page's pictures that have words in them, drawn from art (English,
+// or another language's drawing) into folder ("images/" or "images/de/").
+void writeWordedHelpPictures(const QString& folder, const Fonts& fonts, const BitmapSet& art,
+                             const std::array<CardLevel, 4>& cards);
+
 // A row of cards, each scaled to size, with a small gap between them.
 QImage cardRow(const std::array<QImage, 18>& pictures, int first, int count, int size);
 

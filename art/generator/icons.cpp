@@ -96,7 +96,7 @@ QImage drawGameIcon(const Fonts& fonts, int size) {
                              .shadowOffset = QPointF(s / 64, s / 40),
                              .shadowBlur = std::max(1, size / 64)};
       QPainterPath b =
-          textPath(fonts.display(s * 0.4), QStringLiteral("B"), QRectF(s * 0.5, s * 0.33, s * 0.28, s * 0.34));
+          textPath(fonts.name(s * 0.4), QStringLiteral("B"), QRectF(s * 0.5, s * 0.33, s * 0.28, s * 0.34));
       QTransform tilt;
       tilt.translate(s * 0.64, s * 0.5);
       tilt.rotate(12);

@@ -5,6 +5,7 @@
 
 #include "paintkit.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTransform>
@@ -22,7 +23,7 @@ void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge) {
                                          QColor(241, 91, 181)};
   // Letters are laid out large and scaled down afterwards, so that the bounce
   // and overlap look the same at every size.
-  const QFont font = fonts.display(200);
+  const QFont font = fonts.name(200);
   const QFontMetricsF metrics(font);
   std::vector<QPainterPath> letters;
   qreal x = 0;
@@ -88,7 +89,7 @@ void drawLogo(QPainter& p, const Fonts& fonts, const QRectF& box, bool badge) {
                         .outline = palette::navy,
                         .outlineWidth = std::max(0.8, rim * 0.35),
                         .shadow = Qt::transparent};
-    drawStyledPath(p, textPath(fonts.display(b.height() * 0.8), "2", b.adjusted(0, b.height() * 0.04, 0, 0)), two);
+    drawStyledPath(p, textPath(fonts.name(b.height() * 0.8), "2", b.adjusted(0, b.height() * 0.04, 0, 0)), two);
   }
 }
 
@@ -125,7 +126,10 @@ void drawTagLine(QPainter& p, const Fonts& fonts, const QRectF& rect) {
                        .shadow = QColor(80, 0, 0, 160),
                        .shadowOffset = QPointF(0, std::max(1.0, h * 0.05)),
                        .shadowBlur = 1};
-  drawStyledPath(p, textPath(fonts.bold(h * 0.52), QStringLiteral("THE MEMORY GAME"), rect, Qt::AlignCenter, h * 0.07),
+  //: Drawn in capitals on a ribbon under the game's name, on the main window and in the About picture.
+  drawStyledPath(p,
+                 textPath(fonts.bold(h * 0.52), QCoreApplication::translate("Art", "THE MEMORY GAME"), rect,
+                          Qt::AlignCenter, h * 0.07),
                  text);
   p.restore();
 }

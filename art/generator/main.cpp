@@ -13,14 +13,19 @@
 #include "paintkit.h"
 #include "platform/resource_pixels.h"
 #include "sounds.h"
+#include "wordpatches.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -31,11 +36,19 @@ const int artScales[] = {2, 3};
 // so a 3x drawing is mostly that glyph enlarged, at twice the size of the 2x
 // files, and the game shows the 2x drawing just as well on a 300 % screen.
 const int cardScales[] = {2};
+// The pictures with words in them: drawn again in every language. At scale 1
+// they are carried compressed, like the finer drawings, so that one in
+// another language costs the game no more memory than the English one.
+const int wordedArt[] = {129, 145, 181, 182, 187, 310, 321, 323};
+
+bool isWorded(int id) { return std::find(std::begin(wordedArt), std::end(wordedArt), id) != std::end(wordedArt); }
 
 struct Options {
   QString artDir;
   QString dataDir;
   QString helpSource;
+  QString catalogueDir;
+  QStringList languages;
   artgen::FontFiles fonts;
   artgen::Contacts contacts;
 };
@@ -53,6 +66,12 @@ Options parseOptions(const QGuiApplication& app) {
       {"font-rounded", "Comfortaa Bold font file.", "file"},
       {"font-emoji", "Noto Color Emoji font file.", "file"},
       {"font-serif", "DejaVu Serif Bold font file.", "file"},
+      {"font-cyrillic", "Noto Sans Bold font file.", "file"},
+      {"font-arabic-display", "Noto Kufi Arabic Bold font file.", "file"},
+      {"font-arabic-rounded", "Noto Sans Arabic Bold font file.", "file"},
+      {"font-cjk", "Noto Sans CJK Bold font collection.", "file"},
+      {"catalogues", "Folder of the compiled catalogues brindle_<language>.qm.", "dir"},
+      {"languages", "The languages to draw the words in, comma separated; English first.", "codes"},
       {"email", "The author's e-mail address shown in the About picture.", "address"},
       {"web", "The author's web page shown in the About picture.", "url"},
   };
@@ -65,7 +84,10 @@ Options parseOptions(const QGuiApplication& app) {
   return {value("art-dir"),
           value("data-dir"),
           value("help-source"),
-          {value("font-black"), value("font-bold"), value("font-rounded"), value("font-emoji"), value("font-serif")},
+          value("catalogues"),
+          value("languages").split(QLatin1Char(','), Qt::SkipEmptyParts),
+          {value("font-black"), value("font-bold"), value("font-rounded"), value("font-emoji"), value("font-serif"),
+           value("font-cyrillic"), value("font-arabic-display"), value("font-arabic-rounded"), value("font-cjk")},
           {value("email"), value("web")}};
 }
 
@@ -89,23 +111,58 @@ void run(const Options& options) {
   const QString& art = options.artDir;
   const QString& data = options.dataDir;
 
-  const BitmapSet bitmaps = drawFixedArt(fonts, options.contacts);
+  std::map<int, BitmapSet> english;  // by scale
+  english[1] = drawFixedArt(fonts, options.contacts);
+  const BitmapSet& bitmaps = english[1];
   QStringList gameAliases;
   for (const auto& [id, image] : bitmaps) {
     // The bitmap for people and tools; its pixels, ready to show, for the programs.
     writeBmp(art + QString("/bitmaps/%1.bmp").arg(id), image);
-    const QString alias = QString("pixels/%1.rgb32").arg(id);
-    writeFile(art + "/" + alias, platform::EncodeResourcePixels(image));
+    const QString alias = isWorded(id) ? QString("pixels/%1.png").arg(id) : QString("pixels/%1.rgb32").arg(id);
+    if (isWorded(id))
+      writePng(art + "/" + alias, image.convertToFormat(QImage::Format_RGB32));
+    else
+      writeFile(art + "/" + alias, platform::EncodeResourcePixels(image));
     gameAliases << alias;
   }
   // Sharper drawings for scaled screens, compressed: raw, they would swell the
   // programs by tens of megabytes.
   for (int scale : artScales) {
     const RenderScale rendering(scale);
-    for (const auto& [id, image] : drawFixedArt(fonts, options.contacts)) {
+    english[scale] = drawFixedArt(fonts, options.contacts);
+    for (const auto& [id, image] : english[scale]) {
       const QString alias = QString("pixels/%1@%2x.png").arg(id).arg(scale);
       writePng(art + "/" + alias, image.convertToFormat(QImage::Format_RGB32));
       gameAliases << alias;
+    }
+  }
+
+  // The words in every other language: the places where a picture differs
+  // from the English one, at every scale ("words/de/129@2x/212_280.png" is the
+  // piece of the German 129 at 2x whose top left corner is at (212, 280)).
+  std::map<QString, BitmapSet> translatedArt;  // at scale 1, for the help pages
+  QDir(art + "/words").removeRecursively();
+  for (const QString& language : options.languages) {
+    if (language == QLatin1String("en")) continue;
+    const ArtLanguage lettering(language, options.catalogueDir);
+    for (const auto& [scale, originals] : english) {
+      const RenderScale rendering(scale);
+      const BitmapSet drawn = drawFixedArt(fonts, options.contacts);
+      for (const auto& [id, image] : drawn) {
+        const std::vector<Patch> patches = findPatches(originals.at(id), image, 4 * scale);
+        if (!isWorded(id)) {
+          if (!patches.empty())
+            throw std::runtime_error("bitmap " + std::to_string(id) + " has words but is not drawn per language");
+          continue;
+        }
+        for (const Patch& patch : patches) {
+          const QString alias =
+              QString("words/%1/%2@%3x/%4_%5.png").arg(language).arg(id).arg(scale).arg(patch.at.x()).arg(patch.at.y());
+          writePng(art + "/" + alias, patch.image);
+          gameAliases << alias;
+        }
+      }
+      if (scale == 1) translatedArt[language] = drawn;
     }
   }
 
@@ -152,6 +209,8 @@ void run(const Options& options) {
     writeFile(data + "/Sounds/" + sound.name, encodeWav(sound.samples, soundRate));
 
   writeHelp(data + "/help", options.helpSource, fonts, bitmaps, cards, gameIcons.at(64));
+  for (const auto& [language, drawn] : translatedArt)
+    writeWordedHelpPictures(data + "/help/images/" + language + "/", fonts, drawn, cards);
   writePng(art + "/contact-sheet.png", drawContactSheet(fonts, bitmaps, cards, gameIcons, installerIcons));
 
   writeFile(art + "/game_art.qrc", resourceFile(gameAliases));

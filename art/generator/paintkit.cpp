@@ -4,14 +4,17 @@
 #include "paintkit.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <algorithm>
@@ -25,13 +28,41 @@ namespace artgen {
 
 namespace {
 
-int renderScale = 1;  // set by RenderScale
+int renderScale = 1;                         // set by RenderScale
+QString artLanguage = QStringLiteral("en");  // set by ArtLanguage
 
-QString loadFamily(const QString& file) {
+// The family of the face in file; in a collection of several, the one named `wanted`.
+QString loadFamily(const QString& file, const QString& wanted = {}) {
   const int id = QFontDatabase::addApplicationFont(file);
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
   if (id < 0 || families.isEmpty()) throw std::runtime_error("cannot load font file " + file.toStdString());
-  return families.first();
+  if (wanted.isEmpty()) return families.first();
+  if (!families.contains(wanted))
+    throw std::runtime_error("font file " + file.toStdString() + " has no " + wanted.toStdString());
+  return wanted;
+}
+
+// The least a text is shrunk to fit its box: smaller than this, the words
+// would no longer read as the lettering of the art.
+constexpr qreal kLeastShrink = 0.6;
+
+bool isArabic(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
+
+// Every character of text drawn from font's own face: a face that lacks one
+// would have Qt borrow it silently from some other installed face.
+void checkFaceCovers(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format) continue;
+    if (!metrics.inFontUcs4(c))
+      throw std::runtime_error(QStringLiteral("the face %1 %2 has no U+%3 of \"%4\"")
+                                   .arg(font.family(), font.styleName())
+                                   .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'))
+                                   .arg(text)
+                                   .toStdString());
+  }
 }
 
 QFont makeFont(const QString& family, const QString& style, QFont::Weight weight, qreal px) {
@@ -118,19 +149,44 @@ Fonts::Fonts(const FontFiles& files) {
   m_comfortaa = loadFamily(files.comfortaaBold);
   m_emoji = loadFamily(files.emoji);
   m_serif = loadFamily(files.serifBold);
+  m_cyrillic = loadFamily(files.cyrillicBold);
+  m_arabicDisplay = loadFamily(files.arabicDisplay);
+  m_arabicRounded = loadFamily(files.arabicRounded);
+  m_cjk = loadFamily(files.cjkBold, QStringLiteral("Noto Sans CJK SC"));
   // A look-alike chosen in place of a loaded face would change the art
   // silently; refuse instead.
-  for (const QFont& font : {display(40), bold(40), rounded(40), serif(40)}) {
-    const QFontInfo info(font);
-    if (info.family() != font.family() || info.styleName() != font.styleName())
-      throw std::runtime_error("font " + font.family().toStdString() + " " + font.styleName().toStdString() +
-                               " resolves to " + info.family().toStdString() + " " + info.styleName().toStdString());
+  const QString language = artLanguage;
+  for (const QString& each :
+       {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("ar"), QStringLiteral("zh_CN")}) {
+    artLanguage = each;
+    for (const QFont& font : {display(40), bold(40), rounded(40), serif(40)}) {
+      const QFontInfo info(font);
+      if (info.family() != font.family() || info.styleName() != font.styleName())
+        throw std::runtime_error("font " + font.family().toStdString() + " " + font.styleName().toStdString() +
+                                 " resolves to " + info.family().toStdString() + " " + info.styleName().toStdString());
+    }
   }
+  artLanguage = language;
 }
 
-QFont Fonts::display(qreal px) const { return makeFont(m_spartan, "Black", QFont::Black, px); }
-QFont Fonts::bold(qreal px) const { return makeFont(m_spartan, "Bold", QFont::Bold, px); }
-QFont Fonts::rounded(qreal px) const { return makeFont(m_comfortaa, "Bold", QFont::Bold, px); }
+QFont Fonts::display(qreal px) const {
+  if (artLanguage == u"ru") return makeFont(m_cyrillic, "Bold", QFont::Bold, px);
+  if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);
+  if (artLanguage == u"zh_CN") return makeFont(m_cjk, "Bold", QFont::Bold, px);
+  return makeFont(m_spartan, "Black", QFont::Black, px);
+}
+QFont Fonts::name(qreal px) const { return makeFont(m_spartan, "Black", QFont::Black, px); }
+QFont Fonts::bold(qreal px) const {
+  if (artLanguage == u"ru") return makeFont(m_cyrillic, "Bold", QFont::Bold, px);
+  if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);
+  if (artLanguage == u"zh_CN") return makeFont(m_cjk, "Bold", QFont::Bold, px);
+  return makeFont(m_spartan, "Bold", QFont::Bold, px);
+}
+QFont Fonts::rounded(qreal px) const {
+  if (artLanguage == u"ar") return makeFont(m_arabicRounded, "Bold", QFont::Bold, px);
+  if (artLanguage == u"zh_CN") return makeFont(m_cjk, "Bold", QFont::Bold, px);
+  return makeFont(m_comfortaa, "Bold", QFont::Bold, px);
+}
 QFont Fonts::emoji(qreal px) const { return makeFont(m_emoji, "Regular", QFont::Normal, px); }
 QFont Fonts::serif(qreal px) const { return makeFont(m_serif, "Bold", QFont::Bold, px); }
 
@@ -181,6 +237,20 @@ double fractalNoise(double x, double y, int octaves, std::uint32_t seed) {
 RenderScale::RenderScale(int scale) : m_previous(renderScale) { renderScale = scale; }
 RenderScale::~RenderScale() { renderScale = m_previous; }
 int RenderScale::current() { return renderScale; }
+
+ArtLanguage::ArtLanguage(const QString& code, const QString& catalogueDir)
+    : m_previous(artLanguage), m_translator(std::make_unique<QTranslator>()) {
+  if (!m_translator->load(QStringLiteral("brindle_") + code, catalogueDir))
+    throw std::runtime_error("cannot read the catalogue of " + code.toStdString() + " in " +
+                             catalogueDir.toStdString());
+  QCoreApplication::installTranslator(m_translator.get());
+  artLanguage = code;
+}
+ArtLanguage::~ArtLanguage() {
+  QCoreApplication::removeTranslator(m_translator.get());
+  artLanguage = m_previous;
+}
+QString ArtLanguage::current() { return artLanguage; }
 
 void blur(QImage& image, int radius) {
   if (radius <= 0 || image.isNull()) return;
@@ -264,12 +334,23 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 QPainterPath textPath(const QFont& font, const QString& text, const QRectF& box, Qt::Alignment align,
                       qreal letterSpacing) {
   QFont f = font;
-  if (letterSpacing != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+  checkFaceCovers(f, text);
+  // Spaced letters would break the joins of Arabic script.
+  if (letterSpacing != 0 && !isArabic(text)) f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
   QPainterPath path;
   path.addText(0, 0, f, text);
   QRectF ink = path.boundingRect();
-  // Too long for its box: shrink rather than spill over.
+  // Too long for its box: shrink rather than spill over, within reason.
   const qreal shrink = std::min({1.0, box.width() / ink.width(), box.height() / ink.height()});
+  if (shrink < kLeastShrink)
+    throw std::runtime_error(QStringLiteral("\"%1\" needs %2 x %3 pixels in %4 and its box is %5 x %6")
+                                 .arg(text)
+                                 .arg(ink.width())
+                                 .arg(ink.height())
+                                 .arg(f.family())
+                                 .arg(box.width())
+                                 .arg(box.height())
+                                 .toStdString());
   if (shrink < 1.0) {
     path = QTransform::fromScale(shrink, shrink).map(path);
     ink = path.boundingRect();

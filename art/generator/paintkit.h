@@ -20,8 +20,10 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QPainter;
+class QTranslator;
 
 namespace artgen {
 
@@ -33,6 +35,11 @@ struct FontFiles {
   QString comfortaaBold;
   QString emoji;
   QString serifBold;
+  // The lettering of the languages whose script the faces above lack.
+  QString cyrillicBold;   // Russian titles and labels
+  QString arabicDisplay;  // Arabic titles and labels
+  QString arabicRounded;  // Arabic body text
+  QString cjkBold;        // Chinese, every role
 };
 
 class Fonts {
@@ -40,7 +47,11 @@ class Fonts {
   // Throws std::runtime_error when a file cannot be loaded.
   explicit Fonts(const FontFiles& files);
 
+  // The lettering faces are those of the art language in force (see
+  // ArtLanguage): each language's words come from a face that has its script.
   QFont display(qreal px) const;  // heavy title lettering
+  // The game's name, digits and signs: the same heavy face in every language.
+  QFont name(qreal px) const;
   QFont bold(qreal px) const;     // labels and plates
   QFont rounded(qreal px) const;  // friendly body text
   QFont emoji(qreal px) const;
@@ -51,6 +62,28 @@ class Fonts {
   QString m_comfortaa;
   QString m_emoji;
   QString m_serif;
+  QString m_cyrillic;
+  QString m_arabicDisplay;
+  QString m_arabicRounded;
+  QString m_cjk;
+};
+
+// The language the art's words are drawn in while one is in force: its
+// catalogue (brindle_<code>.qm in catalogueDir) translates the words of the
+// "Art" context, and Fonts gives its faces. English, the words as written,
+// outside any ArtLanguage. Throws std::runtime_error when the catalogue is missing.
+class ArtLanguage {
+ public:
+  ArtLanguage(const QString& code, const QString& catalogueDir);
+  ~ArtLanguage();
+  ArtLanguage(const ArtLanguage&) = delete;
+  ArtLanguage& operator=(const ArtLanguage&) = delete;
+
+  static QString current();  // "en" outside any ArtLanguage
+
+ private:
+  QString m_previous;
+  std::unique_ptr<QTranslator> m_translator;
 };
 
 // SplitMix64: tiny, fast and the same on every platform, unlike the

@@ -9,12 +9,14 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -30,6 +32,16 @@ const int bitmapIds[] = {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 
                          157, 158, 159, 160, 161, 176, 181, 182, 187, 310, 311, 321, 323};
 const int artScales[] = {2, 3};
 const int cardScales[] = {2};
+// The pictures with words in them, carried compressed and drawn in every language.
+const int wordedIds[] = {129, 145, 181, 182, 187, 310, 321, 323};
+const QStringList languages = QStringLiteral(BRINDLE_TEST_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+bool isWorded(int id) { return std::find(std::begin(wordedIds), std::end(wordedIds), id) != std::end(wordedIds); }
+
+// What the game carries of bitmap id at scale 1.
+QString plainAlias(int id) {
+  return isWorded(id) ? QString("pixels/%1.png").arg(id) : QString("pixels/%1.rgb32").arg(id);
+}
 
 QByteArray readAll(const QString& path) {
   QFile file(path);
@@ -175,6 +187,8 @@ class ArtTest : public QObject {
   void soundIsCleanPcmWave();
   void helpPageLinksResolve_data();
   void helpPageLinksResolve();
+  void wordsAreDrawnInEveryLanguage_data();
+  void wordsAreDrawnInEveryLanguage();
   void resourceFilesEmbedEveryFile_data();
   void resourceFilesEmbedEveryFile();
 };
@@ -216,10 +230,11 @@ void ArtTest::bitmapIsUncompressed24BitAtItsSize() {
   QVERIFY(le<quint32>(file, 10) + stride * height <= file.size());
   const QImage image(artDir + QString("/bitmaps/%1.bmp").arg(id));
   QCOMPARE(image.size(), QSize(width, height));
-  // The programs carry the same pixels, ready to show.
-  const QByteArray pixels = readAll(artDir + QString("/pixels/%1.rgb32").arg(id));
+  // The programs carry the same pixels: ready to show, or compressed when the picture has words.
+  const QByteArray pixels = readAll(artDir + "/" + plainAlias(id));
   const QImage carried =
-      platform::DecodeResourcePixels(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
+      isWorded(id) ? QImage::fromData(pixels, "png").convertToFormat(QImage::Format_RGB32)
+                   : platform::DecodeResourcePixels(reinterpret_cast<const uchar*>(pixels.constData()), pixels.size());
   QCOMPARE(carried, image.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -505,10 +520,62 @@ void ArtTest::helpPageLinksResolve() {
   QVERIFY(links > 10);
 }
 
+void ArtTest::wordsAreDrawnInEveryLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<int>("id");
+  QTest::addColumn<int>("scale");
+  for (const QString& language : languages) {
+    if (language == QLatin1String("en")) continue;
+    for (int id : wordedIds)
+      for (int scale : {1, 2, 3})
+        QTest::addRow("%s %d@%dx", qPrintable(language), id, scale) << language << id << scale;
+  }
+}
+
+// The pieces the game draws over a picture in another language: some there
+// are, embedded, inside the picture, and each carries ink of the words, not a
+// copy of the English drawing. (That the words fit their plates and come from
+// a face with their script, the generator checks as it draws them: it refuses
+// to shrink a text beyond reason or to let a face borrow a character.)
+void ArtTest::wordsAreDrawnInEveryLanguage() {
+  QFETCH(QString, language);
+  QFETCH(int, id);
+  QFETCH(int, scale);
+  QImage english = QImage(artDir + (scale == 1 ? QString("/bitmaps/%1.bmp").arg(id)
+                                               : QString("/pixels/%1@%2x.png").arg(id).arg(scale)))
+                       .convertToFormat(QImage::Format_RGB32);
+  english.setDevicePixelRatio(1);  // placed in the drawing's own pixels, whatever "@2x" in its name says
+  const QString folder = QString(":/words/%1/%2@%3x/").arg(language).arg(id).arg(scale);
+  const QStringList pieces = QDir(folder).entryList({"*.png"}, QDir::Files);
+  QVERIFY2(!pieces.isEmpty(), "no words in this language");
+  for (const QString& name : pieces) {
+    const QStringList corner = name.chopped(4).split('_');
+    QCOMPARE(corner.size(), 2);
+    const QImage piece = QImage(folder + name).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!piece.isNull(), qPrintable(name));
+    const QRect place(QPoint(corner[0].toInt(), corner[1].toInt()), piece.size());
+    QVERIFY2(english.rect().contains(place), qPrintable(name + " lies outside the picture"));
+    QVERIFY2(piece != english.copy(place), qPrintable(name + " is the English drawing"));
+  }
+  // Every piece together differs from the English drawing in enough pixels to be words.
+  QImage drawn = english;
+  {
+    QPainter p(&drawn);
+    for (const QString& name : pieces) {
+      const QStringList corner = name.chopped(4).split('_');
+      p.drawImage(QPoint(corner[0].toInt(), corner[1].toInt()), QImage(folder + name));
+    }
+  }
+  int changed = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) changed += drawn.pixel(x, y) != english.pixel(x, y);
+  QVERIFY2(changed > 40 * scale * scale, qPrintable(QString("only %1 pixels changed").arg(changed)));
+}
+
 void ArtTest::resourceFilesEmbedEveryFile_data() {
   QTest::addColumn<QString>("alias");
   for (int id : bitmapIds) {
-    QTest::newRow(qPrintable(QString::number(id))) << QString("pixels/%1.rgb32").arg(id);
+    QTest::newRow(qPrintable(QString::number(id))) << plainAlias(id);
     for (int scale : artScales) {
       const QString alias = QString("pixels/%1@%2x.png").arg(id).arg(scale);
       QTest::newRow(qPrintable(alias)) << alias;

@@ -3,16 +3,64 @@
 
 #include "platform/translation.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include "platform/system_error.h"
 
 using namespace platform;
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+
+// A text that counts, as a catalogue's source holds it.
+struct CountingText {
+  QByteArray context;
+  QByteArray source;
+  QByteArray comment;
+  QStringList forms;
+};
+
+std::vector<CountingText> CountingTexts(const std::string& language) {
+  QFile file(QStringLiteral(BRINDLE_CATALOGUE_FOLDER "/brindle_") + QString::fromStdString(language) +
+             QStringLiteral(".ts"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<CountingText> texts;
+  QByteArray context;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"name") {
+      context = xml.readElementText().toUtf8();
+    } else if (xml.name() == u"message") {
+      if (xml.attributes().value(QLatin1String("numerus")) == u"yes") texts.push_back({context, {}, {}, {}});
+    } else if (xml.name() == u"source" && !texts.empty() && texts.back().source.isEmpty()) {
+      texts.back().source = xml.readElementText().toUtf8();
+    } else if (xml.name() == u"comment" && !texts.empty() && texts.back().forms.isEmpty()) {
+      texts.back().comment = xml.readElementText().toUtf8();
+    } else if (xml.name() == u"numerusform") {
+      texts.back().forms.push_back(xml.readElementText());
+    }
+  }
+  return texts;
+}
+
+// A plural form with its count put in, as the toolkit puts it.
+std::string WithCount(QString form, int n) {
+  form.replace(QStringLiteral("%Ln"), QStringLiteral("%L1").arg(n));
+  return form.replace(QStringLiteral("%n"), QString::number(n)).toStdString();
+}
+
+}  // namespace
 
 class TranslationTest : public QObject {
   Q_OBJECT
@@ -53,6 +101,8 @@ class TranslationTest : public QObject {
       QVERIFY(!std::string(language.name).empty());
       QCOMPARE(RightToLeft(), std::string(language.code) == "ar");
       QCOMPARE(QGuiApplication::layoutDirection(), RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+      // Its own catalogue is the one in use.
+      QCOMPARE(SystemErrorText(ENOSPC) != "the disk is full", std::string(language.code) != "en");
     }
     UseLanguage("xx");
     QCOMPARE(LanguageInUse(), std::string("en"));
@@ -71,6 +121,67 @@ class TranslationTest : public QObject {
     QCOMPARE(Number(1200), std::string("1200"));
     UseLanguage("ar");
     QCOMPARE(Number(12), std::string("\u0661\u0662"));
+  }
+
+  // Russian has three forms (one, few, many), Arabic six (zero, one, two, few, many, other): the
+  // compiled catalogue gives each count the form its source lists at that place, for every text
+  // that counts, whatever the words.
+  void aCountTakesItsLanguagesPluralForm_data() {
+    QTest::addColumn<std::string>("language");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("form");
+    const struct {
+      const char* language;
+      int n;
+      int form;
+    } cases[] = {
+        {"ru", 1, 0},  {"ru", 21, 0},  {"ru", 2, 1},  {"ru", 22, 1},  {"ru", 5, 2},   {"ru", 25, 2},
+        {"ru", 11, 2}, {"ru", 111, 2}, {"ar", 0, 0},  {"ar", 1, 1},   {"ar", 2, 2},   {"ar", 3, 3},
+        {"ar", 10, 3}, {"ar", 11, 4},  {"ar", 99, 4}, {"ar", 100, 5}, {"ar", 102, 5}, {"ar", 103, 3},
+    };
+    for (const auto& c : cases) {
+      QTest::addRow("%s %d", c.language, c.n) << std::string(c.language) << c.n << c.form;
+    }
+  }
+  void aCountTakesItsLanguagesPluralForm() {
+    QFETCH(std::string, language);
+    QFETCH(int, n);
+    QFETCH(int, form);
+    const std::vector<CountingText> texts = CountingTexts(language);
+    QVERIFY(!texts.empty());
+    UseLanguage(language);
+    for (const CountingText& text : texts) {
+      QVERIFY2(form < text.forms.size(), text.source.constData());
+      const char* comment = text.comment.isEmpty() ? nullptr : text.comment.constData();
+      QCOMPARE(TrN(text.context.constData(), text.source.constData(), comment, n), WithCount(text.forms[form], n));
+    }
+  }
+
+  void aSystemErrorReadsInTheLanguageInUse_data() {
+    QTest::addColumn<std::string>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<std::string>("expected");
+    QTest::newRow("en ENOSPC") << std::string("en") << ENOSPC << std::string("the disk is full");
+    QTest::newRow("en ENOENT") << std::string("en") << ENOENT << std::string("there is no such file or folder");
+    QTest::newRow("en EACCES") << std::string("en") << EACCES << std::string("access is not allowed");
+    QTest::newRow("en EPERM") << std::string("en") << EPERM << std::string("the operation is not allowed");
+    QTest::newRow("de ENOSPC") << std::string("de") << ENOSPC << std::string("der Datenträger ist voll");
+    QTest::newRow("de EROFS") << std::string("de") << EROFS << std::string("der Datenträger ist schreibgeschützt");
+    QTest::newRow("ar ENOSPC") << std::string("ar") << ENOSPC << std::string("القرص ممتلئ");
+    QTest::newRow("ar ENOTEMPTY") << std::string("ar") << ENOTEMPTY << std::string("المجلد ليس فارغًا");
+  }
+  void aSystemErrorReadsInTheLanguageInUse() {
+    QFETCH(std::string, language);
+    QFETCH(int, code);
+    QFETCH(std::string, expected);
+    UseLanguage(language);
+    QCOMPARE(SystemErrorText(code), expected);
+  }
+
+  void anErrorTheCataloguesDoNotHoldIsTheCLibrarys() {
+    UseLanguage("de");
+    QCOMPARE(SystemErrorText(EPROTO), std::string(std::strerror(EPROTO)));
+    QVERIFY(SystemErrorText(4242).find("4242") != std::string::npos);
   }
 
   void aPathKeepsItsOwnDirection() { QCOMPARE(Isolated("/home/ana/"), std::string("\u2068/home/ana/\u2069")); }
