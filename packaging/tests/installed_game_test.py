@@ -25,6 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "desktop"))
+from check_translations import linguas  # noqa: E402
 from desktop_kit import Desktop, Failure, Picture, likeness, stop, wait_for, window_of  # noqa: E402
 from game_layout import BOARD_SIZE, CARD, LEVEL_SIZE, MAIN_TITLE, slot_x, slot_y  # noqa: E402
 
@@ -41,6 +42,11 @@ def check(package, work):
         raise Failure("the package holds no sound module below usr/lib")
     if os.listdir(os.path.dirname(program)) != ["Brindle2"]:
         raise Failure("the package puts more than the program in usr/games: %s" % os.listdir(os.path.dirname(program)))
+    languages = linguas(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "po", "LINGUAS"))
+    unpaged = [language for language in languages
+               if not os.path.exists(os.path.join(root, "usr", "share", "man", language, "man6", "Brindle2.6.gz"))]
+    if unpaged:
+        raise Failure("the package holds no manual page in %s" % " ".join(unpaged))
     validated = subprocess.run(["appstreamcli", "validate-tree", "--no-net", root], capture_output=True, text=True)
     if validated.returncode != 0:
         raise Failure("the installed tree's metadata is not valid:\n" + validated.stdout)
