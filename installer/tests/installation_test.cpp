@@ -31,7 +31,7 @@ class ScriptedFiles final : public platform::FileOperations {
   platform::DirectoryListing List(const std::string& folder) override {
     log.push_back("list " + folder);
     platform::DirectoryListing listing;
-    if (fail.contains("list")) listing.error = platform::FileError{folder, 13, "Permission denied"};
+    if (fail.contains("list")) listing.error = platform::MakeFileError(folder, EACCES);
     listing.entries = {{"Brindle2", platform::EntryKind::File}};
     return listing;
   }
@@ -67,7 +67,7 @@ class ScriptedFiles final : public platform::FileOperations {
   std::optional<platform::FileError> WriteDesktopEntry(const std::string& path,
                                                        const platform::DesktopEntry&) override {
     log.push_back("entry " + path);
-    if (fail.contains("entry")) return platform::FileError{path, 28, "No space left on device"};
+    if (fail.contains("entry")) return platform::MakeFileError(path, ENOSPC);
     return std::nullopt;
   }
   platform::CopyResult CopyFolder(const std::string&, const std::string& destination,
@@ -166,8 +166,8 @@ TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWri
 
 TEST_F(InstallationTest, AFailedStepUndoesEverythingTheAttemptMadeInReverseOrder) {
   files.fail = {"entry"};
-  EXPECT_EQ(Run(), "The menu entry " + Quoted("/menu/Brindle 2/Brindle2.desktop") +
-                       " cannot be written: No space left on device.");
+  EXPECT_EQ(Run(),
+            "The menu entry " + Quoted("/menu/Brindle 2/Brindle2.desktop") + " cannot be written: the disk is full.");
   const std::vector<std::string> undo(files.log.end() - 4, files.log.end());
   EXPECT_EQ(undo, (std::vector<std::string>{"remove /games/Brindle 2/: Brindle2",
                                             "remove /games/Brindle 2/: UninstallBR2.manifest",

@@ -482,11 +482,12 @@ class InstallerDialogTest : public QObject {
     QTest::newRow("missing Data") << Failure::MissingData << "cannot be read from the folder";
     QTest::newRow("empty Data") << Failure::EmptyData << "holds none of the game's files";
     QTest::newRow("a file where a folder belongs")
-        << Failure::FileWhereFolderBelongs << "cannot be made: Not a directory";
+        << Failure::FileWhereFolderBelongs << "cannot be made: a part of the path is not a folder.";
     QTest::newRow("no space") << Failure::NoSpace << "There is not enough free space in";
     QTest::newRow("store fails") << Failure::StoreFails << "The settings could not be written to";
-    QTest::newRow("a file cannot be copied") << Failure::CopyFails << "could not be copied: Is a directory";
-    QTest::newRow("menu entry fails") << Failure::MenuEntryFails << "cannot be written: Permission denied";
+    QTest::newRow("a file cannot be copied")
+        << Failure::CopyFails << "could not be copied: it is a folder, not a file.";
+    QTest::newRow("menu entry fails") << Failure::MenuEntryFails << "cannot be written: access is not allowed.";
     QTest::newRow("inside the medium") << Failure::InsideTheMedium << "lies inside it";
   }
   void aFailedInstallationSaysWhatFailedAndLeavesNothing() {
@@ -514,7 +515,7 @@ class InstallerDialogTest : public QObject {
         WriteFile(InstalledAt(Target()) + "Brindle2/keep", "");
         break;
       case Failure::MenuEntryFails:
-        m_files->entryError = platform::FileError{MenuFolder() + "/Brindle2.desktop", EACCES, "Permission denied"};
+        m_files->entryError = platform::MakeFileError(MenuFolder() + "/Brindle2.desktop", EACCES);
         break;
       case Failure::InsideTheMedium: drive = Data() + "/"; break;
     }
@@ -703,8 +704,9 @@ class InstallerDialogTest : public QObject {
       QVERIFY(dialog.IsOpen());
     });
     QCOMPARE(m_boxes->shown.size(), std::size_t(2));
-    QCOMPARE(m_boxes->shown[1].text,
-             before.toStdString() + Isolated(Target() + "missing/parent") + after.toStdString());
+    // The box's last paragraph says why.
+    QCOMPARE(QString::fromStdString(m_boxes->shown[1].text).split(QStringLiteral("\n\n")).last(),
+             before + QString::fromStdString(Isolated(Target() + "missing/parent")) + after);
     QVERIFY(m_settings->writes.empty());
   }
 

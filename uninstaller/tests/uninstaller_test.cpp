@@ -280,7 +280,7 @@ TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
   EXPECT_FALSE(Exists(folder + "Brindle2"));
   const std::string report = boxes.Texts().back();
   EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;
-  EXPECT_NE(report.find("\n" + platform::Isolated(folder + std::string(300, 'x')) + ": File name too long"),
+  EXPECT_NE(report.find("\n" + platform::Isolated(folder + std::string(300, 'x')) + ": the name is too long"),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("The setting " + platform::Isolated("Software\\Brindle2\\Path") + " in " +
