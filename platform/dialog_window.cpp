@@ -33,6 +33,7 @@
 #include <QWheelEvent>
 
 #include "platform/controls.h"
+#include "platform/fitting_label.h"
 #include "platform/paint_context.h"
 #include "platform/qt_bridge.h"
 #include "platform/tree_widget.h"
@@ -234,7 +235,8 @@ void DialogWindow::Build() {
         break;
       }
       case ControlKind::Text: {
-        auto* label = new QLabel(QString::fromStdString(c.text), m_client);
+        // A language with longer words takes a smaller font where the box is too small for them.
+        auto* label = new FittingLabel(QString::fromStdString(c.text), m_client);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(TextAlignment(c.style) | Qt::AlignTop | absolute);
         label->setWordWrap(c.units.height >= 16);

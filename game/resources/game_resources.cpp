@@ -105,9 +105,10 @@ DialogTemplate MakeBoard() {
 
 DialogTemplate MakeNameEntry() {
   DialogTemplate t{IDD_NAME_ENTRY, {218, 88}, "", kThinBorder | kSystemModal | kCentered, {}, {}};
+  // As wide as the window leaves room for, above the name's box.
   t.controls.push_back({IDC_STATIC,
                         ControlKind::Text,
-                        {15, 3, 188, 40},
+                        {6, 2, 206, 43},
                         Tr("NameEntry",
                            "Well done!\n\nYou have scored enough points to get on the leader board!\n\n"
                            "Please enter your name in the box below and click OK."),
@@ -160,16 +161,18 @@ DialogTemplate MakeAbout() {
   // frame would show where the web link's area runs past the picture's lower edge.
   t.controls.push_back({IDC_ABOUT_EMAIL, ControlKind::Frame, {37, 97, 173, 13}, "", kNotify});
   t.controls.push_back({IDC_ABOUT_WEB, ControlKind::Frame, {5, 119, 237, 11}, "", kNotify});
+  // The two lines below the picture, centred across the whole width and a line of text high, so that
+  // a language with longer words keeps them whole.
   t.controls.push_back({IDC_STATIC,
                         ControlKind::Text,
-                        {90, 140, 120, 8},
+                        {5, 139, 237, 11},
                         Arg(Tr("About", "Brindle Version %1"), {kVersion.productVersion}),
-                        kNone});
+                        kCenter});
   t.controls.push_back({IDC_STATIC,
                         ControlKind::Text,
-                        {80, 155, 160, 8},
+                        {5, 154, 237, 11},
                         Tr("About", "A picture-memory game for your desktop."),
-                        kNone});
+                        kCenter});
   t.controls.push_back({IDOK, ControlKind::DefPushButton, {98, 172, 50, 18}, Tr("About", "&Close"), kTabStop});
   return t;
 }
