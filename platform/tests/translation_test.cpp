@@ -108,6 +108,28 @@ class TranslationTest : public QObject {
     QCOMPARE(LanguageInUse(), std::string("en"));
   }
 
+  // The tests' pseudo languages: reached from their folder alone, never listed for players.
+  void pseudoLanguagesSpeakOnlyWhereTheTestsPutTheirCatalogues() {
+    const QByteArray folder = qgetenv("BRINDLE_PSEUDO_CATALOGUES");
+    QVERIFY2(!folder.isEmpty(), "the tests' environment names the pseudo catalogues");
+    for (const Language& language : CarriedLanguages()) QVERIFY(!std::string(language.code).ends_with("_X"));
+    QCOMPARE(PickLanguage("", {"en-XA", "de"}), std::string("en_XA"));
+    UseLanguage("en_XA");
+    QCOMPARE(LanguageInUse(), std::string("en_XA"));
+    QVERIFY(!RightToLeft());
+    QCOMPARE(QString::fromStdString(Tr("About", "&Close")), QString("⟦&Cļöšé··⟧"));
+    UseLanguage("ar_XB");
+    QVERIFY(RightToLeft());
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(QString::fromStdString(TrN("Banners", "Time is up. %n lives left.", nullptr, 5)).contains(QString("⟪")));
+
+    qunsetenv("BRINDLE_PSEUDO_CATALOGUES");
+    QCOMPARE(PickLanguage("en_XA", {"ar-XB"}), std::string("ar"));
+    UseLanguage("en_XA");
+    QCOMPARE(LanguageInUse(), std::string("en"));
+    qputenv("BRINDLE_PSEUDO_CATALOGUES", folder);
+  }
+
   void argumentsGoWhereTheSentencePutsThem() {
     QCOMPARE(Arg("%2 before %1", {"a", "b"}), std::string("b before a"));
     // What an argument brings is never read as a placeholder, and a missing one stays visible.
