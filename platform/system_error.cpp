@@ -53,7 +53,8 @@ std::string SystemErrorText(int code) {
   char buffer[256];
   // The GNU strerror_r returns a pointer that may or may not point into the buffer.
   const char* text = ::strerror_r(code, buffer, sizeof buffer);
-  return text != nullptr ? text : std::to_string(code);
+  // Perhaps in another language than the sentence, and written in another direction: kept apart.
+  return Isolated(text != nullptr ? text : std::to_string(code));
 }
 
 }  // namespace platform

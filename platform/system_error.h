@@ -12,7 +12,8 @@ namespace platform {
 // a sentence ("the disk is full"), lower case and without a full stop. The
 // catalogues hold a text for every error a player can meet with files and
 // folders; any other error gives the C library's own text, which is in the
-// desktop's language where the system carries that, else English.
+// desktop's language where the system carries that, else English, isolated
+// from the sentence's direction (Isolated).
 std::string SystemErrorText(int code);
 
 }  // namespace platform
