@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -23,6 +25,7 @@
 #include "game/resources/resource_ids.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 #include "tests/support/counting_random.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
@@ -285,6 +288,37 @@ class BoardDialogTest : public QObject {
     QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks());
     QCOMPARE(m_world->sounds.played.front(), std::string("Sounds/woo.wav"));
     QCOMPARE(m_world->sounds.played.back(), std::string("Sounds/clap.wav"));
+  }
+
+  // Written from the right, the board is still a picture: the cards keep
+  // their places and numbers, the boxes theirs over the drawn status bar, and
+  // each arrow moves the way it points, for the eyes and the screen reader alike.
+  void fromTheRightTheBoardKeepsItsPlacesAndEachArrowMovesTheWayItPoints() {
+    platform::UseLanguage("ar");
+    OpenBoard(1, 1, 3);
+    m_setup.relaxed = true;
+    At(10, [this] { Key(m_board->levelStartDialog, Qt::Key_Space); });
+    At(1000, [this] {
+      QWidget* first = Control(*m_board, IDC_CARD_FACE0);
+      QVERIFY(first->isRightToLeft());
+      QCOMPARE(first->geometry(), QRect(60, 0, kCardSize, kCardSize));
+      QCOMPARE(Control(*m_board, IDC_CARD_FACE0 + 1)->geometry(), QRect(185, 0, kCardSize, kCardSize));
+      QCOMPARE(Control(*m_board, IDC_SCORE)->x(), platform::DialogUnitsToPixelsX(54));
+      auto* score = qobject_cast<QLineEdit*>(Control(*m_board, IDC_SCORE));
+      QCOMPARE(QStyle::visualAlignment(score->layoutDirection(), score->alignment()) & Qt::AlignRight, 0);
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0);
+      Key(*m_board, Qt::Key_Right);
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0 + 1);
+      QVERIFY(Control(*m_board, IDC_CARD_FACE0 + 1)
+                  ->accessibleName()
+                  .contains(QString::fromStdString(platform::Number(2))));
+      Key(*m_board, Qt::Key_Down);
+      Key(*m_board, Qt::Key_Left);
+      QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0 + 4);
+      Key(*m_board, Qt::Key_Return);  // closes the board
+    });
+    m_board->Run(m_setup);
+    platform::UseLanguage("en");
   }
 
   // Taking one's time, by keys: the preview lasts until Space while the arrows

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 
 #include "common/settings_values.h"
@@ -290,6 +292,45 @@ class MainDialogTest : public QObject {
     QVERIFY(SetGameValue("Language", "tlh"));
     MainDialog again;
     WithWindow(again, [&] { QVERIFY(again.IsMenuItemChecked(ID_LANGUAGE_SYSTEM)); });
+    platform::UseLanguage("en");
+  }
+
+  // Arabic chosen in the menu lays the window out from the right at once: the
+  // menu bar starts at the right, and the leader board's names, which keep
+  // their places over the drawn panel, stay against their scores. English
+  // brings the window back from the left.
+  void arabicChosenInTheMenuLaysTheWindowOutFromTheRightAndBack() {
+    const auto languages = platform::CarriedLanguages();
+    const auto command = [&](const char* code) {
+      return ID_LANGUAGE_FIRST + int(std::find_if(languages.begin(), languages.end(),
+                                                  [&](const auto& l) { return std::string(l.code) == code; }) -
+                                     languages.begin());
+    };
+    platform::UseLanguage("en");
+    MainDialog game;
+    WithWindow(game, [&] {
+      const auto check = [&](bool fromTheRight) {
+        QWidget* window = testsupport::Window(game);
+        QVERIFY(window->isRightToLeft() == fromTheRight);
+        int bars = 0;
+        for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+          if (bar->isHidden()) continue;
+          ++bars;
+          const QRect first = bar->actionGeometry(bar->actions().first());
+          QVERIFY2((first.center().x() > bar->width() / 2) == fromTheRight, qPrintable(bar->actions().first()->text()));
+        }
+        QCOMPARE(bars, 1);
+        auto* name = qobject_cast<QLabel*>(testsupport::Control(game, IDC_NAME1));
+        QCOMPARE(name->x(), platform::DialogUnitsToPixelsX(100));
+        QCOMPARE(testsupport::Control(game, IDC_SCORE1)->x(), platform::DialogUnitsToPixelsX(250));
+        QVERIFY(QStyle::visualAlignment(name->layoutDirection(), name->alignment()) & Qt::AlignRight);
+      };
+      check(false);
+      game.SendCommand(command("ar"));
+      check(true);
+      game.SendCommand(command("en"));
+      check(false);
+    });
     platform::UseLanguage("en");
   }
 
