@@ -26,7 +26,7 @@
     <message>
         <source>GAME OVER</source>
         <extracomment>Drawn in capitals on the banner shown when the last life is lost.</extracomment>
-        <translation>FIN DE LA PARTIDA</translation>
+        <translation>FIN DEL JUEGO</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>

@@ -26,7 +26,7 @@
     <message>
         <source>GAME OVER</source>
         <extracomment>Drawn in capitals on the banner shown when the last life is lost.</extracomment>
-        <translation>PARTIE TERMINÉE</translation>
+        <translation>FIN DE PARTIE</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>

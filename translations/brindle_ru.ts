@@ -26,7 +26,7 @@
     <message>
         <source>GAME OVER</source>
         <extracomment>Drawn in capitals on the banner shown when the last life is lost.</extracomment>
-        <translation>ИГРА ОКОНЧЕНА</translation>
+        <translation>КОНЕЦ ИГРЫ</translation>
     </message>
     <message>
         <source>HIGH SCORES</source>
