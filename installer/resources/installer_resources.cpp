@@ -23,8 +23,9 @@ DialogTemplate MakeInstaller() {
                    {}};
   t.controls.push_back(
       {IDOK, ControlKind::DefPushButton, {48, 153, 175, 14}, Tr("Installer", "INSTALL", "button"), kTabStop});
+  // As wide as the room beside INSTALL allows, for a language's longer word.
   t.controls.push_back(
-      {IDCANCEL, ControlKind::PushButton, {7, 153, 24, 14}, Tr("Installer", "Exit", "button"), kTabStop});
+      {IDCANCEL, ControlKind::PushButton, {7, 153, 38, 14}, Tr("Installer", "Exit", "button"), kTabStop});
   // Its text is the instruction, put in when the window opens.
   t.controls.push_back({IDC_STATUS, ControlKind::Text, {24, 102, 224, 31}, "Static", kNone});
   t.controls.push_back({IDC_TREE,

@@ -36,9 +36,11 @@
 #include "platform/services.h"
 #include "platform/translation.h"
 #include "tests/support/memory_settings.h"
+#include "tests/support/pseudo_language.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
+#include "tests/support/text_fit.h"
 #include "tests/support/widget_support.h"
 
 using namespace installer;
@@ -598,6 +600,53 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(treeName, QString("Folders"));
     QCOMPARE(focused, IDC_FOLDER_NAME);
     QCOMPARE(fieldName, QString("Name of the new directory"));
+  }
+
+  // In the tests' pseudo languages every text of the installer's windows and messages carries the
+  // language's marks, and fits its box. Drive names and paths are the player's own.
+  void everyTextIsMarkedAndNothingIsCutInThePseudoLanguages_data() {
+    QTest::addColumn<int>("language");
+    for (std::size_t i = 0; i < testsupport::PseudoLanguages().size(); ++i) {
+      QTest::newRow(testsupport::PseudoLanguages()[i].code) << int(i);
+    }
+  }
+  void everyTextIsMarkedAndNothingIsCutInThePseudoLanguages() {
+    QFETCH(int, language);
+    const testsupport::PseudoLanguage& pseudo = testsupport::PseudoLanguages()[std::size_t(language)];
+    platform::UseLanguage(pseudo.code);
+    const QStringList allowed{"Target", QString::fromStdString(Target()), QString::fromStdString(Isolated(Target())),
+                              QString::fromStdString(InstalledAt(Target()))};
+    QStringList unmarked, cut;
+    const auto look = [&](const QString& name, platform::Dialog& window) {
+      for (const QString& text : testsupport::Unmarked(testsupport::ShownTexts(Window(window)), pseudo, allowed)) {
+        unmarked << name + ": " + text;
+      }
+      for (const testsupport::CutText& text : testsupport::CutTexts(Window(window))) {
+        cut << name + ": " + QString::fromStdString(testsupport::Describe({text}));
+      }
+    };
+    InstallerDialog dialog(Services());
+    WithWindow(dialog, [&] {
+      look("installer", dialog);
+      SelectDrive(dialog, "Target");
+      look("installer, a drive chosen", dialog);
+      platform::RunAfter(1, [&] {
+        look("new folder", dialog.newFolderDialog);
+        dialog.newFolderDialog.SendCommand(platform::IDCANCEL);
+      });
+      dialog.SendCommand(IDC_CREATE_DIRECTORY);
+      dialog.SendCommand(platform::IDOK);  // the game's data is found in the test's medium
+    });
+    // A message's caption is the program's title, which the installer sets as it starts; here, the test's name.
+    QStringList told;
+    for (const Box& box : m_boxes->shown) {
+      if (box.caption != platform::ProgramTitle()) told << QString::fromStdString(box.caption);
+      told << QString::fromStdString(box.text);
+    }
+    QVERIFY(!told.isEmpty());
+    unmarked << testsupport::Unmarked(told, pseudo, allowed);
+    QVERIFY2(unmarked.isEmpty(), qPrintable("\n" + unmarked.join('\n')));
+    QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n')));
   }
 
   void aNewFolderGoesBelowTheChosenOneAndNoKeepsTheName() {
