@@ -46,8 +46,11 @@ QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(Q
 
 // The art generator's pictures, read as files: the plain one and the one
 // drawn for the screen.
+// A picture with words in it is carried compressed, like the finer drawings.
 QImage PlainArt(int id) {
   const QResource resource(QStringLiteral(":/pixels/%1.rgb32").arg(id));
+  if (!resource.isValid())
+    return QImage(QStringLiteral(":/pixels/%1.png").arg(id), "png").convertToFormat(QImage::Format_RGB32);
   return platform::DecodeResourcePixels(resource.data(), resource.size()).copy();
 }
 QImage SharpArt(int id) {
