@@ -15,7 +15,7 @@ by 200 % and 150 % (dense_screens.py).
 
 The parts, each in a module of its own (`--only PART` runs one): store
 (store_checks.py), installer, keyboard, ear, game, session (*_checks.py) and
-scales (dense_screens.py), all on the ground suite_kit.py lays.
+scales (dense_screens.py), and pseudo (pseudo_checks.py: the game in a pseudo language), all on the ground suite_kit.py lays.
 
 Usage: desktop_suite.py BUILD_DIR [--shots FOLDER] [--desktop NAME]... [--only PART]
 """
@@ -28,6 +28,7 @@ import ear_checks
 import game_checks
 import installer_checks
 import keyboard_checks
+import pseudo_checks
 import session_checks
 import store_checks
 from dense_screens import DenseScreens
@@ -46,7 +47,7 @@ DESKTOPS = {
     "mutter-xwayland": ("mutter_desktop", "MutterDesktop", {"xwayland": True}),
 }
 WHOLE_GAME_ON = "sway"
-PARTS = ["store", "installer", "keyboard", "ear", "game", "session", "scales"]
+PARTS = ["store", "installer", "keyboard", "ear", "game", "session", "scales", "pseudo"]
 
 
 def make_desktop(name):
@@ -74,7 +75,7 @@ def main():
             parts = (("store", lambda: store_checks.run(suite)), ("installer", lambda: installer_checks.run(suite)),
                      ("keyboard", lambda: keyboard_checks.run(suite)), ("ear", lambda: ear_checks.run(suite)),
                      ("game", lambda: game_checks.run(suite)), ("session", lambda: session_checks.run(suite)),
-                     ("scales", DenseScreens(suite).run))
+                     ("scales", DenseScreens(suite).run), ("pseudo", lambda: pseudo_checks.run(suite)))
         else:
             parts = (("game", lambda: game_checks.run(suite, by_keys=True, sample=name != WHOLE_GAME_ON)),
                      ("session", lambda: session_checks.run(suite)))
