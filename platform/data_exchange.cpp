@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "platform/dialog_window.h"
 #include "platform/services.h"
@@ -17,15 +18,19 @@ void DataExchange::Text(int controlId, int& value) {
   m_lastControl = controlId;
   auto* edit = qobject_cast<QLineEdit*>(m_window.Control(controlId));
   if (!saveAndValidate) {
+    // In the language's own digits, as the screen reader says the number.
+    const QString shown = QString::fromStdString(Number(value));
     if (edit)
-      edit->setText(QString::number(value));
+      edit->setText(shown);
     else if (auto* label = qobject_cast<QLabel*>(m_window.Control(controlId)))
-      label->setText(QString::number(value));
+      label->setText(shown);
     return;
   }
   if (!edit) return;
   bool ok = false;
-  const int parsed = edit->text().trimmed().toInt(&ok);
+  const QString typed = edit->text().trimmed();
+  int parsed = QLocale().toInt(typed, &ok);
+  if (!ok) parsed = typed.toInt(&ok);
   if (!ok) {
     Fail(Tr("Dialogs", "Please enter an integer."), controlId);
     return;

@@ -254,6 +254,24 @@ class DialogTest : public QObject {
              (std::vector<std::string>{"Please enter an integer between 0 and 9.", "Please enter an integer."}));
   }
 
+  // A number reads in the language's digits, as the screen reader says it, and is read back from them.
+  void numbersShowInTheLanguagesDigits() {
+    UseLanguage("ar");
+    ProbeDialog dialog;
+    dialog.number = 70;
+    QString shown;
+    dialog.onInit = [&] {
+      RunAfter(1, [&] {
+        shown = qobject_cast<QLineEdit*>(ControlOf(dialog, kEditNumber))->text();
+        dialog.SendCommand(IDOK);
+      });
+    };
+    QCOMPARE(dialog.DoModal(), IDOK);
+    UseLanguage("en");
+    QCOMPARE(shown, QString::fromUtf8("\u0667\u0660"));  // seventy in Arabic-Indic digits
+    QCOMPARE(dialog.number, 70);
+  }
+
   void periodicTimerTicksOnClockTimeAndStopsWithTheWindow() {
     ProbeDialog dialog;
     int ticks = 0;
