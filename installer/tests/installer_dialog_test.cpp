@@ -453,8 +453,8 @@ class InstallerDialogTest : public QObject {
       const std::string& question = m_boxes->shown[0].text;
       QVERIFY2(question.find("already holds files of the game's names that it did not install:") != std::string::npos,
                question.c_str());
-      QVERIFY(question.find("\nBrindle2") != std::string::npos);
-      QVERIFY(question.find("\nBrindle.ico") != std::string::npos);
+      QVERIFY(question.find("\n\u2068Brindle2\u2069") != std::string::npos);
+      QVERIFY(question.find("\n\u2068Brindle.ico\u2069") != std::string::npos);
       QVERIFY(question.find("notes.txt") == std::string::npos);
       if (answer == platform::IDNO) {
         QVERIFY(m_boxes->shown[1].text.find("they were kept, and nothing was installed.") != std::string::npos);

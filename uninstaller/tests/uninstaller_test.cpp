@@ -124,7 +124,9 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_EQ(boxes.Texts()[0], "Do you want to remove 'Brindle 2' from " + Quoted(temp / "games/Brindle 2/") + "?");
   EXPECT_NE(boxes.Texts()[1].find("keep the leader board"), std::string::npos);
   EXPECT_EQ(boxes.Texts()[2].rfind("'Brindle 2' has been removed.", 0), 0u) << boxes.Texts()[2];
-  EXPECT_NE(boxes.Texts()[2].find(temp / "games/Brindle 2/images\n"), std::string::npos) << boxes.Texts()[2];
+  EXPECT_NE(boxes.Texts()[2].find(platform::Isolated(temp / "games/Brindle 2/images") + "\n"),
+            std::string::npos)
+      << boxes.Texts()[2];
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, KeepLeaderBoardTest, ::testing::Bool());
@@ -280,7 +282,8 @@ TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
   EXPECT_FALSE(Exists(folder + "Brindle2"));
   const std::string report = boxes.Texts().back();
   EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;
-  EXPECT_NE(report.find("\n" + platform::Isolated(folder + std::string(300, 'x')) + ": the name is too long"),
+  EXPECT_NE(report.find("\n" + platform::Isolated(platform::Isolated(folder + std::string(300, 'x')) +
+                                                  ": the name is too long")),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("The setting " + platform::Isolated("Software\\Brindle2\\Path") + " in " +

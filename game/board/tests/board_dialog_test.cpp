@@ -596,7 +596,7 @@ class BoardDialogTest : public QObject {
     QVERIFY(shown[0].owned);
     QVERIFY(shown[0].text.starts_with(kPicturesMissing));
     for (int picture = 1; picture <= 6; ++picture) {
-      QVERIFY(shown[0].text.find("images/Level1/Pic" + std::to_string(picture) + ".bmp\n") != std::string::npos);
+      QVERIFY(shown[0].text.find("images/Level1/Pic" + std::to_string(picture) + ".bmp\u2069\n") != std::string::npos);
     }
     OpenBoard(1, 2, 3);
     At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });

@@ -103,7 +103,10 @@ TEST(DataFolderCandidatesTest, EachFolderOnceWrittenPlainly) {
 TEST(MissingDataMessageTest, NamesEveryFolderLookedIn) {
   const std::string text = MissingDataMessage({"/home/ada", "/usr/games", "/usr/share/games/brindle"});
   EXPECT_NE(text.find("\"images\" and \"Sounds\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\n/home/ada\n/usr/games\n/usr/share/games/brindle\n"), std::string::npos) << text;
+  // Each folder kept apart from the direction of the sentence around it.
+  EXPECT_NE(text.find("\n\u2068/home/ada\u2069\n\u2068/usr/games\u2069\n\u2068/usr/share/games/brindle\u2069\n"),
+            std::string::npos)
+      << text;
 }
 
 // The help page in the language in use: its own, else its base language's, else English.
