@@ -202,7 +202,7 @@ class TranslationTest : public QObject {
 
   void anErrorTheCataloguesDoNotHoldIsTheCLibrarys() {
     UseLanguage("de");
-    QCOMPARE(SystemErrorText(EPROTO), std::string(std::strerror(EPROTO)));
+    QCOMPARE(SystemErrorText(EPROTO), Isolated(std::strerror(EPROTO)));
     QVERIFY(SystemErrorText(4242).find("4242") != std::string::npos);
   }
 
