@@ -177,8 +177,9 @@ std::string RerunAsUnprivilegedUser() {
   const std::string function = QTest::currentTestFunction();
   const char* tag = QTest::currentDataTag();
   const std::string ran = "::" + function + "(" + (tag != nullptr ? tag : "") + ")";
-  const ChildOutcome outcome = RunProgramUnprivileged({QCoreApplication::applicationFilePath().toStdString(), "-o",
-                                                       "-,txt", function + (tag != nullptr ? ":" + std::string(tag) : "")});
+  const ChildOutcome outcome =
+      RunProgramUnprivileged({QCoreApplication::applicationFilePath().toStdString(), "-o", "-,txt",
+                              function + (tag != nullptr ? ":" + std::string(tag) : "")});
   // Passed only with its own PASS line: a case that skipped itself there ran nothing.
   bool passed = false;
   std::istringstream lines(outcome.output);
