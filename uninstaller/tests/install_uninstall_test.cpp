@@ -24,6 +24,8 @@
 #include "platform/files/directory.h"
 #include "platform/files/paths.h"
 #include "platform/services.h"
+#include "platform/translation.h"
+#include "tests/support/pseudo_language.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_files.h"
@@ -102,6 +104,23 @@ bool KilledInstallation(const std::string& data, const std::string& folder) {
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// Installs the medium below `root` into root/drive/Brindle 2 as a player does in the installer's window.
+bool InstalledWithTheWindow(const std::string& root) {
+  if (MakeMedium(root).empty()) return false;
+  installer::testing::TestBrowser browser;
+  browser.drives = {{root + "/drive/", "Drive"}};
+  installer::InstallerServices services;
+  services.browser = &browser;
+  services.dataFolder = root + "/medium/Data";
+  installer::InstallerDialog dialog(services);
+  platform::RunAfter(1, [&dialog] {
+    dialog.tree.Control()->Expand(dialog.tree.rootItem, true);
+    dialog.tree.Control()->SelectItem(dialog.tree.Control()->GetChildItem(dialog.tree.rootItem));
+    dialog.SendCommand(platform::IDOK);
+  });
+  return dialog.DoModal() == platform::IDOK;
+}
+
 }  // namespace
 
 class InstallUninstallTest : public QObject {
@@ -113,20 +132,7 @@ class InstallUninstallTest : public QObject {
     const std::string root = world.Path();
     testsupport::ScriptedBoxes& boxes = world.boxes;
 
-    QVERIFY(!MakeMedium(root).empty());
-
-    installer::testing::TestBrowser browser;
-    browser.drives = {{root + "/drive/", "Drive"}};
-    installer::InstallerServices services;
-    services.browser = &browser;
-    services.dataFolder = root + "/medium/Data";
-    installer::InstallerDialog dialog(services);
-    platform::RunAfter(1, [&dialog] {
-      dialog.tree.Control()->Expand(dialog.tree.rootItem, true);
-      dialog.tree.Control()->SelectItem(dialog.tree.Control()->GetChildItem(dialog.tree.rootItem));
-      dialog.SendCommand(platform::IDOK);
-    });
-    QCOMPARE(dialog.DoModal(), platform::IDOK);
+    QVERIFY(InstalledWithTheWindow(root));
     const std::string folder = root + "/drive//Brindle 2/";
     QVERIFY(Exists(folder + "Brindle.png"));
     QVERIFY(Exists(root + "/share/applications/Brindle 2/Brindle2.desktop"));
@@ -145,6 +151,31 @@ class InstallUninstallTest : public QObject {
     QCOMPARE(Stored(common::kSettingsKey, "Difficulty"), std::string("<missing>"));
     QCOMPARE(Stored(common::kUninstallKey, common::kUninstallStringValue), std::string("<missing>"));
     QCOMPARE(Stored(common::kSettingsKey, "Highscore1"), std::string("700"));
+  }
+
+  // Every message of the uninstaller, its question, the leader board's and its
+  // report, comes from the catalogues: in a pseudo language each is marked.
+  void theUninstallersMessagesComeFromTheCatalogues_data() {
+    QTest::addColumn<int>("language");
+    for (std::size_t i = 0; i < testsupport::PseudoLanguages().size(); ++i)
+      QTest::newRow(testsupport::PseudoLanguages()[i].code) << int(i);
+  }
+  void theUninstallersMessagesComeFromTheCatalogues() {
+    QFETCH(int, language);
+    const testsupport::PseudoLanguage& pseudo = testsupport::PseudoLanguages()[std::size_t(language)];
+    testsupport::TestEnvironment world;
+    const std::string root = world.Path();
+    QVERIFY(InstalledWithTheWindow(root));
+    world.boxes.shown.clear();  // the installer's own
+    platform::UseLanguage(pseudo.code);
+    world.boxes.answers = {platform::IDYES, platform::IDNO};
+    const int status = uninstaller::Uninstaller(root + "/drive/Brindle 2").Run();
+    platform::UseLanguage("en");
+    QCOMPARE(status, 0);
+    QStringList texts;
+    for (const auto& box : world.boxes.shown) texts << QString::fromStdString(box.text);
+    QCOMPARE(texts.size(), 3);  // the question, the leader board's, the report
+    QCOMPARE(testsupport::Unmarked(texts, pseudo), QStringList());
   }
 
   // An installation killed part way through its copy is found by the
