@@ -5,9 +5,11 @@
 """Prints what a screen reader finds in one program's windows, read over the
 desktop's accessibility bus: one JSON list of windows, each with its items in
 the order a screen reader reaches them (depth first), with role, name, states
-and depth. Run in the desktop's environment (DISPLAY, DBUS_SESSION_BUS_ADDRESS).
+and depth; with --extents, each item's place on the screen too ([x, y, width,
+height], as X11 programs know it; null for an item without one). Run in the desktop's environment (DISPLAY,
+DBUS_SESSION_BUS_ADDRESS).
 
-Usage: accessible_tree.py PROCESS_ID
+Usage: accessible_tree.py [--extents] PROCESS_ID
 """
 
 import json
@@ -16,7 +18,7 @@ import sys
 import pyatspi
 
 
-def items(accessible, depth, out):
+def items(accessible, depth, out, extents=False):
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
         if child is None:
@@ -36,11 +38,18 @@ def items(accessible, depth, out):
             "checked": states.contains(pyatspi.STATE_CHECKED),
             "value": value,
         })
-        items(child, depth + 1, out)
+        if extents:
+            try:
+                place = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                out[-1]["extents"] = [place.x, place.y, place.width, place.height]
+            except NotImplementedError:  # an item with no place of its own, as a tree's cells
+                out[-1]["extents"] = None
+        items(child, depth + 1, out, extents)
 
 
 def main():
-    pid = int(sys.argv[1])
+    extents = "--extents" in sys.argv[1:]
+    pid = int([argument for argument in sys.argv[1:] if argument != "--extents"][0])
     windows = []
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.get_process_id() != pid:
@@ -50,7 +59,7 @@ def main():
             if window is None:
                 continue
             found = []
-            items(window, 0, found)
+            items(window, 0, found, extents)
             windows.append({"name": window.name, "role": window.getRoleName(),
                             "active": window.getState().contains(pyatspi.STATE_ACTIVE), "items": found})
     json.dump(windows, sys.stdout)

@@ -81,9 +81,23 @@ class Picture:
             rows.append(self.data[start:start + (x1 - x0) * 3])
         return Picture(max(x1 - x0, 0), max(y1 - y0, 0), b"".join(rows))
 
+    def pasted(self, piece, x, y):
+        """This picture with `piece` drawn over it, its top left corner at (x, y)."""
+        rows = bytearray(self.data)
+        for row in range(max(y, 0), min(y + piece.height, self.height)):
+            x0, x1 = max(x, 0), min(x + piece.width, self.width)
+            start = ((row - y) * piece.width + x0 - x) * 3
+            rows[(row * self.width + x0) * 3:(row * self.width + x1) * 3] = piece.data[start:start + (x1 - x0) * 3]
+        return Picture(self.width, self.height, bytes(rows))
+
     def save(self, path):
+        """As a PPM, or a PNG where the name ends in .png."""
+        ppm = b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data
+        if path.endswith(".png"):
+            subprocess.run(["convert", "ppm:-", path], input=ppm, check=True)
+            return
         with open(path, "wb") as out:
-            out.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+            out.write(ppm)
 
 
 def likeness(a, b, step=2, tolerance=40):

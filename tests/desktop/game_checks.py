@@ -7,7 +7,7 @@ main window, the leader board's name entry, and the program ending cleanly."""
 import time
 
 from desktop_kit import Failure, wait_for
-from game_layout import (ABOUT_SIZE, CARD, CLEARED_SIZE, COMPLETED_SIZE, GAME_OVER_SIZE, MAIN_SIZE, MAIN_TITLE,
+from game_layout import (ABOUT_SIZE, CARD, CLEARED_SIZE, COMPLETED_SIZE, GAME_OVER_SIZE, MAIN_SIZE,
                          NAME_ENTRY_SIZE, IDB_ABOUT, IDB_BAD_LUCK, IDB_COMPLETED, IDB_GAME_OVER, IDB_TITLE,
                          IDB_WELL_DONE, inside, px, py, slot_x, slot_y)
 
@@ -181,9 +181,10 @@ def name_entry_readable(suite, place):
                       % (100 * light, 100 * dark))
 
 
-def play_board(suite, board_geometry, by_keys=False):
-    """Clears a board taken at the player's own pace: reads the preview, ends it with Space, and turns
-    the pairs by mouse or by keys; the moment the last card was first pressed."""
+def play_board(suite, board_geometry, by_keys=False, in_play=None):
+    """Clears a board taken at the player's own pace: reads the preview, ends it with Space, calls
+    `in_play()` once the cards are down, if given, and turns the pairs by mouse or by keys; the moment
+    the last card was first pressed."""
     bx, by, _, _ = board_geometry
     at = 0  # the ring starts on the top-left card
     pairs = suite.preview_pairs(board_geometry)
@@ -194,6 +195,8 @@ def play_board(suite, board_geometry, by_keys=False):
             suite.shot("ring-for-the-mouse", screen)
             raise Failure("the focus ring shows for a player who uses only the mouse")
     suite.end_preview(board_geometry)
+    if in_play:
+        in_play()
     for pair in pairs:
         for i in pair:
             if by_keys:
@@ -209,7 +212,7 @@ def play_board(suite, board_geometry, by_keys=False):
 def main_window_back(suite, client, game):
     # Shown anew, it may be placed elsewhere.
     def back():
-        for window in suite.desktop.named("^%s$" % MAIN_TITLE):
+        for window in suite.desktop.named("^%s$" % suite.main_title()):
             geometry = suite.desktop.geometry(window)
             if geometry:
                 x, y, width, height = geometry
@@ -219,6 +222,6 @@ def main_window_back(suite, client, game):
         return None
     wait_for(back, 30, "the main window did not come back")
     try:
-        wait_for(lambda: suite.desktop.active_title() == MAIN_TITLE, 15, "")
+        wait_for(lambda: suite.desktop.active_title() == suite.main_title(), 15, "")
     except Failure:
         raise Failure("the main window is back without the focus (active: %r)" % suite.desktop.active_title())

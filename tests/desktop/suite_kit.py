@@ -11,6 +11,8 @@ ear_checks, game_checks, session_checks, dense_screens) each run their cases on
 a Suite: `run(suite)`.
 """
 
+import contextlib
+import glob
 import json
 import os
 import shutil
@@ -19,6 +21,7 @@ import sys
 import tempfile
 import time
 
+from catalogue_words import Words
 from desktop_kit import (HERE, Desktop, Failure, Picture, likeness, named_window, read_store, stop, wait_for,
                          window_of, write_store)
 from game_layout import (BOARD_SIZE, CARD, CORNERS, IDB_CARD_BACK, IDB_LEVEL_BANNER, IDB_TITLE, LEVEL_SIZE,
@@ -50,7 +53,28 @@ class Suite:
             os.chmod(self.work, 0o755)
             self.give(self.work)
         self.passed, self.failed, self.judged = [], [], []
-        self.art = {}
+        self.art, self.word_places = {}, {}
+        self.language = "en"
+        # How grabs are kept: a prefix of their names, and the file's kind.
+        self.shot_naming = ("", ".ppm")
+
+    @contextlib.contextmanager
+    def speaking(self, language, part):
+        """Within it, the programs started speak `language` (a catalogue's code: "de", "ar", "zh_CN") as a
+        desktop in that language asks of them, through LANGUAGE (the C library's locale stays C.UTF-8, the
+        one every machine has); the art the checks expect carries that language's words, and the grabs
+        are kept as PART_LANGUAGE_NAME.png."""
+        kept = self.language, self.env["LANGUAGE"], self.shot_naming
+        self.language = self.env["LANGUAGE"] = language
+        self.shot_naming = ("%s_%s_" % (part, language), ".png")
+        try:
+            yield
+        finally:
+            self.language, self.env["LANGUAGE"], self.shot_naming = kept
+
+    def main_title(self):
+        """The main window's title in the language spoken."""
+        return MAIN_TITLE if self.language == "en" else Words(self.language).text("MainWindow", MAIN_TITLE)
 
     def give(self, path):
         """Hands a file, or a folder and all in it, to the player the desktop runs the programs as."""
@@ -61,17 +85,53 @@ class Suite:
             for name in [folder] + [os.path.join(folder, f) for f in files]:
                 os.chown(name, *player)
 
-    def bitmap(self, number):
-        if number not in self.art:
-            self.art[number] = Picture.read(os.path.join(self.build, "art", "bitmaps", "%d.bmp" % number))
-        return self.art[number]
+    def bitmap(self, number, language=None):
+        """The art of that number as the programs draw it in `language` (the one spoken when None): the
+        English drawing, with the language's words drawn over it where they differ, as the build left
+        them in art/words/LANGUAGE/NUMBER@1x/X_Y.png."""
+        language = language or self.language
+        if (language, number) not in self.art:
+            picture = Picture.read(os.path.join(self.build, "art", "bitmaps", "%d.bmp" % number))
+            if language != "en":
+                pieces = glob.glob(os.path.join(self.build, "art", "words", language, "%d@1x" % number, "*.png"))
+                for piece in sorted(pieces):
+                    x, y = os.path.basename(piece)[:-4].split("_")
+                    picture = picture.pasted(Picture.read(piece), int(x), int(y))
+            self.art[(language, number)] = picture
+        return self.art[(language, number)]
+
+    def words_shown(self, on_screen, art, area):
+        """Of the places in `area` where the art of number `art` differs in the language spoken from the
+        English one, the share where `on_screen` (a grab of the window) shows the language's; None where
+        the two do not differ there."""
+        if (self.language, art, area) not in self.word_places:
+            ours, english = self.bitmap(art), self.bitmap(art, "en")
+            ax, ay, aw, ah = area
+            places = []
+            for y in range(max(ay, 0), min(ay + ah, ours.height), 2):
+                for x in range(max(ax, 0), min(ax + aw, ours.width), 2):
+                    i = (y * ours.width + x) * 3
+                    if any(abs(ours.data[i + c] - english.data[i + c]) > 40 for c in range(3)):
+                        places.append((x, y, ours.data[i:i + 3]))
+            self.word_places[(self.language, art, area)] = places
+        places = self.word_places[(self.language, art, area)]
+        if not places:
+            return None
+        shown = 0
+        for x, y, pixel in places:
+            if x < on_screen.width and y < on_screen.height:
+                i = (y * on_screen.width + x) * 3
+                shown += all(abs(on_screen.data[i + c] - pixel[c]) <= 40 for c in range(3))
+        return shown / len(places)
 
     def shot(self, name, picture):
+        prefix, extension = self.shot_naming
+        name = prefix + name
         if self.label:
             name = self.label.replace(" ", "-") + "-" + name
         if self.shots:
             os.makedirs(self.shots, exist_ok=True)
-            picture.save(os.path.join(self.shots, name + ".ppm"))
+            picture.save(os.path.join(self.shots, name + extension))
 
     def case(self, name, body):
         if self.label:
@@ -98,8 +158,9 @@ class Suite:
         return named_window(self.desktop, pattern, seconds)
 
     def check_on_screen(self, name, geometry, art=None, art_area=None, before=None, seconds=10):
-        """The screen at a window's place shows it: its art where it has art,
-        else something else than what the screen showed there before it opened."""
+        """The screen at a window's place shows it: its art where it has art (in another language than
+        English, with that language's words where they differ from the English ones), else something
+        else than what the screen showed there before it opened."""
         x, y, width, height = geometry
         last = {}
 
@@ -110,6 +171,12 @@ class Suite:
                 ax, ay, aw, ah = art_area or (0, 0, width, height)
                 last["its art"] = likeness(on_screen.crop(ax, ay, aw, ah), self.bitmap(art).crop(ax, ay, aw, ah))
                 ok = last["its art"] >= 0.9
+                if self.language != "en":
+                    words = self.words_shown(on_screen, art, (ax, ay, aw, ah))
+                    if words is None:
+                        raise Failure("the art of %s carries no words of %s to check" % (name, self.language))
+                    last["its words in %s" % self.language] = words
+                    ok = ok and words >= 0.85
             else:
                 last["what was there before"] = likeness(on_screen, before.crop(x, y, width, height), tolerance=8)
                 ok = last["what was there before"] <= 0.7
@@ -119,8 +186,8 @@ class Suite:
         try:
             wait_for(shown, seconds, "")
         except Failure:
-            what, share = next(iter(last.items()))
-            raise Failure("%s is not what the screen shows at its place (%.0f%% like %s)" % (name, 100 * share, what))
+            raise Failure("%s is not what the screen shows at its place (%s)" % (
+                name, ", ".join("%.0f%% like %s" % (100 * share, what) for what, share in last.items())))
 
     def store(self, values):
         write_store(self.env["BRINDLE_REGISTRY"], values)
@@ -135,7 +202,7 @@ class Suite:
             # As a desktop with a screen reader running asks of every program.
             env.update(QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = self.desktop.start(["./Brindle2"], os.path.join(self.build, "medium", "Data"), env)
-        window, geometry = self.find_named("^%s$" % MAIN_TITLE, 20)
+        window, geometry = self.find_named("^%s$" % self.main_title(), 20)
         x, y, width, height = geometry
         # The picture lies below the menu bar, at the bottom of the window.
         return game, window, (x, y + height - MAIN_SIZE[1], MAIN_SIZE[0], MAIN_SIZE[1])
@@ -257,9 +324,11 @@ class Suite:
 
     # ------------------------------------------------------------ keyboard and screen reader
 
-    def accessible(self, pid):
-        """The program's windows as a screen reader reads them over the accessibility bus."""
-        result = subprocess.run([sys.executable, os.path.join(HERE, "accessible_tree.py"), str(pid)],
+    def accessible(self, pid, extents=False):
+        """The program's windows as a screen reader reads them over the accessibility bus; with
+        `extents`, with each item's place on the screen (X11)."""
+        result = subprocess.run([sys.executable, os.path.join(HERE, "accessible_tree.py")] +
+                                (["--extents"] if extents else []) + [str(pid)],
                                 env=self.env, capture_output=True, text=True, timeout=60)
         if result.returncode != 0:
             raise Failure("reading the accessibility bus failed: %s" % result.stderr.strip()[-300:])
