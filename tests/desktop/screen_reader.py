@@ -25,6 +25,7 @@ A scripted player acts on that alone:
 """
 
 import fcntl
+import gettext
 import json
 import os
 import re
@@ -39,14 +40,14 @@ from desktop_kit import Failure, stop
 # about 450 words a minute, so a run waits as little as a listener can.
 FAST = 99
 
-# Runs once for each utterance, with speech-dispatcher's rate (-100..100) and
-# the log as arguments and the words on standard input. The pace follows the
-# synthesizer most systems speak with, fitted on its recordings: the time of
-# 0.18 words for each character and 0.7 more for each digit (numbers are said
-# in words), at 80, 170 and 449 words a minute for the rates -100, 0 and 100,
-# and a pause after the words that shrinks as the pace grows ("Card 7, face
-# down push button": 0.86 s at the top rate). Records end in \036: words may
-# hold line breaks.
+# Runs once for each utterance, with speech-dispatcher's rate (-100..100), the
+# log and the language of the voice speaking as arguments and the words on
+# standard input. The pace follows the synthesizer most systems speak with,
+# fitted on its recordings: the time of 0.18 words for each character and 0.7
+# more for each digit (numbers are said in words), at 80, 170 and 449 words a
+# minute for the rates -100, 0 and 100, and a pause after the words that
+# shrinks as the pace grows ("Card 7, face down push button": 0.86 s at the
+# top rate). Records end in \036: words may hold line breaks.
 SPEAKER = r"""#!/bin/sh
 text=$(cat)
 start=$(date +%s.%N)
@@ -54,7 +55,7 @@ seconds=$(printf '%s' "$text" | awk -v rate="$1" 'BEGIN { RS = "\001" }
   { n += length($0); d += gsub(/[0-9]/, "&") }
   END { wpm = rate < 0 ? 170 + 90 * rate / 100 : 170 + 279 * rate / 100
         printf "%.3f", (0.18 * n + 0.7 * d) * 60 / wpm + 0.45 * (175 / wpm) ^ 2 }')
-printf 'S %s %s %s %s %s\036' "$start" "$$" "$1" "$seconds" "$text" >> "$2"
+printf 'S %s %s %s %s %s %s\036' "$start" "$$" "$1" "$seconds" "$3" "$text" >> "$2"
 sleep "$seconds"
 printf 'E %s %s\036' "$(date +%s.%N)" "$$" >> "$2"
 """
@@ -65,11 +66,13 @@ LATE = 1.0
 
 class Utterance:
     """Words Orca said: `text`, `start` (seconds since the epoch), `rate`
-    (speech-dispatcher's, -100..100), `seconds` they take to say, `end` when
-    they were said in full, or None; `cut` when they were stopped before that."""
+    (speech-dispatcher's, -100..100), `seconds` they take to say, `language`
+    of the voice that said them, `end` when they were said in full, or None;
+    `cut` when they were stopped before that."""
 
-    def __init__(self, start, key, rate, seconds, text):
+    def __init__(self, start, key, rate, seconds, text, language=""):
         self.start, self.key, self.rate, self.seconds, self.text = start, key, rate, seconds, text
+        self.language = language
         self.end = None
         self.cut = False
 
@@ -104,10 +107,13 @@ class ScreenReader:
 
     `rate` is Orca's (0-99); `settings` are more of Orca's settings, named as in its settings file
     (enableKeyEcho=False, say); with `debug`, Orca writes its debug log to `debug_log` until close().
-    `seconds` bounds Orca's start, `turn` the wait for another run's screen reader to close."""
+    `language` (a code, "de") is the one a player of that language sets: Orca's voice speaks it and
+    Orca's own words are in it. `seconds` bounds Orca's start, `turn` the wait for another run's
+    screen reader to close."""
 
-    def __init__(self, desktop, rate=FAST, settings=None, debug=False, seconds=60, turn=600):
+    def __init__(self, desktop, rate=FAST, settings=None, debug=False, seconds=60, turn=600, language="en"):
         self.desktop = desktop
+        self.language = language
         self._lock = None
         self._wait_turn(turn)
         self.work = tempfile.mkdtemp(prefix="brindle-reader-")
@@ -158,6 +164,10 @@ class ScreenReader:
                         XDG_CACHE_HOME=os.path.join(home, ".cache"),
                         SPEECHD_ADDRESS="unix_socket:" + socket)
         self.env.pop("NO_AT_BRIDGE", None)
+        if self.language != "en":
+            # Orca's own words (its messages, the names of keys) come from its catalogue for the first
+            # language LANGUAGE names, whatever the locale: this machine may lack the language's locale.
+            self.env["LANGUAGE"] = self.language
         self._write_speech_config(home)
         self._write_orca_settings(rate, settings)
         open(self.log, "wb").close()
@@ -186,7 +196,8 @@ class ScreenReader:
         with open(os.path.join(self.work, "orca.out"), "wb") as out:
             self.orca = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=out,
                                          stderr=subprocess.STDOUT)
-        self.wait_heard(r"^Screen reader on", seconds, since=0)
+        on = gettext.translation("orca", languages=[self.language], fallback=True).gettext("Screen reader on.")
+        self.wait_heard("^" + re.escape(on.rstrip(".")), seconds, since=0)
         self.wait_quiet()
 
     def _write_speech_config(self, home):
@@ -200,20 +211,28 @@ class ScreenReader:
         # The module's own sound output is never used, but it must open one: libao's null device.
         with open(os.path.join(home, ".libao"), "w") as out:
             out.write("default_driver=null\n")
+        # English unless Orca asks for another language: a voice in the player's language is heard only
+        # when Orca's settings ask for it.
         with open(os.path.join(self.config, "speechd.conf"), "w") as out:
             out.write('LogLevel 3\nAudioOutputMethod "libao"\nDefaultLanguage "en"\n'
                       'AddModule "listener" "sd_generic" "listener.conf"\nDefaultModule listener\n')
-        # Whole utterances (no splitting at punctuation) and the rate as speech-dispatcher has it.
+        # Whole utterances (no splitting at punctuation), the rate as speech-dispatcher has it, and a voice
+        # for English and for the player's language; each utterance is written with its voice's language.
         with open(os.path.join(self.config, "modules", "listener.conf"), "w") as out:
-            out.write('GenericExecuteSynth "printf %%s \\\'$DATA\\\' | %s $RATE %s"\n' % (speaker, self.log))
+            out.write('GenericExecuteSynth "printf %%s \\\'$DATA\\\' | %s $RATE %s $LANGUAGE"\n' % (speaker, self.log))
             out.write('GenericDelimiters ""\nGenericMaxChunkLength 1000000\n'
-                      'GenericRateAdd 0\nGenericRateMultiply 100\nGenericRateForceInteger 1\n'
-                      'GenericLanguage "en" "en" "utf-8"\nAddVoice "en" "MALE1" "en"\n')
+                      'GenericRateAdd 0\nGenericRateMultiply 100\nGenericRateForceInteger 1\n')
+            for language in sorted({"en", self.language}):
+                out.write('GenericLanguage "%s" "%s" "utf-8"\nAddVoice "%s" "MALE1" "%s"\n' % ((language,) * 4))
 
     def _write_orca_settings(self, rate, settings):
         folder = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(folder)
-        voices = {"default": {"established": True, "rate": rate}, "uppercase": {"average-pitch": 7.0},
+        default = {"established": True, "rate": rate}
+        if self.language != "en":
+            # As Orca's preferences keep the language chosen for its voice.
+            default["family"] = {"name": None, "lang": self.language, "dialect": "", "variant": None}
+        voices = {"default": default, "uppercase": {"average-pitch": 7.0},
                   "hyperlink": {"established": False}, "system": {"established": False}}
         profile = dict({"profile": ["Default", "default"], "voices": voices}, **settings)
         with open(os.path.join(folder, "user-settings.conf"), "w") as out:
@@ -247,11 +266,11 @@ class ScreenReader:
         for record in records:
             kind, _, rest = record.decode("utf-8", "replace").partition(" ")
             if kind == "S":
-                start, key, rate, seconds, text = rest.split(" ", 4)
+                start, key, rate, seconds, language, text = rest.split(" ", 5)
                 # speech-dispatcher says one thing at a time: a start means the words before it are over.
                 if self.utterances and not self.utterances[-1].over:
                     self.utterances[-1].cut = True
-                utterance = Utterance(float(start), key, int(float(rate)), float(seconds), text)
+                utterance = Utterance(float(start), key, int(float(rate)), float(seconds), text, language)
                 self.utterances.append(utterance)
                 by_key[key] = utterance
             elif kind == "E":
