@@ -15,9 +15,11 @@ by 200 % and 150 % (dense_screens.py).
 
 The parts, each in a module of its own (`--only PART` runs one): store
 (store_checks.py), installer, keyboard, ear, game, session (*_checks.py) and
-scales (dense_screens.py), and pseudo (pseudo_checks.py: the game in a pseudo language), all on the ground suite_kit.py lays.
+scales (dense_screens.py), pseudo (pseudo_checks.py: the game in a pseudo language) and
+languages (language_checks.py: the game in Arabic and Chinese, the installer in
+German), all on the ground suite_kit.py lays.
 
-Usage: desktop_suite.py BUILD_DIR [--shots FOLDER] [--desktop NAME]... [--only PART]
+Usage: desktop_suite.py BUILD_DIR [--shots FOLDER] [--desktop NAME]... [--only PART] [--game-language CODE]
 """
 
 import argparse
@@ -28,6 +30,7 @@ import ear_checks
 import game_checks
 import installer_checks
 import keyboard_checks
+import language_checks
 import pseudo_checks
 import session_checks
 import store_checks
@@ -47,7 +50,10 @@ DESKTOPS = {
     "mutter-xwayland": ("mutter_desktop", "MutterDesktop", {"xwayland": True}),
 }
 WHOLE_GAME_ON = "sway"
-PARTS = ["store", "installer", "keyboard", "ear", "game", "session", "scales", "pseudo"]
+# The Wayland desktop that plays a board in Arabic or Chinese, one language a day
+# (language_checks.rotating_language).
+LANGUAGE_GAME_ON = "sway"
+PARTS = ["store", "installer", "keyboard", "ear", "game", "session", "scales", "pseudo", "languages"]
 
 
 def make_desktop(name):
@@ -62,6 +68,9 @@ def main():
     parser.add_argument("--desktop", action="append", choices=sorted(DESKTOPS),
                         help="the desktops to run on (repeat; x11 when none is named)")
     parser.add_argument("--only", choices=PARTS, help="run one part")
+    parser.add_argument("--game-language", choices=language_checks.GAME_LANGUAGES,
+                        help="the language of the game on %s (by the day of the year when none is named)"
+                        % LANGUAGE_GAME_ON)
     parser.add_argument("--whole-game-by-ear", action="store_true",
                         help="the screen-reader part plays all twenty boards, not the first alone")
     arguments = parser.parse_args()
@@ -75,14 +84,19 @@ def main():
             parts = (("store", lambda: store_checks.run(suite)), ("installer", lambda: installer_checks.run(suite)),
                      ("keyboard", lambda: keyboard_checks.run(suite)), ("ear", lambda: ear_checks.run(suite)),
                      ("game", lambda: game_checks.run(suite)), ("session", lambda: session_checks.run(suite)),
-                     ("scales", DenseScreens(suite).run), ("pseudo", lambda: pseudo_checks.run(suite)))
+                     ("scales", DenseScreens(suite).run), ("pseudo", lambda: pseudo_checks.run(suite)),
+                     ("languages", lambda: language_checks.run(suite)))
         else:
             parts = (("game", lambda: game_checks.run(suite, by_keys=True, sample=name != WHOLE_GAME_ON)),
                      ("session", lambda: session_checks.run(suite)))
+            if name == LANGUAGE_GAME_ON:
+                parts += (("languages", lambda: language_checks.run_rotating(suite, arguments.game_language)),)
         try:
             for part, run in parts:
                 if arguments.only in (None, part):
+                    begun_part = time.monotonic()
                     run()
+                    print("part %s on %s: %.0f s" % (part, name, time.monotonic() - begun_part), flush=True)
         finally:
             suite.close()
         print("desktop suite on %s: %.0f s" % (name, time.monotonic() - begun), flush=True)
