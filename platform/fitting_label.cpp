@@ -5,15 +5,41 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
 
+}  // namespace
+
+QSize NeededTextSize(const QString& text, const QFont& font, int width, bool wrap) {
+  QString lines = text;
+  lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(lines, font);
+  QTextOption option;
+  option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  qreal widest = 0;
+  qreal height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    if (wrap) line.setLineWidth(width);
+    widest = std::max(widest, line.naturalTextWidth());
+    height += line.height();
+  }
+  layout.endLayout();
+  return QSize(int(std::ceil(widest)), int(std::ceil(height)));
+}
+
+namespace {
+
 bool Fits(const QLabel& label, const QFont& font) {
   const QRect box = label.contentsRect();
-  const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-  const QRect needed = QFontMetrics(font).boundingRect(box, flags, label.text());
+  const QSize needed = NeededTextSize(label.text(), font, box.width(), label.wordWrap());
   return needed.width() <= box.width() && needed.height() <= box.height();
 }
 

@@ -12,6 +12,12 @@ namespace platform {
 // smaller font where the language's words need more room than the box gives:
 // the largest size, down to kSmallestPercent of the window's font, at which
 // it fits. A text that fits keeps the window's font.
+// The room `text` takes in `font`, wrapped in `width` when `wrap` is set, as
+// it is laid out: lines broken where it breaks them, and each line as high as
+// the faces that lend it glyphs need (a Chinese text in a Latin font is drawn
+// from a taller face).
+QSize NeededTextSize(const QString& text, const QFont& font, int width, bool wrap);
+
 class FittingLabel final : public QLabel {
  public:
   static constexpr int kSmallestPercent = 70;

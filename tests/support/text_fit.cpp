@@ -4,6 +4,8 @@
 #include "tests/support/text_fit.h"
 
 #include <QFontMetrics>
+
+#include "platform/fitting_label.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,9 +27,7 @@ std::pair<QSize, QSize> LabelRoom(const QLabel* label) {
   QRect box = label->contentsRect();
   const int margin = label->margin();
   box.adjust(margin, margin, -margin, -margin);
-  const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextShowMnemonic;
-  const QRect needed = QFontMetrics(label->font()).boundingRect(box, flags, label->text());
-  return {needed.size(), box.size()};
+  return {platform::NeededTextSize(label->text(), label->font(), box.width(), label->wordWrap()), box.size()};
 }
 
 // A push button's text against the room its style keeps for the text.
