@@ -42,7 +42,7 @@ QImage drawDigit(const Fonts& fonts, const QString& text, int width) {
       drawStyledPath(p, dot, ink);
     } else {
       drawStyledPath(
-          p, textPath(fonts.name(21), text, QRectF(1.5, 3, width - 3, 17), Qt::AlignHCenter | Qt::AlignBottom), ink);
+          p, textPath(fonts.digits(21), text, QRectF(1.5, 3, width - 3, 17), Qt::AlignHCenter | Qt::AlignBottom), ink);
     }
   });
 }
@@ -398,7 +398,7 @@ QImage drawCompleted(const Fonts& fonts) {
 }  // namespace
 
 void drawBannerArt(BitmapSet& art, const Fonts& fonts, const Contacts& contacts) {
-  for (int digit = 1; digit <= 5; ++digit) art[156 + digit] = drawDigit(fonts, QString::number(digit), 13);
+  for (int digit = 1; digit <= 5; ++digit) art[156 + digit] = drawDigit(fonts, artNumber(digit), 13);
   art[311] = drawDigit(fonts, QStringLiteral("."), 5);
   art[181] = drawBadLuck(fonts);
   art[182] = drawWellDone(fonts);

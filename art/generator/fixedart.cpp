@@ -119,7 +119,7 @@ QImage drawMainWindow(const Fonts& fonts) {
       p.drawPath(medal);
       const TextStyle digit{
           .fill = Qt::white, .outline = medals[i].darker(190), .outlineWidth = 1.2, .shadow = Qt::transparent};
-      drawStyledPath(p, textPath(fonts.name(12), QString::number(i + 1), QRectF(c.x() - 8, c.y() - 8, 16, 16)), digit);
+      drawStyledPath(p, textPath(fonts.digits(12), artNumber(int(i) + 1), QRectF(c.x() - 8, c.y() - 8, 16, 16)), digit);
     }
 
     const QRectF start(170, 397, 280, 36);

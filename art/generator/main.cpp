@@ -36,10 +36,10 @@ const int artScales[] = {2, 3};
 // so a 3x drawing is mostly that glyph enlarged, at twice the size of the 2x
 // files, and the game shows the 2x drawing just as well on a 300 % screen.
 const int cardScales[] = {2};
-// The pictures with words in them: drawn again in every language. At scale 1
+// The pictures with words or numbers in them: drawn again in every language. At scale 1
 // they are carried compressed, like the finer drawings, so that one in
 // another language costs the game no more memory than the English one.
-const int wordedArt[] = {129, 145, 181, 182, 187, 310, 321, 323};
+const int wordedArt[] = {129, 145, 157, 158, 159, 160, 161, 181, 182, 187, 310, 321, 323};
 
 bool isWorded(int id) { return std::find(std::begin(wordedArt), std::end(wordedArt), id) != std::end(wordedArt); }
 

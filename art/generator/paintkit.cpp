@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -176,6 +177,12 @@ QFont Fonts::display(qreal px) const {
   return makeFont(m_spartan, "Black", QFont::Black, px);
 }
 QFont Fonts::name(qreal px) const { return makeFont(m_spartan, "Black", QFont::Black, px); }
+QFont Fonts::digits(qreal px) const {
+  if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);
+  return name(px);
+}
+
+QString artNumber(int n) { return QLocale(artLanguage).toString(n); }
 QFont Fonts::bold(qreal px) const {
   if (artLanguage == u"ru") return makeFont(m_cyrillic, "Bold", QFont::Bold, px);
   if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);

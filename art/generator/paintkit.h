@@ -50,8 +50,10 @@ class Fonts {
   // The lettering faces are those of the art language in force (see
   // ArtLanguage): each language's words come from a face that has its script.
   QFont display(qreal px) const;  // heavy title lettering
-  // The game's name, digits and signs: the same heavy face in every language.
+  // The game's name and signs: the same heavy face in every language.
   QFont name(qreal px) const;
+  // The numbers drawn in the art, in the language's own digits (see artNumber).
+  QFont digits(qreal px) const;
   QFont bold(qreal px) const;     // labels and plates
   QFont rounded(qreal px) const;  // friendly body text
   QFont emoji(qreal px) const;
@@ -72,6 +74,9 @@ class Fonts {
 // catalogue (brindle_<code>.qm in catalogueDir) translates the words of the
 // "Art" context, and Fonts gives its faces. English, the words as written,
 // outside any ArtLanguage. Throws std::runtime_error when the catalogue is missing.
+// n written with the art language's digits (Arabic-Indic in Arabic).
+QString artNumber(int n);
+
 class ArtLanguage {
  public:
   ArtLanguage(const QString& code, const QString& catalogueDir);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -32,8 +33,10 @@ const int bitmapIds[] = {129, 140, 142, 145, 148, 149, 150, 151, 152, 153, 154, 
                          157, 158, 159, 160, 161, 176, 181, 182, 187, 310, 311, 321, 323};
 const int artScales[] = {2, 3};
 const int cardScales[] = {2};
-// The pictures with words in them, carried compressed and drawn in every language.
-const int wordedIds[] = {129, 145, 181, 182, 187, 310, 321, 323};
+// The pictures with words or numbers in them, carried compressed and drawn in every language.
+const int wordedIds[] = {129, 145, 157, 158, 159, 160, 161, 181, 182, 187, 310, 321, 323};
+// The level banner's digits, drawn again where a language writes its own digits.
+bool isDigit(int id) { return id >= 157 && id <= 161; }
 const QStringList languages = QStringLiteral(BRINDLE_TEST_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
 bool isWorded(int id) { return std::find(std::begin(wordedIds), std::end(wordedIds), id) != std::end(wordedIds); }
@@ -526,9 +529,12 @@ void ArtTest::wordsAreDrawnInEveryLanguage_data() {
   QTest::addColumn<int>("scale");
   for (const QString& language : languages) {
     if (language == QLatin1String("en")) continue;
-    for (int id : wordedIds)
+    const bool ownDigits = QLocale(language).zeroDigit() != QLatin1String("0");
+    for (int id : wordedIds) {
+      if (isDigit(id) && !ownDigits) continue;
       for (int scale : {1, 2, 3})
         QTest::addRow("%s %d@%dx", qPrintable(language), id, scale) << language << id << scale;
+    }
   }
 }
 
@@ -569,7 +575,8 @@ void ArtTest::wordsAreDrawnInEveryLanguage() {
   int changed = 0;
   for (int y = 0; y < drawn.height(); ++y)
     for (int x = 0; x < drawn.width(); ++x) changed += drawn.pixel(x, y) != english.pixel(x, y);
-  QVERIFY2(changed > 40 * scale * scale, qPrintable(QString("only %1 pixels changed").arg(changed)));
+  QVERIFY2(changed > (isDigit(id) ? 10 : 40) * scale * scale,
+           qPrintable(QString("only %1 pixels changed").arg(changed)));
 }
 
 void ArtTest::resourceFilesEmbedEveryFile_data() {
