@@ -69,6 +69,14 @@ class StandardStyle final : public QProxyStyle {
     if (icon != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(icon, option, widget);
     return QIcon(new OverflowArrowEngine);
   }
+
+  // Read from the right, a button's icon and words would be drawn apart (the
+  // words at the far edge, the icon in the middle): its words alone read well.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons && QGuiApplication::isRightToLeft()) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
 };
 
 int g_signalPipe[2] = {-1, -1};
