@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2، لعبة الذاكرة. شكرًا لأنك لعبت!</translation>
+        <translation>Brindle 2، لعبة الذاكرة. شكرًا لأنك لعبت!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>أحسنت! لقد أنهيت لعبة Brindle 2 كلها! (إن لم تجرب بعد، فجرب صعوبة أعلى)</translation>
+        <translation>أحسنت! لقد أنهيت لعبة Brindle 2 كلها! (إن لم تجرب بعد، فجرب صعوبة أعلى)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1155,7 +1155,7 @@ The cards will show blank faces and the game will be silent.</source>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>تعذر تثبيت «Brindle 2».
+        <translation>تعذر تثبيت «Brindle 2».
 
 %1</translation>
     </message>
@@ -1196,7 +1196,7 @@ Do you want to replace them with the game&apos;s?</source>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>اختر في الأعلى محرك أقراص أو مجلدًا لتثبيت «Brindle 2» فيه.
+        <translation>اختر في الأعلى محرك أقراص أو مجلدًا لتثبيت «Brindle 2» فيه.
 عندما يعجبك اختيارك، انقر «تثبيت».</translation>
     </message>
     <message>
@@ -1205,11 +1205,11 @@ When you are happy with your selection press &apos;Install&apos;.</source>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>شكرًا لتثبيت «Brindle».
 
-لتبدأ اللعب، افتح قائمة «ابدأ» ثم Brindle 2 ثم Brindle2!</translation>
+لتبدأ اللعب، افتح قائمة «ابدأ» ثم Brindle 2 ثم Brindle2!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (من مؤلفي Brindle) - برنامج التثبيت</translation>
+        <translation>Brindle 2 (من مؤلفي Brindle) - برنامج التثبيت</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1565,7 +1565,7 @@ Please enter your name in the box below and click OK.</source>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>إزالة تثبيت Brindle 2</translation>
+        <translation>إزالة تثبيت Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1574,7 +1574,7 @@ Please enter your name in the box below and click OK.</source>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>لم يعثر على تثبيت لـ«Brindle 2»: قائمة ملفاته المثبتة، %1، ليست بجوار هذا البرنامج ولا في المجلد المذكور في الإعدادات.</translation>
+        <translation>لم يعثر على تثبيت لـ«Brindle 2»: قائمة ملفاته المثبتة، %1، ليست بجوار هذا البرنامج ولا في المجلد المذكور في الإعدادات.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1586,11 +1586,11 @@ Please enter your name in the box below and click OK.</source>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>هل تريد إزالة «Brindle 2» من «%1»؟</translation>
+        <translation>هل تريد إزالة «Brindle 2» من «%1»؟</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>«Brindle 2» تعمل الآن من «%1»: أغلق اللعبة أولًا، وإلا ستبقى تعمل دون ملفاتها.</translation>
+        <translation>«Brindle 2» تعمل الآن من «%1»: أغلق اللعبة أولًا، وإلا ستبقى تعمل دون ملفاتها.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1598,7 +1598,7 @@ Please enter your name in the box below and click OK.</source>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>هل تريد الاحتفاظ بلوحة الصدارة؟
 
-ستعود نقاطها وأسماؤها عند تثبيت «Brindle 2» مرة أخرى.</translation>
+ستعود نقاطها وأسماؤها عند تثبيت «Brindle 2» مرة أخرى.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1618,12 +1618,12 @@ Its scores and names come back when &apos;Brindle 2&apos; is installed again.</s
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>تمت إزالة «Brindle 2».</translation>
+        <translation>تمت إزالة «Brindle 2».</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>تمت إزالة «Brindle 2» باستثناء ما يلي:
+        <translation>تمت إزالة «Brindle 2» باستثناء ما يلي:
 %1</translation>
     </message>
     <message>

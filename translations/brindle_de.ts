@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, das Gedächtnisspiel. Danke fürs Spielen!</translation>
+        <translation>Brindle 2, das Gedächtnisspiel. Danke fürs Spielen!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -142,7 +142,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Gut gemacht! Du hast Brindle 2 ganz geschafft (versuch es doch auch mal mit einer höheren Schwierigkeit, falls du das noch nicht gemacht hast)</translation>
+        <translation>Gut gemacht! Du hast Brindle 2 ganz geschafft (versuch es doch auch mal mit einer höheren Schwierigkeit, falls du das noch nicht gemacht hast)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1119,7 +1119,7 @@ Die Karten bleiben leer und das Spiel ist stumm.</translation>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>„Brindle 2“ konnte nicht installiert werden.
+        <translation>„Brindle 2“ konnte nicht installiert werden.
 
 %1</translation>
     </message>
@@ -1160,7 +1160,7 @@ Willst du sie durch die Dateien des Spiels ersetzen?</translation>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Wähle oben ein Laufwerk oder einen Ordner, in den „Brindle 2“ installiert werden soll.
+        <translation>Wähle oben ein Laufwerk oder einen Ordner, in den „Brindle 2“ installiert werden soll.
 Wenn alles passt, klick auf „INSTALLIEREN“.</translation>
     </message>
     <message>
@@ -1169,11 +1169,11 @@ Wenn alles passt, klick auf „INSTALLIEREN“.</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Danke, dass du „Brindle“ installiert hast!
 
-Zum Spielen öffne das Startmenü -&gt; Brindle 2 -&gt; Brindle2!</translation>
+Zum Spielen öffne das Startmenü -&gt; Brindle 2 -&gt; Brindle2!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (von den Brindle-Autoren) - Installationsprogramm</translation>
+        <translation>Brindle 2 (von den Brindle-Autoren) - Installationsprogramm</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1525,7 +1525,7 @@ Schreib deinen Namen unten in das Feld und klick auf OK.</translation>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Brindle 2 deinstallieren</translation>
+        <translation>Brindle 2 deinstallieren</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1534,7 +1534,7 @@ Schreib deinen Namen unten in das Feld und klick auf OK.</translation>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Es wurde keine Installation von „Brindle 2“ gefunden: Die Liste der installierten Dateien, %1, liegt weder neben diesem Programm noch in dem Ordner, den die Einstellungen nennen.</translation>
+        <translation>Es wurde keine Installation von „Brindle 2“ gefunden: Die Liste der installierten Dateien, %1, liegt weder neben diesem Programm noch in dem Ordner, den die Einstellungen nennen.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1546,11 +1546,11 @@ Schreib deinen Namen unten in das Feld und klick auf OK.</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Willst du „Brindle 2“ aus „%1“ entfernen?</translation>
+        <translation>Willst du „Brindle 2“ aus „%1“ entfernen?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>„Brindle 2“ läuft gerade aus „%1“: Beende zuerst das Spiel, sonst läuft es ohne seine Dateien weiter.</translation>
+        <translation>„Brindle 2“ läuft gerade aus „%1“: Beende zuerst das Spiel, sonst läuft es ohne seine Dateien weiter.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1558,7 +1558,7 @@ Schreib deinen Namen unten in das Feld und klick auf OK.</translation>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>Willst du die Bestenliste behalten?
 
-Die Punkte und Namen darin sind wieder da, wenn „Brindle 2“ neu installiert wird.</translation>
+Die Punkte und Namen darin sind wieder da, wenn „Brindle 2“ neu installiert wird.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1578,12 +1578,12 @@ Die Punkte und Namen darin sind wieder da, wenn „Brindle 2“ neu installiert 
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>„Brindle 2“ wurde entfernt.</translation>
+        <translation>„Brindle 2“ wurde entfernt.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>„Brindle 2“ wurde entfernt, bis auf Folgendes:
+        <translation>„Brindle 2“ wurde entfernt, bis auf Folgendes:
 %1</translation>
     </message>
     <message>

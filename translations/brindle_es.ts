@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, el juego de memoria. ¡Gracias por jugar!</translation>
+        <translation>Brindle 2, el juego de memoria. ¡Gracias por jugar!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -142,7 +142,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>¡Muy bien! Has terminado Brindle 2 (si aún no lo has hecho, prueba una dificultad más alta)</translation>
+        <translation>¡Muy bien! Has terminado Brindle 2 (si aún no lo has hecho, prueba una dificultad más alta)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1119,7 +1119,7 @@ Las cartas saldrán en blanco y el juego no tendrá sonido.</translation>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>No se ha podido instalar «Brindle 2».
+        <translation>No se ha podido instalar «Brindle 2».
 
 %1</translation>
     </message>
@@ -1160,7 +1160,7 @@ Do you want to replace them with the game&apos;s?</source>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Elige arriba la unidad o carpeta donde quieres instalar «Brindle 2».
+        <translation>Elige arriba la unidad o carpeta donde quieres instalar «Brindle 2».
 Cuando lo tengas elegido, pulsa «INSTALAR».</translation>
     </message>
     <message>
@@ -1169,11 +1169,11 @@ Cuando lo tengas elegido, pulsa «INSTALAR».</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Gracias por instalar «Brindle».
 
-¡Ve al menú Inicio -&gt; Brindle 2 -&gt; Brindle2 para empezar a jugar!</translation>
+¡Ve al menú Inicio -&gt; Brindle 2 -&gt; Brindle2 para empezar a jugar!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (de los autores de Brindle) - Instalador</translation>
+        <translation>Brindle 2 (de los autores de Brindle) - Instalador</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1525,7 +1525,7 @@ Escribe tu nombre en la casilla de abajo y haz clic en Aceptar.</translation>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Desinstalar Brindle 2</translation>
+        <translation>Desinstalar Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1534,7 +1534,7 @@ Escribe tu nombre en la casilla de abajo y haz clic en Aceptar.</translation>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>No se ha encontrado ninguna instalación de «Brindle 2»: su lista de archivos instalados, %1, no está junto a este programa ni en la carpeta que indica la configuración.</translation>
+        <translation>No se ha encontrado ninguna instalación de «Brindle 2»: su lista de archivos instalados, %1, no está junto a este programa ni en la carpeta que indica la configuración.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1546,11 +1546,11 @@ Escribe tu nombre en la casilla de abajo y haz clic en Aceptar.</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>¿Quieres desinstalar «Brindle 2» de «%1»?</translation>
+        <translation>¿Quieres desinstalar «Brindle 2» de «%1»?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>«Brindle 2» está abierto desde «%1»: cierra antes el juego, o seguirá funcionando sin sus archivos.</translation>
+        <translation>«Brindle 2» está abierto desde «%1»: cierra antes el juego, o seguirá funcionando sin sus archivos.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1558,7 +1558,7 @@ Escribe tu nombre en la casilla de abajo y haz clic en Aceptar.</translation>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>¿Quieres conservar los récords?
 
-Sus puntos y nombres volverán cuando instales «Brindle 2» de nuevo.</translation>
+Sus puntos y nombres volverán cuando instales «Brindle 2» de nuevo.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1578,12 +1578,12 @@ Sus puntos y nombres volverán cuando instales «Brindle 2» de nuevo.</translat
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>«Brindle 2» se ha desinstalado.</translation>
+        <translation>«Brindle 2» se ha desinstalado.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>«Brindle 2» se ha desinstalado, salvo lo siguiente:
+        <translation>«Brindle 2» se ha desinstalado, salvo lo siguiente:
 %1</translation>
     </message>
     <message>

@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, le jeu de mémoire. Merci d’avoir joué&#x202f;!</translation>
+        <translation>Brindle 2, le jeu de mémoire. Merci d’avoir joué&#x202f;!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -142,7 +142,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Bravo&#x202f;! Tu as terminé Brindle 2 (si ce n’est pas déjà fait, essaie une difficulté plus élevée)</translation>
+        <translation>Bravo&#x202f;! Tu as terminé Brindle 2 (si ce n’est pas déjà fait, essaie une difficulté plus élevée)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1119,7 +1119,7 @@ Les cartes resteront vides et le jeu sera muet.</translation>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>«&#xa0;Brindle 2&#xa0;» n’a pas pu être installé.
+        <translation>«&#xa0;Brindle 2&#xa0;» n’a pas pu être installé.
 
 %1</translation>
     </message>
@@ -1160,7 +1160,7 @@ Tu veux les remplacer par ceux du jeu&#x202f;?</translation>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Choisis en haut un lecteur ou un dossier où installer «&#xa0;Brindle 2&#xa0;».
+        <translation>Choisis en haut un lecteur ou un dossier où installer «&#xa0;Brindle 2&#xa0;».
 Quand ton choix te plaît, clique sur «&#xa0;INSTALLER&#xa0;».</translation>
     </message>
     <message>
@@ -1169,11 +1169,11 @@ Quand ton choix te plaît, clique sur «&#xa0;INSTALLER&#xa0;».</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Merci d’avoir installé «&#xa0;Brindle&#xa0;»&#x202f;!
 
-Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2&#x202f;!</translation>
+Pour jouer, va dans le menu Démarrer -&gt; Brindle 2 -&gt; Brindle2&#x202f;!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (par les auteurs de Brindle) - Programme d’installation</translation>
+        <translation>Brindle 2 (par les auteurs de Brindle) - Programme d’installation</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1525,7 +1525,7 @@ Tu as assez de points pour entrer dans les meilleurs scores&#x202f;!
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Désinstaller Brindle 2</translation>
+        <translation>Désinstaller Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1534,7 +1534,7 @@ Tu as assez de points pour entrer dans les meilleurs scores&#x202f;!
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Aucune installation de «&#xa0;Brindle 2&#xa0;» n’a été trouvée&#xa0;: sa liste des fichiers installés, %1, n’est ni à côté de ce programme ni dans le dossier indiqué par les réglages.</translation>
+        <translation>Aucune installation de «&#xa0;Brindle 2&#xa0;» n’a été trouvée&#xa0;: sa liste des fichiers installés, %1, n’est ni à côté de ce programme ni dans le dossier indiqué par les réglages.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1546,11 +1546,11 @@ Tu as assez de points pour entrer dans les meilleurs scores&#x202f;!
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Tu veux supprimer «&#xa0;Brindle 2&#xa0;» de «&#xa0;%1&#xa0;»&#x202f;?</translation>
+        <translation>Tu veux supprimer «&#xa0;Brindle 2&#xa0;» de «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>«&#xa0;Brindle 2&#xa0;» est lancé depuis «&#xa0;%1&#xa0;»&#xa0;: quitte d’abord le jeu, sinon il continuera sans ses fichiers.</translation>
+        <translation>«&#xa0;Brindle 2&#xa0;» est lancé depuis «&#xa0;%1&#xa0;»&#xa0;: quitte d’abord le jeu, sinon il continuera sans ses fichiers.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1558,7 +1558,7 @@ Tu as assez de points pour entrer dans les meilleurs scores&#x202f;!
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>Tu veux conserver les meilleurs scores&#x202f;?
 
-Les scores et les noms reviendront quand «&#xa0;Brindle 2&#xa0;» sera réinstallé.</translation>
+Les scores et les noms reviendront quand «&#xa0;Brindle 2&#xa0;» sera réinstallé.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1578,12 +1578,12 @@ Les scores et les noms reviendront quand «&#xa0;Brindle 2&#xa0;» sera réinsta
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>«&#xa0;Brindle 2&#xa0;» a été supprimé.</translation>
+        <translation>«&#xa0;Brindle 2&#xa0;» a été supprimé.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>«&#xa0;Brindle 2&#xa0;» a été supprimé, sauf ce qui suit&#xa0;:
+        <translation>«&#xa0;Brindle 2&#xa0;» a été supprimé, sauf ce qui suit&#xa0;:
 %1</translation>
     </message>
     <message>

@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, il gioco di memoria. Grazie per aver giocato!</translation>
+        <translation>Brindle 2, il gioco di memoria. Grazie per aver giocato!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -142,7 +142,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Ben fatto! Hai completato Brindle 2 (se non l&apos;hai già fatto, prova una difficoltà più alta)</translation>
+        <translation>Ben fatto! Hai completato Brindle 2 (se non l&apos;hai già fatto, prova una difficoltà più alta)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1119,7 +1119,7 @@ Le carte resteranno vuote e il gioco sarà muto.</translation>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>Non è stato possibile installare “Brindle 2”.
+        <translation>Non è stato possibile installare “Brindle 2”.
 
 %1</translation>
     </message>
@@ -1160,7 +1160,7 @@ Vuoi sostituirli con quelli del gioco?</translation>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Scegli qui sopra un&apos;unità o una cartella dove installare “Brindle 2”.
+        <translation>Scegli qui sopra un&apos;unità o una cartella dove installare “Brindle 2”.
 Quando hai scelto, premi “INSTALLA”.</translation>
     </message>
     <message>
@@ -1169,11 +1169,11 @@ Quando hai scelto, premi “INSTALLA”.</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Grazie per aver installato “Brindle”!
 
-Per giocare, apri il menu Start -&gt; Brindle 2 -&gt; Brindle2!</translation>
+Per giocare, apri il menu Start -&gt; Brindle 2 -&gt; Brindle2!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (dagli autori di Brindle) - Programma di installazione</translation>
+        <translation>Brindle 2 (dagli autori di Brindle) - Programma di installazione</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1525,7 +1525,7 @@ Scrivi il tuo nome nella casella qui sotto e clicca su OK.</translation>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Disinstalla Brindle 2</translation>
+        <translation>Disinstalla Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1534,7 +1534,7 @@ Scrivi il tuo nome nella casella qui sotto e clicca su OK.</translation>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Non è stata trovata nessuna installazione di “Brindle 2”: il suo elenco dei file installati, %1, non è né accanto a questo programma né nella cartella indicata dalle impostazioni.</translation>
+        <translation>Non è stata trovata nessuna installazione di “Brindle 2”: il suo elenco dei file installati, %1, non è né accanto a questo programma né nella cartella indicata dalle impostazioni.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1546,11 +1546,11 @@ Scrivi il tuo nome nella casella qui sotto e clicca su OK.</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Vuoi rimuovere “Brindle 2” da “%1”?</translation>
+        <translation>Vuoi rimuovere “Brindle 2” da “%1”?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>“Brindle 2” è in esecuzione da “%1”: prima chiudi il gioco, altrimenti continuerà senza i suoi file.</translation>
+        <translation>“Brindle 2” è in esecuzione da “%1”: prima chiudi il gioco, altrimenti continuerà senza i suoi file.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1558,7 +1558,7 @@ Scrivi il tuo nome nella casella qui sotto e clicca su OK.</translation>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>Vuoi conservare la classifica?
 
-I suoi punti e i nomi torneranno quando “Brindle 2” sarà installato di nuovo.</translation>
+I suoi punti e i nomi torneranno quando “Brindle 2” sarà installato di nuovo.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1578,12 +1578,12 @@ I suoi punti e i nomi torneranno quando “Brindle 2” sarà installato di nuov
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>“Brindle 2” è stato rimosso.</translation>
+        <translation>“Brindle 2” è stato rimosso.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>“Brindle 2” è stato rimosso, tranne quanto segue:
+        <translation>“Brindle 2” è stato rimosso, tranne quanto segue:
 %1</translation>
     </message>
     <message>

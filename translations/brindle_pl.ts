@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, gra pamięciowa. Dzięki za grę!</translation>
+        <translation>Brindle 2, gra pamięciowa. Dzięki za grę!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -143,7 +143,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Brawo! Udało ci się przejść całą grę Brindle 2 (spróbuj teraz większej trudności, jeśli jeszcze jej nie znasz)</translation>
+        <translation>Brawo! Udało ci się przejść całą grę Brindle 2 (spróbuj teraz większej trudności, jeśli jeszcze jej nie znasz)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1128,7 +1128,7 @@ Karty będą puste, a gra będzie cicha.</translation>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>Nie udało się zainstalować gry „Brindle 2”.
+        <translation>Nie udało się zainstalować gry „Brindle 2”.
 
 %1</translation>
     </message>
@@ -1169,7 +1169,7 @@ Czy zastąpić je plikami gry?</translation>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Wybierz powyżej dysk lub folder, w którym chcesz zainstalować grę „Brindle 2”.
+        <translation>Wybierz powyżej dysk lub folder, w którym chcesz zainstalować grę „Brindle 2”.
 Gdy wybór będzie gotowy, kliknij „ZAINSTALUJ”.</translation>
     </message>
     <message>
@@ -1178,11 +1178,11 @@ Gdy wybór będzie gotowy, kliknij „ZAINSTALUJ”.</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Dzięki za zainstalowanie gry „Brindle”.
 
-Otwórz menu Start -&gt; Brindle 2 -&gt; Brindle2, żeby zacząć grać!</translation>
+Otwórz menu Start -&gt; Brindle 2 -&gt; Brindle2, żeby zacząć grać!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (od autorów Brindle) - Instalator</translation>
+        <translation>Brindle 2 (od autorów Brindle) - Instalator</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1535,7 +1535,7 @@ Wpisz swoje imię w polu poniżej i kliknij OK.</translation>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Odinstaluj Brindle 2</translation>
+        <translation>Odinstaluj Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1544,7 +1544,7 @@ Wpisz swoje imię w polu poniżej i kliknij OK.</translation>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Nie znaleziono instalacji gry „Brindle 2”: jej listy zainstalowanych plików, %1, nie ma ani obok tego programu, ani w folderze wskazanym w ustawieniach.</translation>
+        <translation>Nie znaleziono instalacji gry „Brindle 2”: jej listy zainstalowanych plików, %1, nie ma ani obok tego programu, ani w folderze wskazanym w ustawieniach.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1556,11 +1556,11 @@ Wpisz swoje imię w polu poniżej i kliknij OK.</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Czy odinstalować grę „Brindle 2” z „%1”?</translation>
+        <translation>Czy odinstalować grę „Brindle 2” z „%1”?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>Gra „Brindle 2” działa z „%1”: najpierw ją zamknij, bo inaczej zostanie bez swoich plików.</translation>
+        <translation>Gra „Brindle 2” działa z „%1”: najpierw ją zamknij, bo inaczej zostanie bez swoich plików.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1568,7 +1568,7 @@ Wpisz swoje imię w polu poniżej i kliknij OK.</translation>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>Zachować najlepsze wyniki?
 
-Wyniki i imiona wrócą, gdy gra „Brindle 2” zostanie ponownie zainstalowana.</translation>
+Wyniki i imiona wrócą, gdy gra „Brindle 2” zostanie ponownie zainstalowana.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1588,12 +1588,12 @@ Wyniki i imiona wrócą, gdy gra „Brindle 2” zostanie ponownie zainstalowana
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>Gra „Brindle 2” została odinstalowana.</translation>
+        <translation>Gra „Brindle 2” została odinstalowana.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>Gra „Brindle 2” została odinstalowana, z wyjątkiem tego:
+        <translation>Gra „Brindle 2” została odinstalowana, z wyjątkiem tego:
 %1</translation>
     </message>
     <message>

@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2, o jogo da memória. Obrigado por jogar!</translation>
+        <translation>Brindle 2, o jogo da memória. Obrigado por jogar!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -142,7 +142,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Muito bem! Você terminou o Brindle 2 (se ainda não fez isso, experimente uma dificuldade mais alta)</translation>
+        <translation>Muito bem! Você terminou o Brindle 2 (se ainda não fez isso, experimente uma dificuldade mais alta)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1119,7 +1119,7 @@ As cartas vão ficar em branco e o jogo vai ficar sem som.</translation>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>Não foi possível instalar o “Brindle 2”.
+        <translation>Não foi possível instalar o “Brindle 2”.
 
 %1</translation>
     </message>
@@ -1160,7 +1160,7 @@ Você quer trocá-los pelos do jogo?</translation>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Escolha acima a unidade ou pasta onde você quer instalar o “Brindle 2”.
+        <translation>Escolha acima a unidade ou pasta onde você quer instalar o “Brindle 2”.
 Quando estiver tudo certo, clique em “INSTALAR”.</translation>
     </message>
     <message>
@@ -1169,11 +1169,11 @@ Quando estiver tudo certo, clique em “INSTALAR”.</translation>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Obrigado por instalar o “Brindle”.
 
-Vá ao menu Iniciar -&gt; Brindle 2 -&gt; Brindle2 para começar a jogar!</translation>
+Vá ao menu Iniciar -&gt; Brindle 2 -&gt; Brindle2 para começar a jogar!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (dos autores do Brindle) - Instalador</translation>
+        <translation>Brindle 2 (dos autores do Brindle) - Instalador</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1525,7 +1525,7 @@ Digite seu nome na caixa abaixo e clique em OK.</translation>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Desinstalar o Brindle 2</translation>
+        <translation>Desinstalar o Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1534,7 +1534,7 @@ Digite seu nome na caixa abaixo e clique em OK.</translation>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Nenhuma instalação do “Brindle 2” foi encontrada: a lista de arquivos instalados, %1, não está ao lado deste programa nem na pasta indicada nas configurações.</translation>
+        <translation>Nenhuma instalação do “Brindle 2” foi encontrada: a lista de arquivos instalados, %1, não está ao lado deste programa nem na pasta indicada nas configurações.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1546,11 +1546,11 @@ Digite seu nome na caixa abaixo e clique em OK.</translation>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Você quer desinstalar o “Brindle 2” de “%1”?</translation>
+        <translation>Você quer desinstalar o “Brindle 2” de “%1”?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>O “Brindle 2” está aberto a partir de “%1”: feche o jogo primeiro, ou ele vai continuar sem os arquivos.</translation>
+        <translation>O “Brindle 2” está aberto a partir de “%1”: feche o jogo primeiro, ou ele vai continuar sem os arquivos.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1558,7 +1558,7 @@ Digite seu nome na caixa abaixo e clique em OK.</translation>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>Você quer manter os recordes?
 
-Os pontos e nomes voltam quando o “Brindle 2” for instalado de novo.</translation>
+Os pontos e nomes voltam quando o “Brindle 2” for instalado de novo.</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1578,12 +1578,12 @@ Os pontos e nomes voltam quando o “Brindle 2” for instalado de novo.</transl
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>O “Brindle 2” foi desinstalado.</translation>
+        <translation>O “Brindle 2” foi desinstalado.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>O “Brindle 2” foi desinstalado, exceto o seguinte:
+        <translation>O “Brindle 2” foi desinstalado, exceto o seguinte:
 %1</translation>
     </message>
     <message>

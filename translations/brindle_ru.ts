@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2 — игра на память. Спасибо, что играешь!</translation>
+        <translation>Brindle 2 — игра на память. Спасибо, что играешь!</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -143,7 +143,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>Молодец! Вся игра Brindle 2 пройдена! (Попробуй теперь сложность повыше.)</translation>
+        <translation>Молодец! Вся игра Brindle 2 пройдена! (Попробуй теперь сложность повыше.)</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1128,7 +1128,7 @@ The cards will show blank faces and the game will be silent.</source>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>Не удалось установить «Brindle 2».
+        <translation>Не удалось установить «Brindle 2».
 
 %1</translation>
     </message>
@@ -1169,7 +1169,7 @@ Do you want to replace them with the game&apos;s?</source>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>Выбери вверху диск или папку, куда установить «Brindle 2».
+        <translation>Выбери вверху диск или папку, куда установить «Brindle 2».
 Когда всё готово, нажми «УСТАНОВИТЬ».</translation>
     </message>
     <message>
@@ -1178,11 +1178,11 @@ When you are happy with your selection press &apos;Install&apos;.</source>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>Спасибо за установку «Brindle»!
 
-Чтобы начать играть, открой меню «Пуск» → Brindle 2 → Brindle2!</translation>
+Чтобы начать играть, открой меню «Пуск» → Brindle 2 → Brindle2!</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2 (от авторов Brindle) — программа установки</translation>
+        <translation>Brindle 2 (от авторов Brindle) — программа установки</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1535,7 +1535,7 @@ Please enter your name in the box below and click OK.</source>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>Удаление Brindle 2</translation>
+        <translation>Удаление Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1544,7 +1544,7 @@ Please enter your name in the box below and click OK.</source>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>Установленная игра «Brindle 2» не найдена: списка установленных файлов %1 нет ни рядом с этой программой, ни в папке из настроек.</translation>
+        <translation>Установленная игра «Brindle 2» не найдена: списка установленных файлов %1 нет ни рядом с этой программой, ни в папке из настроек.</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1556,11 +1556,11 @@ Please enter your name in the box below and click OK.</source>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>Удалить игру «Brindle 2» из «%1»?</translation>
+        <translation>Удалить игру «Brindle 2» из «%1»?</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>Игра «Brindle 2» запущена из «%1»: сначала закрой её, иначе она останется без своих файлов.</translation>
+        <translation>Игра «Brindle 2» запущена из «%1»: сначала закрой её, иначе она останется без своих файлов.</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1568,7 +1568,7 @@ Please enter your name in the box below and click OK.</source>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>Сохранить рекорды?
 
-Очки и имена вернутся, если снова установить «Brindle 2».</translation>
+Очки и имена вернутся, если снова установить «Brindle 2».</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1588,12 +1588,12 @@ Its scores and names come back when &apos;Brindle 2&apos; is installed again.</s
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>Игра «Brindle 2» удалена.</translation>
+        <translation>Игра «Brindle 2» удалена.</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>Игра «Brindle 2» удалена, кроме этого:
+        <translation>Игра «Brindle 2» удалена, кроме этого:
 %1</translation>
     </message>
     <message>

@@ -88,7 +88,7 @@
     <message>
         <source>Brindle 2, the memory game. Thanks for playing!</source>
         <comment>what the picture says</comment>
-        <translation>Brindle 2 翻牌记忆游戏，谢谢你来玩！</translation>
+        <translation>Brindle 2 翻牌记忆游戏，谢谢你来玩！</translation>
     </message>
     <message>
         <source>Brindle Version %1</source>
@@ -141,7 +141,7 @@
     <message>
         <source>Well done! You have completed Brindle 2 (if you haven&apos;t already, try a higher difficulty level)</source>
         <comment>the words of the banner after the last board</comment>
-        <translation>真棒！你通关 Brindle 2 啦！（还没试过的话，挑战一下更高的难度吧）</translation>
+        <translation>真棒！你通关 Brindle 2 啦！（还没试过的话，挑战一下更高的难度吧）</translation>
     </message>
     <message>
         <source>Game over. Final score %1.</source>
@@ -1110,7 +1110,7 @@ The cards will show blank faces and the game will be silent.</source>
         <source>&apos;Brindle 2&apos; could not be installed.
 
 %1</source>
-        <translation>无法安装《Brindle 2》。
+        <translation>无法安装《Brindle 2》。
 
 %1</translation>
     </message>
@@ -1151,7 +1151,7 @@ Do you want to replace them with the game&apos;s?</source>
     <message>
         <source>Please select a Drive/folder (above) where you want &apos;Brindle 2&apos; to be installed.
 When you are happy with your selection press &apos;Install&apos;.</source>
-        <translation>请在上方选择要安装《Brindle 2》的驱动器或文件夹。
+        <translation>请在上方选择要安装《Brindle 2》的驱动器或文件夹。
 选好后，点击“安装”。</translation>
     </message>
     <message>
@@ -1160,11 +1160,11 @@ When you are happy with your selection press &apos;Install&apos;.</source>
 Goto Start menu -&gt; Brindle 2 -&gt; Brindle2 to start playing !</source>
         <translation>感谢你安装《Brindle》！
 
-打开“开始”菜单 → Brindle 2 → Brindle2，就可以开始玩了！</translation>
+打开“开始”菜单 → Brindle 2 → Brindle2，就可以开始玩了！</translation>
     </message>
     <message>
         <source>Brindle 2 (by the Brindle authors) - Installer</source>
-        <translation>Brindle 2（Brindle 作者出品）- 安装程序</translation>
+        <translation>Brindle 2（Brindle 作者出品）- 安装程序</translation>
     </message>
     <message>
         <source>INSTALL</source>
@@ -1515,7 +1515,7 @@ Please enter your name in the box below and click OK.</source>
     <message>
         <source>Uninstall Brindle 2</source>
         <comment>the title of every message</comment>
-        <translation>卸载 Brindle 2</translation>
+        <translation>卸载 Brindle 2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1524,7 +1524,7 @@ Please enter your name in the box below and click OK.</source>
     </message>
     <message>
         <source>No installation of &apos;Brindle 2&apos; was found: its list of installed files, %1, is neither beside this program nor in the folder the settings name.</source>
-        <translation>没有找到《Brindle 2》的安装：它的已安装文件列表 %1 既不在这个程序旁边，也不在设置指定的文件夹里。</translation>
+        <translation>没有找到《Brindle 2》的安装：它的已安装文件列表 %1 既不在这个程序旁边，也不在设置指定的文件夹里。</translation>
     </message>
     <message>
         <source>The list of installed files &quot;%1&quot; cannot be read (%2), so nothing was removed.</source>
@@ -1536,11 +1536,11 @@ Please enter your name in the box below and click OK.</source>
     </message>
     <message>
         <source>Do you want to remove &apos;Brindle 2&apos; from &quot;%1&quot;?</source>
-        <translation>要从“%1”卸载《Brindle 2》吗？</translation>
+        <translation>要从“%1”卸载《Brindle 2》吗？</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; is running from &quot;%1&quot;: quit the game first, or it goes on without its files.</source>
-        <translation>《Brindle 2》正在从“%1”运行：请先退出游戏，否则它会在没有文件的情况下继续运行。</translation>
+        <translation>《Brindle 2》正在从“%1”运行：请先退出游戏，否则它会在没有文件的情况下继续运行。</translation>
     </message>
     <message>
         <source>Do you want to keep the leader board?
@@ -1548,7 +1548,7 @@ Please enter your name in the box below and click OK.</source>
 Its scores and names come back when &apos;Brindle 2&apos; is installed again.</source>
         <translation>要保留排行榜吗？
 
-重新安装《Brindle 2》后，榜上的得分和名字都会回来。</translation>
+重新安装《Brindle 2》后，榜上的得分和名字都会回来。</translation>
     </message>
     <message>
         <source>The menu entry and the settings now belong to the installation in &quot;%1&quot; and were kept.</source>
@@ -1568,12 +1568,12 @@ Its scores and names come back when &apos;Brindle 2&apos; is installed again.</s
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed.</source>
-        <translation>《Brindle 2》已卸载。</translation>
+        <translation>《Brindle 2》已卸载。</translation>
     </message>
     <message>
         <source>&apos;Brindle 2&apos; has been removed, except for what follows:
 %1</source>
-        <translation>《Brindle 2》已卸载，但下面这些除外：
+        <translation>《Brindle 2》已卸载，但下面这些除外：
 %1</translation>
     </message>
     <message>
