@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
 
 namespace platform {
 
@@ -17,6 +18,11 @@ namespace platform {
 // the faces that lend it glyphs need (a Chinese text in a Latin font is drawn
 // from a taller face).
 QSize NeededTextSize(const QString& text, const QFont& font, int width, bool wrap);
+
+// What the faces lending `text` glyphs that `font` lacks reach above its first
+// line and below its last, beyond the font's own lines: room a box measured
+// by the font alone must add.
+QMargins RoomForLentGlyphs(const QString& text, const QFont& font);
 
 class FittingLabel final : public QLabel {
  public:

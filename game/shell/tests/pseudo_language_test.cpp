@@ -21,6 +21,7 @@
 #include "game/shell/about_dialog.h"
 #include "game/shell/end_banners.h"
 #include "game/shell/main_dialog.h"
+#include "platform/application.h"
 #include "platform/services.h"
 #include "platform/translation.h"
 #include "tests/support/counting_random.h"
@@ -79,6 +80,8 @@ class PseudoLanguageTest : public QObject {
   std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
+  // Measured in the programs' own font and look.
+  void initTestCase() { platform::ApplyStandardLook(); }
   void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
   void cleanup() {
     m_world.reset();

@@ -18,6 +18,7 @@
 #include "installer/installer_dialog.h"
 #include "installer/resources/installer_resources.h"
 #include "installer/resources/resource_ids.h"
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/translation.h"
 #include "tests/support/text_fit.h"
@@ -41,6 +42,8 @@ class TextsFitTest : public QObject {
   std::unique_ptr<testsupport::TestEnvironment> m_world;
 
  private slots:
+  // Measured in the programs' own font and look.
+  void initTestCase() { platform::ApplyStandardLook(); }
   void init() { m_world = std::make_unique<testsupport::TestEnvironment>(); }
   void cleanup() {
     m_world.reset();
