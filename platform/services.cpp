@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/dialog_window.h"
+#include "platform/fitting_label.h"
 #include "platform/sound/sound_backend.h"
 
 namespace platform {
@@ -101,6 +104,12 @@ class QtMessageBoxes final : public MessageBoxes {
     if (host == nullptr) box.setWindowFlags(box.windowFlags() | InheritedLayer(parent));
     box.setWindowTitle(QString::fromStdString(request.caption));
     box.setText(QString::fromStdString(request.text));
+    // The box measures its words by its font's lines alone: room for taller lent glyphs (Chinese)
+    // and for letters whose tails reach below the line (Arabic).
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      const QMargins room = RoomForLentGlyphs(label->text(), label->font());
+      label->setContentsMargins(room + QMargins(0, 0, 0, QFontMetrics(label->font()).descent()));
+    }
     switch (request.flags & 0xF0) {
       case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
       case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
