@@ -76,7 +76,7 @@ class Words:
 
     def pattern(self, context, source, *values, comment=None, n=None):
         """A regular expression for a text in this language: %1, %2... stand for `values` (patterns
-        themselves: escape plain words), %n for the count `n`, and any space for any spaces."""
+        themselves: escape plain words), %n for the count `n`, and any space (a no-break one too) for any spaces."""
         text = self.text(context, source, comment, n)
         parts, at = [], 0
         for found in PLACEHOLDER.finditer(text):
@@ -84,7 +84,7 @@ class Words:
             parts.append(str(n) if found.group().endswith("n") else values[int(found.group()[-1]) - 1])
             at = found.end()
         parts.append(re.escape(text[at:]))
-        return re.sub(r"(\\ |\\\n|\\\t)+", r"\\s+", "".join(parts))
+        return re.sub("(\\\\ |\\\\\n|\\\\\t|\u00a0)+", r"\\s+", "".join(parts))
 
     def subject_pattern(self):
         """A card subject's name, any of them; the longest first, so that none is taken for a part of another."""
