@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "game/resources/game_resources.h"
+#include "game/resources/resource_ids.h"
 #include "installer/installer_dialog.h"
 #include "installer/resources/installer_resources.h"
 #include "installer/resources/resource_ids.h"
@@ -92,6 +93,20 @@ class TextsFitTest : public QObject {
       });
     }
     QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n')));
+  }
+
+  // Players' names in any script, as the leader board shows them: Latin with accents and
+  // descenders, Chinese and Arabic, drawn from taller faces than the window's font.
+  void playersNamesInAnyScriptFitTheLeaderBoard() {
+    platform::UseLanguage("en");
+    const char* const names[] = {"Jqgypy Ångström", "Zoë", "李小龙", "محمد", "Peggy"};
+    platform::Dialog dialog(game::MainDialogTemplate());
+    std::string found;
+    testsupport::WithWindow(dialog, [&] {
+      for (int i = 0; i < 5; ++i) dialog.SetControlText(game::IDC_NAME1 + i, names[i]);
+      found = testsupport::Describe(testsupport::CutTexts(testsupport::Window(dialog)));
+    });
+    QVERIFY2(found.empty(), found.c_str());
   }
 };
 
