@@ -4,7 +4,6 @@
 #include "platform/fitting_label.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -13,8 +12,6 @@
 #include <cmath>
 
 namespace platform {
-
-namespace {}  // namespace
 
 namespace {
 
@@ -62,6 +59,12 @@ Measure MeasureText(const QString& text, const QFont& font, int width, bool wrap
   return {QSize(int(std::ceil(widest)), int(std::ceil(height + above + below))), above, below};
 }
 
+bool Fits(const QLabel& label, const QFont& font) {
+  const QRect box = label.contentsRect();
+  const QSize needed = MeasureText(label.text(), font, box.width(), label.wordWrap()).size;
+  return needed.width() <= box.width() && needed.height() <= box.height();
+}
+
 }  // namespace
 
 QSize NeededTextSize(const QString& text, const QFont& font, int width, bool wrap) {
@@ -72,16 +75,6 @@ QMargins RoomForLentGlyphs(const QString& text, const QFont& font) {
   const Measure measure = MeasureText(text, font, 0, false);
   return QMargins(0, int(std::ceil(measure.above)), 0, int(std::ceil(measure.below)));
 }
-
-namespace {
-
-bool Fits(const QLabel& label, const QFont& font) {
-  const QRect box = label.contentsRect();
-  const QSize needed = NeededTextSize(label.text(), font, box.width(), label.wordWrap());
-  return needed.width() <= box.width() && needed.height() <= box.height();
-}
-
-}  // namespace
 
 FittingLabel::FittingLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
