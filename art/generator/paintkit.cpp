@@ -170,29 +170,29 @@ Fonts::Fonts(const FontFiles& files) {
   artLanguage = language;
 }
 
+QString Fonts::scriptFace(bool body) const {
+  if (artLanguage == u"ru") return body ? QString() : m_cyrillic;
+  if (artLanguage == u"ar") return body ? m_arabicRounded : m_arabicDisplay;
+  if (artLanguage == u"zh_CN") return m_cjk;
+  return {};
+}
+
 QFont Fonts::display(qreal px) const {
-  if (artLanguage == u"ru") return makeFont(m_cyrillic, "Bold", QFont::Bold, px);
-  if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);
-  if (artLanguage == u"zh_CN") return makeFont(m_cjk, "Bold", QFont::Bold, px);
-  return makeFont(m_spartan, "Black", QFont::Black, px);
+  const QString script = scriptFace(false);
+  return script.isEmpty() ? makeFont(m_spartan, "Black", QFont::Black, px) : makeFont(script, "Bold", QFont::Bold, px);
 }
 QFont Fonts::name(qreal px) const { return makeFont(m_spartan, "Black", QFont::Black, px); }
 QFont Fonts::digits(qreal px) const {
   if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);
   return name(px);
 }
-
-QString artNumber(int n) { return QLocale(artLanguage).toString(n); }
 QFont Fonts::bold(qreal px) const {
-  if (artLanguage == u"ru") return makeFont(m_cyrillic, "Bold", QFont::Bold, px);
-  if (artLanguage == u"ar") return makeFont(m_arabicDisplay, "Bold", QFont::Bold, px);
-  if (artLanguage == u"zh_CN") return makeFont(m_cjk, "Bold", QFont::Bold, px);
-  return makeFont(m_spartan, "Bold", QFont::Bold, px);
+  const QString script = scriptFace(false);
+  return makeFont(script.isEmpty() ? m_spartan : script, "Bold", QFont::Bold, px);
 }
 QFont Fonts::rounded(qreal px) const {
-  if (artLanguage == u"ar") return makeFont(m_arabicRounded, "Bold", QFont::Bold, px);
-  if (artLanguage == u"zh_CN") return makeFont(m_cjk, "Bold", QFont::Bold, px);
-  return makeFont(m_comfortaa, "Bold", QFont::Bold, px);
+  const QString script = scriptFace(true);
+  return makeFont(script.isEmpty() ? m_comfortaa : script, "Bold", QFont::Bold, px);
 }
 QFont Fonts::emoji(qreal px) const { return makeFont(m_emoji, "Regular", QFont::Normal, px); }
 QFont Fonts::serif(qreal px) const { return makeFont(m_serif, "Bold", QFont::Bold, px); }
@@ -244,6 +244,8 @@ double fractalNoise(double x, double y, int octaves, std::uint32_t seed) {
 RenderScale::RenderScale(int scale) : m_previous(renderScale) { renderScale = scale; }
 RenderScale::~RenderScale() { renderScale = m_previous; }
 int RenderScale::current() { return renderScale; }
+
+QString artNumber(int n) { return QLocale(artLanguage).toString(n); }
 
 ArtLanguage::ArtLanguage(const QString& code, const QString& catalogueDir)
     : m_previous(artLanguage), m_translator(std::make_unique<QTranslator>()) {

@@ -60,6 +60,10 @@ class Fonts {
   QFont serif(qreal px) const;
 
  private:
+  // The bold face of the art language's script where the Latin faces lack it
+  // (for titles and labels, or for body text); empty where they cover it.
+  QString scriptFace(bool body) const;
+
   QString m_spartan;
   QString m_comfortaa;
   QString m_emoji;
