@@ -19,7 +19,7 @@
 
 namespace {
 
-class BenchBoard final : public board::BoardDialog {
+class BenchBoard final : public game::board::BoardDialog {
  public:
   void Tick() { OnTimer(1); }
 };
@@ -48,7 +48,7 @@ BENCHMARK(BM_CardClickToFacePainted)->Unit(benchmark::kMicrosecond);
 // Past 40 T every tick redraws the warning face.
 void BM_ClockTickWithRepaint(benchmark::State& state) {
   for (auto _ : state) {
-    board::BoardRules::Testing::SetTicks(g_board->rules, 40 * g_board->rules.timeFactor() + 1);
+    game::board::BoardRules::Testing::SetTicks(g_board->rules, 40 * g_board->rules.timeFactor() + 1);
     g_board->Tick();
     g_board->UpdateWindow();
     RepaintNow();

@@ -10,9 +10,7 @@
 #include "platform/paint_context.h"
 #include "platform/translation.h"
 
-namespace board {
-
-using namespace game;
+namespace game::board {
 
 LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 
@@ -60,4 +58,4 @@ BoardClearedDialog::BoardClearedDialog()
 
 TimeUpDialog::TimeUpDialog() : SelfClosingBanner(TimeUpDialogTemplate(), {7000, false, "Sounds/lose.wav"}) {}
 
-}  // namespace board
+}  // namespace game::board

@@ -8,7 +8,7 @@
 #include "game/board/self_closing_banner.h"
 #include "platform/dialog.h"
 
-namespace board {
+namespace game::board {
 
 // The banner that opens every board: shows the level and stage, and lets the
 // player start the board or quit the game, with a click or with Space and Q.
@@ -44,4 +44,4 @@ class TimeUpDialog : public SelfClosingBanner {
   TimeUpDialog();
 };
 
-}  // namespace board
+}  // namespace game::board

@@ -21,9 +21,8 @@
 #include "platform/services.h"
 #include "platform/translation.h"
 
-namespace board {
+namespace game::board {
 
-using namespace game;
 using platform::Arg;
 using platform::Number;
 using platform::Tr;
@@ -224,8 +223,8 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   if (message.kind != Kind::KeyDown) return platform::FilterResult::Translate;
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
-    game::ToggleSound(this);
-    Announce(game::SoundTold());
+    ToggleSound(this);
+    Announce(SoundTold());
     return platform::FilterResult::Discard;
   }
   if (message.key == 'S') {
@@ -384,4 +383,4 @@ void BoardDialog::Apply(const Effects& effects) {
   }
 }
 
-}  // namespace board
+}  // namespace game::board

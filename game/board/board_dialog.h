@@ -13,7 +13,7 @@
 #include "game/resources/game_resources.h"
 #include "platform/dialog.h"
 
-namespace board {
+namespace game::board {
 
 // The window in which one board is played: Run takes the board's setup, plays
 // it and hands back its outcome. The rules hold the board's state; the window
@@ -65,7 +65,7 @@ class BoardDialog : public platform::Dialog {
   void FocusRingCard();
 
   // What a pair's picture shows, as a screen reader names it.
-  game::CardWords FaceSubject(int pair) const;
+  CardWords FaceSubject(int pair) const;
   // Score, lives and the time left, as the S key tells them.
   std::string Status() const;
   int SecondsLeft() const;
@@ -86,4 +86,4 @@ class BoardDialog : public platform::Dialog {
   int m_ringSlot = -1;                  // none until the cards turn face down
 };
 
-}  // namespace board
+}  // namespace game::board

@@ -8,22 +8,22 @@
 #include "platform/data_exchange.h"
 #include "platform/translation.h"
 
-namespace board {
+namespace game::board {
 
-NameEntryDialog::NameEntryDialog() : Dialog(game::NameEntryDialogTemplate()) {}
+NameEntryDialog::NameEntryDialog() : Dialog(NameEntryDialogTemplate()) {}
 
 bool NameEntryDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  SetControlAccessibleName(game::IDC_NAME, platform::Tr("NameEntry", "Your name"));
+  SetControlAccessibleName(IDC_NAME, platform::Tr("NameEntry", "Your name"));
   // Typing replaces the name offered; Enter confirms it.
-  SetFocus(game::IDC_NAME);
-  SelectControlText(game::IDC_NAME);
+  SetFocus(IDC_NAME);
+  SelectControlText(IDC_NAME);
   Announce(
       platform::Arg(platform::Tr("NameEntry", "Your score of %1 earns a place on the leader board. Type your name."),
                     {platform::Number(score)}));
   return false;
 }
 
-void NameEntryDialog::DoDataExchange(platform::DataExchange& dx) { dx.Text(game::IDC_NAME, enteredName); }
+void NameEntryDialog::DoDataExchange(platform::DataExchange& dx) { dx.Text(IDC_NAME, enteredName); }
 
-}  // namespace board
+}  // namespace game::board

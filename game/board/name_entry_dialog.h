@@ -7,7 +7,7 @@
 
 #include "platform/dialog.h"
 
-namespace board {
+namespace game::board {
 
 // Asks the name of a player whose score earned a place on the leader board.
 // Keeps the last name confirmed in this run and offers it again.
@@ -24,4 +24,4 @@ class NameEntryDialog : public platform::Dialog {
   void DoDataExchange(platform::DataExchange& dx) override;
 };
 
-}  // namespace board
+}  // namespace game::board

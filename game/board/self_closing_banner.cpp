@@ -8,7 +8,7 @@
 #include "game/data/data_folder.h"
 #include "platform/services.h"
 
-namespace board {
+namespace game::board {
 
 namespace {
 constexpr int kCloseTimer = 1;
@@ -20,7 +20,7 @@ SelfClosingBanner::SelfClosingBanner(const platform::DialogTemplate& dialogTempl
 bool SelfClosingBanner::OnInitDialog() {
   Dialog::OnInitDialog();
   if (!m_behaviour.sound.empty()) {
-    platform::PlaySound(game::DataFile(m_behaviour.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
+    platform::PlaySound(DataFile(m_behaviour.sound), platform::SND_ASYNC | platform::SND_NODEFAULT);
   }
   SetTimer(kCloseTimer, m_behaviour.durationMs);
   if (!told.empty()) Announce(told);
@@ -42,4 +42,4 @@ platform::FilterResult SelfClosingBanner::PreTranslateMessage(const platform::In
   return Dialog::PreTranslateMessage(message);
 }
 
-}  // namespace board
+}  // namespace game::board

@@ -7,7 +7,7 @@
 
 #include "platform/dialog.h"
 
-namespace board {
+namespace game::board {
 
 // A picture that may start a sound when it opens and closes itself a fixed
 // time later, through its cancel path.
@@ -34,4 +34,4 @@ class SelfClosingBanner : public platform::Dialog {
   Behaviour m_behaviour;
 };
 
-}  // namespace board
+}  // namespace game::board

@@ -8,7 +8,7 @@
 namespace testsupport {
 
 // Slot draws 0, 1, 2, ... (from 0 again at each seed): card i goes to slot i.
-class CountingRandom final : public board::RandomSource {
+class CountingRandom final : public game::board::RandomSource {
  public:
   void Seed(unsigned) override { m_next = 0; }
   int Next() override { return m_next++ % 11; }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace board {
+namespace game::board {
 
 // What a board is given: written before each run of the board.
 struct BoardSetup {
@@ -32,4 +32,4 @@ struct BoardOutcome {
   friend bool operator==(const BoardOutcome&, const BoardOutcome&) = default;
 };
 
-}  // namespace board
+}  // namespace game::board

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace board {
+namespace game::board {
 
 namespace {
 
@@ -263,4 +263,4 @@ std::string BoardRules::PickRandomPicture() {
   }
 }
 
-}  // namespace board
+}  // namespace game::board

@@ -10,7 +10,7 @@
 
 #include "game/board/rules/board_contract.h"
 
-namespace board {
+namespace game::board {
 
 inline constexpr int kCards = 12;
 inline constexpr int kPairs = 6;
@@ -210,4 +210,4 @@ class BoardRules {
   int m_highScore = 0;
 };
 
-}  // namespace board
+}  // namespace game::board

@@ -30,8 +30,8 @@
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
-using namespace board;
 using namespace game;
+using namespace game::board;
 using testsupport::Click;
 using testsupport::Control;
 using testsupport::FocusedControl;

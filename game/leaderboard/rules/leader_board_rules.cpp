@@ -6,7 +6,7 @@
 #include "common/decimal.h"
 #include "common/store_names.h"
 
-namespace leaderboard {
+namespace game::leaderboard {
 
 using common::kSettingsKey;
 
@@ -68,4 +68,4 @@ bool UpdateLeaderBoard(common::SettingsValues& store, int score, const std::func
   });
 }
 
-}  // namespace leaderboard
+}  // namespace game::leaderboard

@@ -12,7 +12,7 @@
 #include "common/settings_values.h"
 #include "common/store_names.h"
 
-namespace leaderboard {
+namespace game::leaderboard {
 
 inline constexpr int kPlaces = 5;
 
@@ -33,10 +33,9 @@ int InsertScore(LeaderBoard& table, int score);
 // The table is kept as "Highscore1" to "Highscore5" and "Name1" to "Name5"
 // under the game's settings key: the values, in the order the texts below hold them.
 inline constexpr std::array<const char*, 2 * kPlaces> kTableValues = {
-    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2],
-    common::kHighScoreValues[3], common::kHighScoreValues[4], common::kNameValues[0],
-    common::kNameValues[1],      common::kNameValues[2],      common::kNameValues[3],
-    common::kNameValues[4]};
+    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2], common::kHighScoreValues[3],
+    common::kHighScoreValues[4], common::kNameValues[0],      common::kNameValues[1],      common::kNameValues[2],
+    common::kNameValues[3],      common::kNameValues[4]};
 
 // The texts to read kTableValues into: no score text, and the names `table`
 // holds, which a name that cannot be read keeps.
@@ -60,4 +59,4 @@ bool WriteLeaderBoard(common::SettingsValues& store, const LeaderBoard& table);
 // written; when not, nothing was.
 bool UpdateLeaderBoard(common::SettingsValues& store, int score, const std::function<std::string()>& askName);
 
-}  // namespace leaderboard
+}  // namespace game::leaderboard

@@ -38,9 +38,10 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
   ASSERT_GE(seed, 0);
   if (seed == 0) {
     common::SettingsValues& store = common::MachineSettings();
-    _exit(leaderboard::WriteLeaderBoard(store, {{{500, "Ada"}, {400, "Bo"}, {300, "Cy"}, {200, "Di"}, {100, "Ed"}}})
-              ? 0
-              : 1);
+    _exit(
+        game::leaderboard::WriteLeaderBoard(store, {{{500, "Ada"}, {400, "Bo"}, {300, "Cy"}, {200, "Di"}, {100, "Ed"}}})
+            ? 0
+            : 1);
   }
   int seeded = 0;
   while (waitpid(seed, &seeded, 0) < 0 && errno == EINTR) {
@@ -62,7 +63,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
       close(asked[0]);
       close(go[1]);
       common::SettingsValues& own = common::MachineSettings();
-      const bool written = leaderboard::UpdateLeaderBoard(own, game.score, [&] {
+      const bool written = game::leaderboard::UpdateLeaderBoard(own, game.score, [&] {
         // Both have read the table before either writes.
         if (write(asked[1], "x", 1) != 1) _exit(2);
         WaitFor(go[0]);
@@ -86,9 +87,10 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
   close(asked[0]);
 
   common::SettingsValues& store = common::MachineSettings();
-  leaderboard::LeaderBoard table;
-  leaderboard::ReadLeaderBoard(store, table);
-  EXPECT_EQ(table, (leaderboard::LeaderBoard{{{500, "Ada"}, {450, "One"}, {400, "Bo"}, {350, "Two"}, {300, "Cy"}}}));
+  game::leaderboard::LeaderBoard table;
+  game::leaderboard::ReadLeaderBoard(store, table);
+  EXPECT_EQ(table,
+            (game::leaderboard::LeaderBoard{{{500, "Ada"}, {450, "One"}, {400, "Bo"}, {350, "Two"}, {300, "Cy"}}}));
 }
 
 }  // namespace

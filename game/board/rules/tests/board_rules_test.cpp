@@ -15,22 +15,22 @@
 
 namespace {
 
-using board::Action;
-using board::BoardOutcome;
-using board::BoardRules;
-using board::BoardSetup;
-using board::Direction;
-using board::Effect;
-using board::Effects;
-using board::FramePaint;
-using board::kCards;
-using board::NextSlot;
-using board::Point;
-using board::SlotAt;
-using board::SlotPlace;
+using game::board::Action;
+using game::board::BoardOutcome;
+using game::board::BoardRules;
+using game::board::BoardSetup;
+using game::board::Direction;
+using game::board::Effect;
+using game::board::Effects;
+using game::board::FramePaint;
+using game::board::kCards;
+using game::board::NextSlot;
+using game::board::Point;
+using game::board::SlotAt;
+using game::board::SlotPlace;
 
 // Hands out the given draws in order and records the seeds.
-class ScriptedRandom : public board::RandomSource {
+class ScriptedRandom : public game::board::RandomSource {
  public:
   explicit ScriptedRandom(std::vector<int> draws = {}) : m_draws(std::move(draws)) {}
   void Seed(unsigned seed) override { seeds.push_back(seed); }
@@ -50,7 +50,7 @@ class ScriptedRandom : public board::RandomSource {
 };
 
 // A fixed sequence that ignores seeding, so deals opened within one second still differ.
-class SequenceRandom : public board::RandomSource {
+class SequenceRandom : public game::board::RandomSource {
  public:
   void Seed(unsigned) override {}
   int Next() override { return static_cast<int>(m_engine() % 32768); }
@@ -61,7 +61,7 @@ class SequenceRandom : public board::RandomSource {
 
 Effect Card(Action action, int card) { return Effect{action, card}; }
 const Effect kPush{Action::PushBoxes};
-const Effect kClick{Action::PlaySound, 0, board::kClickSound};
+const Effect kClick{Action::PlaySound, 0, game::board::kClickSound};
 
 int PictureNumber(const std::string& path, const std::string& folder) {
   const std::string prefix = folder + "/Pic";
@@ -75,7 +75,7 @@ std::size_t Count(const Effects& effects, const Effect& effect) {
 
 // Turns every card up, pair by pair.
 void ClearBoard(BoardRules& rules) {
-  for (int card = 0; card < kCards; ++card) rules.CardClicked(card % 2 ? card / 2 + board::kPairs : card / 2);
+  for (int card = 0; card < kCards; ++card) rules.CardClicked(card % 2 ? card / 2 + game::board::kPairs : card / 2);
 }
 
 struct Leftover {
@@ -197,7 +197,7 @@ TEST(RandomPictureTest, DrawsModSeventeenWalksUpToEighteenAndDrawsAgainWhenNoGro
   rules.Prepare({.level = 3, .stage = 4});
   rules.Open();
   EXPECT_EQ(random.used, 8u);
-  EXPECT_EQ(rules.picturePath(), (std::array<std::string, board::kPairs>{
+  EXPECT_EQ(rules.picturePath(), (std::array<std::string, game::board::kPairs>{
                                      "images/Level3/Pic17.bmp", "images/Level3/Pic18.bmp", "images/Level3/Pic7.bmp",
                                      "images/Level3/Pic2.bmp", "images/Level3/Pic15.bmp", "images/Level3/Pic10.bmp"}));
 }
@@ -214,7 +214,7 @@ TEST(RandomPictureTest, EveryRandomDealHoldsOnePictureOfEachGroup) {
         const int number = PictureNumber(path, rules.pictureFolder());
         ASSERT_GE(number, 1);
         ASSERT_LE(number, 18);
-        groups.insert((number - 1) % board::kPairs);
+        groups.insert((number - 1) % game::board::kPairs);
       }
       ASSERT_EQ(groups.size(), 6u) << "stage " << stage << ", deal " << deal;
     }
@@ -230,18 +230,18 @@ TEST(ShuffleTest, DrawsModElevenWalksUpToSlotElevenAndDrawsAgainWhenNoSlotIsLeft
   rules.Open();
   const auto places = rules.Shuffle();
   EXPECT_EQ(random.used, 14u);
-  EXPECT_EQ(places, (std::array<Point, board::kCards>{{{310, 250},
-                                                       {435, 250},
-                                                       {60, 0},
-                                                       {185, 0},
-                                                       {310, 0},
-                                                       {435, 0},
-                                                       {60, 125},
-                                                       {185, 125},
-                                                       {310, 125},
-                                                       {435, 125},
-                                                       {60, 250},
-                                                       {185, 250}}}));
+  EXPECT_EQ(places, (std::array<Point, game::board::kCards>{{{310, 250},
+                                                             {435, 250},
+                                                             {60, 0},
+                                                             {185, 0},
+                                                             {310, 0},
+                                                             {435, 0},
+                                                             {60, 125},
+                                                             {185, 125},
+                                                             {310, 125},
+                                                             {435, 125},
+                                                             {60, 250},
+                                                             {185, 250}}}));
   EXPECT_TRUE(rules.inputLocked());
   EXPECT_TRUE(std::ranges::none_of(rules.slotFree(), [](bool free) { return free; }));
 }
@@ -313,7 +313,7 @@ class BoardPlayTest : public testing::Test {
 
   Effects ClickPair(int pair) {
     rules.CardClicked(pair);
-    return rules.CardClicked(pair + board::kPairs);
+    return rules.CardClicked(pair + game::board::kPairs);
   }
 
   SequenceRandom random;
@@ -360,7 +360,7 @@ TEST_F(BoardPlayTest, WrongPairIsShownForHalfASecondThenBothTurnBack) {
   rules.CardClicked(0);
   EXPECT_EQ(rules.CardClicked(1),
             (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
-                     Effect{Action::PlaySound, 0, board::kMismatchSound}, Effect{Action::Pause, 500},
+                     Effect{Action::PlaySound, 0, game::board::kMismatchSound}, Effect{Action::Pause, 500},
                      Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
                      Card(Action::ShowBack, 6), Card(Action::HideFace, 1), Card(Action::HideFace, 7),
                      Card(Action::ShowBack, 1), Card(Action::ShowBack, 7)}));
@@ -415,7 +415,7 @@ TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
   Deal(setup);
   rules.CardClicked(0);
   EXPECT_EQ(rules.CardClicked(1), (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
-                                           Effect{Action::PlaySound, 0, board::kMismatchSound}}));
+                                           Effect{Action::PlaySound, 0, game::board::kMismatchSound}}));
   EXPECT_TRUE(rules.wrongPairUp() && rules.faceUp()[0] && rules.faceUp()[1]);
   EXPECT_EQ(rules.cardsUp(), 0);
   const Effects turnBack{Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
@@ -506,18 +506,18 @@ TEST_P(ClockTickTest, RepaintsAtEachClockStageAndEveryTickPastFortyTAndTimesOutP
   rules.Open();
   rules.Shuffle();
 
-  EXPECT_EQ(rules.clockFaces(), board::ClockFaces(0, timeFactor));
+  EXPECT_EQ(rules.clockFaces(), game::board::ClockFaces(0, timeFactor));
   std::vector<int> repaints;
   while (!rules.Outcome().timedOut && rules.ticks() < 1000) {
     const Effects effects = rules.Tick();
-    ASSERT_EQ(rules.clockFaces(), board::ClockFaces(rules.ticks(), timeFactor)) << "tick " << rules.ticks();
+    ASSERT_EQ(rules.clockFaces(), game::board::ClockFaces(rules.ticks(), timeFactor)) << "tick " << rules.ticks();
     for (std::size_t i = 0; i < Count(effects, Effect{Action::Invalidate}); ++i) repaints.push_back(rules.ticks());
   }
   EXPECT_EQ(repaints, GetParam().repaintTicks);
   EXPECT_EQ(rules.ticks(), GetParam().timeOutTick);
 
   rules.Open();  // the next board's clock starts full, without the last board's warning
-  EXPECT_EQ(rules.clockFaces(), board::ClockFaces(0, timeFactor));
+  EXPECT_EQ(rules.clockFaces(), game::board::ClockFaces(0, timeFactor));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClockTickTest,
@@ -537,7 +537,7 @@ TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame)
   EXPECT_TRUE(rules.Outcome().timedOut);
   EXPECT_FALSE(rules.outOfLives());
   EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
-  EXPECT_EQ(board::ClockFaces(rules.ticks(), rules.timeFactor()), std::vector<int>{156});
+  EXPECT_EQ(game::board::ClockFaces(rules.ticks(), rules.timeFactor()), std::vector<int>{156});
   EXPECT_EQ(rules.clockFaces(), std::vector<int>{156});
 }
 
@@ -575,11 +575,11 @@ struct ClockFaceCase {
 class ClockFacesTest : public testing::TestWithParam<ClockFaceCase> {};
 
 TEST_P(ClockFacesTest, DrawsTheFaceDueAtThisCount) {
-  EXPECT_EQ(board::ClockFaces(GetParam().ticks, GetParam().timeFactor), GetParam().faces);
+  EXPECT_EQ(game::board::ClockFaces(GetParam().ticks, GetParam().timeFactor), GetParam().faces);
 }
 
 TEST_P(ClockFacesTest, AFrameDrawnAnewShowsTheLastFaceReached) {
-  EXPECT_EQ(board::ClockDial(GetParam().ticks, GetParam().timeFactor), GetParam().dial);
+  EXPECT_EQ(game::board::ClockDial(GetParam().ticks, GetParam().timeFactor), GetParam().dial);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClockFacesTest,
@@ -633,7 +633,8 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
     rules.Shuffle();
     apply(rules.Tick());
     if (c.ending == Ending::Cleared) {
-      for (int card = 0; card < board::kCards; ++card) apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2));
+      for (int card = 0; card < game::board::kCards; ++card)
+        apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2));
     } else {
       while (closes == 0) apply(rules.Tick());
     }

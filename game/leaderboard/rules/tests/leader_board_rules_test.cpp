@@ -16,7 +16,7 @@
 
 namespace {
 
-using leaderboard::LeaderBoard;
+using game::leaderboard::LeaderBoard;
 using testsupport::MemorySettings;
 using Values = MemorySettings::Values;
 
@@ -47,7 +47,7 @@ class UpdateLeaderBoardTest : public testing::TestWithParam<UpdateCase> {};
 TEST_P(UpdateLeaderBoardTest, InsertsAtTheEarnedPlaceAndWritesTheWholeTableBackNormalised) {
   MemorySettings store = GameKey(GetParam().stored);
   int asked = 0;
-  const bool written = leaderboard::UpdateLeaderBoard(store, GetParam().score, [&] {
+  const bool written = game::leaderboard::UpdateLeaderBoard(store, GetParam().score, [&] {
     ++asked;
     return std::string("Nia");
   });
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UpdateLeaderBoardTest, OneFailedWriteKeepsNoneOfTheTable) {
   MemorySettings store = GameKey(kFull);
   store.failing = {MemorySettings::Path(common::kSettingsKey, "Name3")};
-  EXPECT_FALSE(leaderboard::UpdateLeaderBoard(store, 450, [] { return std::string("Nia"); }));
+  EXPECT_FALSE(game::leaderboard::UpdateLeaderBoard(store, 450, [] { return std::string("Nia"); }));
   std::vector<std::string> written;
   for (const std::string& write : store.writes) written.push_back(write.substr(0, write.find('=')));
   std::vector<std::string> inOrder;
@@ -92,7 +92,7 @@ TEST(UpdateLeaderBoardTest, OneFailedWriteKeepsNoneOfTheTable) {
 
 TEST(UpdateLeaderBoardTest, AGameThatEndedWhileTheNameWasTypedKeepsItsEntry) {
   MemorySettings store = GameKey(kFull);
-  EXPECT_TRUE(leaderboard::UpdateLeaderBoard(store, 350, [&] {
+  EXPECT_TRUE(game::leaderboard::UpdateLeaderBoard(store, 350, [&] {
     // Another copy of the game writes its entry while this one asks the name.
     store.keys[common::kSettingsKey] = Table({"500", "450", "400", "300", "200"}, {"Ada", "Oz", "Bo", "Cy", "Di"});
     return std::string("Nia");
@@ -105,7 +105,7 @@ TEST(ReadLeaderBoardTest, ScoresStartAtZeroAndUnreadableNamesKeepTheShownText) {
   MemorySettings store = GameKey({{"Highscore2", "70"}, {"Name1", "Zed"}, {"Name4", ""}});
   LeaderBoard shown;
   for (auto& entry : shown) entry = {9, "Shown"};
-  leaderboard::ReadLeaderBoard(store, shown);
+  game::leaderboard::ReadLeaderBoard(store, shown);
   EXPECT_EQ(shown, (LeaderBoard{{{0, "Zed"}, {70, "Shown"}, {0, "Shown"}, {0, ""}, {0, "Shown"}}}));
 }
 
