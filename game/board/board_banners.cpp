@@ -5,12 +5,21 @@
 
 #include <string>
 
+#include "game/board/rules/board_contract.h"
 #include "game/resources/game_resources.h"
 #include "game/resources/resource_ids.h"
 #include "platform/paint_context.h"
 #include "platform/translation.h"
 
 namespace game::board {
+
+namespace {
+// The banner's picture, and the level and stage over it, as "2.3".
+constexpr platform::Rect kBannerPicture{0, 0, 199, 100};
+constexpr platform::Rect kLevelDigit{115, 10, 13, 24};
+constexpr platform::Rect kFullStop{128, 10, 5, 24};
+constexpr platform::Rect kStageDigit{133, 10, 13, 24};
+}  // namespace
 
 LevelStartDialog::LevelStartDialog() : Dialog(LevelStartDialogTemplate()) {}
 
@@ -29,10 +38,10 @@ bool LevelStartDialog::OnInitDialog() {
 
 void LevelStartDialog::OnPaint(platform::PaintContext& dc) {
   if (paintPending != 1) return;
-  dc.DrawBitmap(IDB_LEVEL_BANNER, {0, 0, 199, 100});
-  if (level >= 1 && level <= 4) dc.DrawBitmap(IDB_DIGIT_1 + level - 1, {115, 10, 13, 24});
-  dc.DrawBitmap(IDB_FULL_STOP, {128, 10, 5, 24});
-  if (stage >= 1 && stage <= 5) dc.DrawBitmap(IDB_DIGIT_1 + stage - 1, {133, 10, 13, 24});
+  dc.DrawBitmap(IDB_LEVEL_BANNER, kBannerPicture);
+  if (level >= 1 && level <= kLevels) dc.DrawBitmap(IDB_DIGIT_1 + level - 1, kLevelDigit);
+  dc.DrawBitmap(IDB_FULL_STOP, kFullStop);
+  if (stage >= 1 && stage <= kStages) dc.DrawBitmap(IDB_DIGIT_1 + stage - 1, kStageDigit);
   paintPending = 0;
 }
 

@@ -33,7 +33,14 @@ namespace {
 constexpr int kClockTimer = 1;
 constexpr platform::Color kStatusText = platform::RGB(44, 156, 65);
 constexpr platform::Color kBackground = platform::RGB(0, 0, 0);
+// The frame: a side bar on either side of the cards, the status bar under them, the background behind them.
+constexpr platform::Rect kLeftBar{0, 0, 60, 380};
+constexpr platform::Rect kRightBar{561, 0, 60, 380};
+constexpr platform::Rect kStatusBar{0, 376, 620, 65};
+constexpr platform::Rect kBackgroundPlace{60, 0, 500, 375};
 constexpr platform::Rect kClockPlace{16, 388, 39, 40};
+// The most lives the box takes back when the board closes.
+constexpr int kMostLives = 9;
 // The yellow of the clock's face: seen on every card, face or back.
 constexpr platform::Color kRingColour = platform::RGB(255, 210, 50);
 
@@ -79,7 +86,7 @@ bool BoardDialog::OnInitDialog() {
   for (int pair = 0; pair < kPairs; ++pair) {
     const std::string path = DataFile(rules.picturePath()[pair]);
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
-    m_blankPicture[pair] = face.IsNull();
+    m_subject[pair] = face.IsNull() ? BlankFace() : CardSubject(rules.picturePath()[pair]);
     if (face.IsNull()) m_missingPictures.push_back(path);
     SetControlImage(FaceOf(pair), face);
     SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
@@ -113,19 +120,19 @@ void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
   int highScore = rules.highScore();
   dx.Text(IDC_SCORE, score);
   dx.Text(IDC_LIVES, lives);
-  dx.MinMaxInt(lives, 0, 9);
+  dx.MinMaxInt(lives, 0, kMostLives);
   dx.Text(IDC_HIGH_SCORE, highScore);
 }
 
 void BoardDialog::OnPaint(platform::PaintContext& dc) {
   const FramePaint frame = rules.PaintFrame();
   if (frame.drawFrame) {
-    dc.DrawBitmap(IDB_SIDE_BAR, {0, 0, 60, 380});
-    dc.DrawBitmap(IDB_SIDE_BAR, {561, 0, 60, 380});
-    dc.DrawBitmap(IDB_STATUS_BAR, {0, 376, 620, 65});
+    dc.DrawBitmap(IDB_SIDE_BAR, kLeftBar);
+    dc.DrawBitmap(IDB_SIDE_BAR, kRightBar);
+    dc.DrawBitmap(IDB_STATUS_BAR, kStatusBar);
     // Full on a new board; drawn again later, the dial keeps the time used.
     dc.DrawBitmap(ClockDial(rules.ticks(), rules.timeFactor()), kClockPlace);
-    dc.DrawBitmap(IDB_BACKGROUND, {60, 0, 500, 375});
+    dc.DrawBitmap(IDB_BACKGROUND, kBackgroundPlace);
   }
   if (frame.runLevelBanner) {
     TellMissingPictures();
@@ -177,21 +184,14 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
       Announce(Tr("Board", "No match", "the two cards turned are not a pair"));
     } else if (rules.score() > scoreBefore) {
       Announce(Arg(Tr("Board", "Pair of %1. Score %2", "%1: what the pair's pictures show, as \"rockets\""),
-                   {FaceSubject(card % kPairs).pairName, Number(scoreBefore + kPairPoints)}));
+                   {m_subject[PairOf(card)].pairName, Number(scoreBefore + kPairPoints)}));
     }
   }
   Apply(Effects(rest, effects.end()));
   if (byKey && IsOpen()) FocusRingCard();
 }
 
-CardWords BoardDialog::FaceSubject(int pair) const {
-  return m_blankPicture[pair] ? BlankFace() : CardSubject(rules.picturePath()[pair]);
-}
-
-int BoardDialog::SecondsLeft() const {
-  const int tenths = std::max(0, rules.TicksAllowed() - rules.ticks());
-  return (tenths + 9) / 10;
-}
+int BoardDialog::SecondsLeft() const { return WholeSeconds(std::max(0, rules.TicksAllowed() - rules.ticks())); }
 
 std::string BoardDialog::TimeLeft() const {
   if (rules.relaxed()) return NoTimeLimit();
@@ -206,7 +206,7 @@ std::string BoardDialog::Status() const {
 }
 
 void BoardDialog::DescribeClock() {
-  const int whole = (rules.TicksAllowed() + 9) / 10;
+  const int whole = WholeSeconds(rules.TicksAllowed());
   DescribeGauge(kClockPlace, Tr("Board", "Time left", "the clock, as a screen reader names it"),
                 rules.relaxed() ? whole : SecondsLeft(), whole, TimeLeft());
 }
@@ -284,7 +284,7 @@ void BoardDialog::EndPreview() {
   for (int card = 0; card < kCards; ++card) ShowControl(FaceOf(card), false);
   for (int card = 0; card < kCards; ++card) ShowControl(BackOf(card), true);
   FocusRingCard();
-  if (!SetTimer(kClockTimer, 100)) {
+  if (!SetTimer(kClockTimer, kTickMs)) {
     platform::MessageBox(nullptr, Tr("Board", "Timer Error !!", "the board's clock cannot be started"),
                          MessageCaption(), platform::MB_OK | platform::MB_SYSTEMMODAL);
   }
@@ -317,7 +317,7 @@ void BoardDialog::DescribeCards() {
     SetControlAccessibleName(BackOf(card), Arg(Tr("Board", "Card %1, face down", "%1: the card's place"), {place}));
     SetControlAccessibleName(
         FaceOf(card), Arg(Tr("Board", "Card %1, %2", "%1: the card's place; %2: what its picture shows, as \"rocket\""),
-                          {place, FaceSubject(card % kPairs).name}));
+                          {place, m_subject[PairOf(card)].name}));
   }
 }
 

@@ -64,8 +64,6 @@ class BoardDialog : public platform::Dialog {
   // The keyboard's focus follows the ring onto whichever side of the card shows.
   void FocusRingCard();
 
-  // What a pair's picture shows, as a screen reader names it.
-  CardWords FaceSubject(int pair) const;
   // Score, lives and the time left, as the S key tells them.
   std::string Status() const;
   int SecondsLeft() const;
@@ -76,7 +74,8 @@ class BoardDialog : public platform::Dialog {
   // Tells the player, once a run, which pictures of the board cannot be shown.
   void TellMissingPictures();
 
-  std::array<bool, kPairs> m_blankPicture{};
+  // What each pair's picture shows, as a screen reader names it; a picture that could not be loaded is a blank face.
+  std::array<CardWords, kPairs> m_subject;
   std::vector<std::string> m_missingPictures;  // of this board
   bool m_toldMissingPictures = false;
   bool m_previewing = false;            // a relaxed preview, until the player ends it

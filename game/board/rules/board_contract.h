@@ -5,6 +5,10 @@
 
 namespace game::board {
 
+// A game's boards: levels 1 to kLevels, each of stages 1 to kStages.
+inline constexpr int kLevels = 4;
+inline constexpr int kStages = 5;
+
 // What a board is given: written before each run of the board.
 struct BoardSetup {
   int level = 0;

@@ -14,8 +14,11 @@ namespace {
 constexpr Point kFirstPlace{60, 0};
 constexpr int kRows = kCards / kColumns;
 
-constexpr int kFinalLevel = 4;
-constexpr int kFinalStage = 5;
+// Stages up to this one show their level's pictures in a fixed order, a set of
+// kPairs each; later ones draw them at random from all of those sets.
+constexpr int kFixedOrderStages = 3;
+// The pictures of a level's folder, numbered from 1; picture n belongs to group (n - 1) % kPairs.
+constexpr int kPictures = kFixedOrderStages * kPairs;
 
 std::string PictureName(int number) { return "/Pic" + std::to_string(number) + ".bmp"; }
 
@@ -23,7 +26,7 @@ Effect Card(Action action, int card) { return Effect{action, card}; }
 
 }  // namespace
 
-// Four columns and three rows of 125-pixel cards over the background.
+// kColumns across, row under row, of cards kCardSize wide over the background.
 Point SlotPlace(int slot) {
   return Point{kFirstPlace.x + kCardSize * (slot % kColumns), kFirstPlace.y + kCardSize * (slot / kColumns)};
 }
@@ -59,7 +62,7 @@ RandomSource& DefaultRandom() {
 
 std::vector<int> ClockFaces(int ticks, int timeFactor) {
   std::vector<int> faces;
-  for (int eighth = 1; eighth <= 7; ++eighth) {
+  for (int eighth = 1; eighth < kClockEighths; ++eighth) {
     if (ticks == kTicksPerEighth * eighth * timeFactor) faces.push_back(kClockFull + eighth);
   }
   if (ticks > kWarningTicks * timeFactor) faces.push_back(kClockWarning);
@@ -69,7 +72,7 @@ std::vector<int> ClockFaces(int ticks, int timeFactor) {
 int ClockDial(int ticks, int timeFactor) {
   if (ticks > kWarningTicks * timeFactor) return kClockWarning;
   int dial = kClockFull;
-  for (int eighth = 1; eighth <= 7; ++eighth) {
+  for (int eighth = 1; eighth < kClockEighths; ++eighth) {
     if (ticks >= kTicksPerEighth * eighth * timeFactor) dial = kClockFull + eighth;
   }
   return dial;
@@ -112,9 +115,9 @@ void BoardRules::Open() {
   m_pictureFolder = "images/Level" + std::to_string(m_level);
 
   for (int pair = 0; pair < kPairs; ++pair) {
-    if (m_stage >= 1 && m_stage <= 3) {
+    if (m_stage >= 1 && m_stage <= kFixedOrderStages) {
       m_picturePath[pair] = m_pictureFolder + PictureName((m_stage - 1) * kPairs + pair + 1);
-    } else if (m_stage > 3) {
+    } else if (m_stage > kFixedOrderStages) {
       m_picturePath[pair] = PickRandomPicture();
     }
   }
@@ -197,7 +200,7 @@ void BoardRules::ResolveTurn(Effects& effects) {
   m_redrawFrame = true;
   effects.insert(effects.end(), {{Action::StopTimer}, {Action::RunClearedBanner}, {Action::InvalidateErase}});
   m_boardCleared = true;
-  const bool finalBoard = m_level == kFinalLevel && m_stage == kFinalStage;
+  const bool finalBoard = m_level == kLevels && m_stage == kStages;
   effects.push_back({finalBoard ? Action::RunLeaderBoardUpdate : Action::Close});
 }
 
@@ -240,9 +243,9 @@ Effects BoardRules::Tick() {
 void BoardRules::EnterLeaderBoardUpdate() { m_quitRequested = !m_outOfLives; }
 
 Point BoardRules::PickFreeSlot() {
-  // 11, not 12: slot 11 is only reached by walking on from a lower draw.
+  // A draw never lands on the last place: that one is only reached by walking on from a lower draw.
   for (;;) {
-    for (int slot = m_random.Next() % 11; slot < kCards; ++slot) {
+    for (int slot = m_random.Next() % (kCards - 1); slot < kCards; ++slot) {
       if (m_slotFree[slot]) {
         m_slotFree[slot] = false;
         return SlotPlace(slot);
@@ -252,9 +255,9 @@ Point BoardRules::PickFreeSlot() {
 }
 
 std::string BoardRules::PickRandomPicture() {
-  // 17, not 18: picture 18 is only reached by walking on from a lower draw.
+  // A draw never lands on the last picture: that one is only reached by walking on from a lower draw.
   for (;;) {
-    for (int k = m_random.Next() % 17; k <= 17; ++k) {
+    for (int k = m_random.Next() % (kPictures - 1); k < kPictures; ++k) {
       if (m_pictureGroupFree[k % kPairs]) {
         m_pictureGroupFree[k % kPairs] = false;
         return m_pictureFolder + PictureName(k + 1);

@@ -14,6 +14,8 @@ namespace game::board {
 
 inline constexpr int kCards = 12;
 inline constexpr int kPairs = 6;
+// Card i and card i + kPairs carry pair i's picture.
+constexpr int PairOf(int card) { return card % kPairs; }
 
 // The numbers the deal draws. Next() gives 0 to RAND_MAX, as rand() does.
 class RandomSource {
@@ -38,7 +40,7 @@ struct Point {
   friend bool operator==(Point, Point) = default;
 };
 
-// Places are numbered 0 to 11 from the top-left card, across each row of four.
+// Places are numbered from 0 at the top-left card, across each row.
 inline constexpr int kColumns = 4;
 // A place's top-left corner in the board's client area.
 Point SlotPlace(int slot);
@@ -91,28 +93,35 @@ struct FramePaint {
 };
 
 // The clock's bitmaps: the full dial, then one for each eighth of the time
-// used (kClockFull + 1 to + 7), and the warning dial for the last stretch.
+// used after it, and the warning dial for the last stretch.
 inline constexpr int kClockFull = 148;
+inline constexpr int kClockEighths = 8;
 inline constexpr int kClockWarning = 156;
-// With a time factor T: an eighth of the dial every 5T ticks, the warning past
-// 40T, the time out at 45T.
+// With a time factor T, in ticks times T: an eighth of the dial every
+// kTicksPerEighth, the warning past kWarningTicks, the time out past kTicksAllowed.
 inline constexpr int kTicksPerEighth = 5;
 inline constexpr int kWarningTicks = 40;
 inline constexpr int kTicksAllowed = 45;
+// The clock ticks every kTickMs.
+inline constexpr int kTickMs = 100;
+inline constexpr int kTicksPerSecond = 1000 / kTickMs;
+// `ticks`, counted in whole seconds begun.
+constexpr int WholeSeconds(int ticks) { return (ticks + kTicksPerSecond - 1) / kTicksPerSecond; }
 // A pair found scores this much; a cleared board adds this less the ticks used.
 inline constexpr int kPairPoints = 10;
 inline constexpr int kTimeBonusBase = 160;
 // A card's side, in window pixels.
 inline constexpr int kCardSize = 125;
 
-// The clock bitmaps a paint draws at `ticks`, in drawing order: 149 to 155 at
-// 5T to 35T, 156 once past 40T.
+// The clock bitmaps a paint draws at `ticks`, in drawing order: the eighth
+// reached at exactly `ticks`, and the warning dial once past its time.
 std::vector<int> ClockFaces(int ticks, int timeFactor);
 // The one clock bitmap that shows the time used at `ticks`, as a frame drawn
-// anew shows it: 148 (full) before 5T, the last of 149 to 155 reached, 156 once past 40T.
+// anew shows it: the full dial before the first eighth, then the last eighth
+// reached, and the warning dial once past its time.
 int ClockDial(int ticks, int timeFactor);
 
-// One board from opening to its end. Cards i and i + 6 form pair i. The board
+// One board from opening to its end. The board
 // is given a BoardSetup before its window opens and hands back a BoardOutcome
 // after it has closed; in between, only its operations change its state.
 class BoardRules {
@@ -124,7 +133,7 @@ class BoardRules {
   // What the run left, once the board has closed.
   BoardOutcome Outcome() const;
   // The board window opens: resets the deal and the outcome, seeds the
-  // generator with the time and picks the six pictures.
+  // generator with the time and picks the pairs' pictures.
   void Open();
   // Start of a paint: the frame when it is due (on opening, after a time-out
   // with lives left, after clearing), and on the first paint of the run the

@@ -8,9 +8,10 @@
 
 namespace game {
 
+using board::kLevels;
+using board::kStages;
+
 namespace {
-constexpr int kLevels = 4;
-constexpr int kStages = 5;
 constexpr int kStartLives = 3;
 }  // namespace
 

@@ -29,12 +29,12 @@ struct Step {
   BoardSetup board;
 };
 
-// A stage outside 1 to 5 takes the nearest one's time.
+// A stage outside the level's stages takes the nearest one's time.
 int PreviewMs(int stage);
 // Never below 1: a lower factor would time the board out at its first tick.
 int TimeFactor(int level, int stage, int difficulty);
 
-// A game across the twenty boards, 1.1 to 4.5. A transition asked for in a
+// A game across every stage of every level, in order. A transition asked for in a
 // state that has none leaves the flow where it is and returns its step.
 class GameFlow {
  public:
