@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -96,7 +97,26 @@ bool BoardDialog::OnInitDialog() {
   SetControlAccessibleName(IDC_HIGH_SCORE, Tr("Board", "High score", "the box of the best score"));
   SetAccessibleName(Arg(Tr("Board", "Board %1.%2", "the level and the board of the level, as 2.3"),
                         {Number(rules.level()), Number(rules.stage())}));
+  // Posted, so that it runs once the window shows.
+  platform::RunAfter(0, [this] { RunLevelBanner(); });
   return true;
+}
+
+void BoardDialog::RunLevelBanner() {
+  if (!IsOpen()) return;
+  // The frame is on screen first; the banner opens over it.
+  UpdateWindow();
+  TellMissingPictures();
+  levelStartDialog.level = rules.level();
+  levelStartDialog.stage = rules.stage();
+  levelStartDialog.score = rules.score();
+  levelStartDialog.lives = rules.lives();
+  levelStartDialog.DoModal();
+  if (levelStartDialog.startChosen == 1) {
+    ShuffleAndPreview();
+  } else {
+    Apply(rules.QuitChosen());
+  }
 }
 
 void BoardDialog::TellMissingPictures() {
@@ -125,27 +145,13 @@ void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void BoardDialog::OnPaint(platform::PaintContext& dc) {
-  const FramePaint frame = rules.PaintFrame();
-  if (frame.drawFrame) {
+  if (rules.PaintFrame()) {
     dc.DrawBitmap(IDB_SIDE_BAR, kLeftBar);
     dc.DrawBitmap(IDB_SIDE_BAR, kRightBar);
     dc.DrawBitmap(IDB_STATUS_BAR, kStatusBar);
     // Full on a new board; drawn again later, the dial keeps the time used.
     dc.DrawBitmap(ClockDial(rules.ticks(), rules.timeFactor()), kClockPlace);
     dc.DrawBitmap(IDB_BACKGROUND, kBackgroundPlace);
-  }
-  if (frame.runLevelBanner) {
-    TellMissingPictures();
-    levelStartDialog.level = rules.level();
-    levelStartDialog.stage = rules.stage();
-    levelStartDialog.score = rules.score();
-    levelStartDialog.lives = rules.lives();
-    levelStartDialog.DoModal();
-    if (levelStartDialog.startChosen == 1) {
-      ShuffleAndPreview();
-    } else {
-      Apply(rules.QuitChosen());
-    }
   }
   for (int face : rules.clockFaces()) dc.DrawBitmap(face, kClockPlace);
 }
@@ -171,23 +177,19 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   // reader says what the card shows.
   if (m_ringSlot >= 0 && !rules.inputLocked() && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
   if (!byKey) ShowRing(false);
-  const int scoreBefore = rules.score();
-  const Effects effects = rules.CardClicked(card);
+  const Turn turn = rules.CardClicked(card);
   // The card turned is said first, with its picture, then what the turn made of it; the rest (the
   // wrong pair's pause, the cleared banner) follows.
-  const auto turned = std::find(effects.begin(), effects.end(), Effect{Action::ShowFace, card});
-  const auto rest = turned == effects.end() ? effects.begin() : turned + 1;
-  Apply(Effects(effects.begin(), rest));
+  const auto told = turn.effects.begin() + static_cast<std::ptrdiff_t>(turn.turning);
+  Apply(Effects(turn.effects.begin(), told));
   if (byKey && IsOpen()) FocusRingCard();
-  if (turned != effects.end() && IsOpen()) {
-    if (std::count(effects.begin(), effects.end(), Effect{Action::PlaySound, 0, kMismatchSound}) > 0) {
-      Announce(Tr("Board", "No match", "the two cards turned are not a pair"));
-    } else if (rules.score() > scoreBefore) {
-      Announce(Arg(Tr("Board", "Pair of %1. Score %2", "%1: what the pair's pictures show, as \"rockets\""),
-                   {m_subject[PairOf(card)].pairName, Number(scoreBefore + kPairPoints)}));
-    }
+  if (IsOpen() && turn.result == TurnResult::Mismatch) {
+    Announce(Tr("Board", "No match", "the two cards turned are not a pair"));
+  } else if (IsOpen() && turn.result == TurnResult::Pair) {
+    Announce(Arg(Tr("Board", "Pair of %1. Score %2", "%1: what the pair's pictures show, as \"rockets\""),
+                 {m_subject[PairOf(card)].pairName, Number(turn.score)}));
   }
-  Apply(Effects(rest, effects.end()));
+  Apply(Effects(told, turn.effects.end()));
   if (byKey && IsOpen()) FocusRingCard();
 }
 

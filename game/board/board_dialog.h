@@ -44,6 +44,8 @@ class BoardDialog : public platform::Dialog {
   void OnTimer(int id) override;
   platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
 
+  // Once the board's first frame is on screen: the level banner over it, then the board's start or the quit.
+  void RunLevelBanner();
   // Places the cards, shows the faces for previewMs, turns them down and starts the clock.
   void ShuffleAndPreview();
   // The faces go down and the clock starts.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace game::board {
 
@@ -97,7 +98,6 @@ BoardOutcome BoardRules::Outcome() const {
 
 void BoardRules::Open() {
   m_outOfLives = false;
-  m_bannerPending = true;
   m_random.Seed(static_cast<unsigned>(std::time(nullptr)));
   m_redrawFrame = true;
   m_inputLocked = false;
@@ -123,12 +123,7 @@ void BoardRules::Open() {
   }
 }
 
-FramePaint BoardRules::PaintFrame() {
-  const FramePaint paint{m_redrawFrame, m_redrawFrame && m_bannerPending};
-  m_redrawFrame = false;
-  if (paint.runLevelBanner) m_bannerPending = false;
-  return paint;
-}
+bool BoardRules::PaintFrame() { return std::exchange(m_redrawFrame, false); }
 
 std::array<Point, kCards> BoardRules::Shuffle() {
   m_inputLocked = true;
@@ -142,34 +137,40 @@ Effects BoardRules::QuitChosen() {
   return {{Action::RunLeaderBoardUpdate}};
 }
 
-Effects BoardRules::CardClicked(int card) {
+Turn BoardRules::CardClicked(int card) {
+  Turn turn;
   // A face-up card shows no back to click; a press during the preview is dropped.
-  if (card < 0 || card >= kCards || m_inputLocked) return {};
+  if (card < 0 || card >= kCards || m_inputLocked) return turn;
   // A wrong pair left up goes down first; a press on one of its cards only does that.
   const bool wasUp = m_faceUp[card];
-  Effects effects = TurnBackWrongPair();
-  if (wasUp) return effects;
+  Effects& effects = turn.effects;
+  effects = TurnBackWrongPair();
+  if (wasUp) return turn;
 
   effects.insert(effects.end(), {Card(Action::HideBack, card), Card(Action::ShowFace, card)});
+  turn.turning = effects.size();
   ++m_cardsUp;
   m_faceUp[card] = true;
-  if (m_cardsUp != 2) return effects;
+  if (m_cardsUp != 2) return turn;
 
   if (m_faceUp[(card + kPairs) % kCards]) {
     m_score += kPairPoints;
+    turn.result = TurnResult::Pair;
+    turn.score = m_score;
     effects.push_back({Action::PushBoxes});
   } else {
+    turn.result = TurnResult::Mismatch;
     effects.push_back({Action::PlaySound, 0, kMismatchSound});
     if (m_relaxed) {
       m_wrongPairUp = true;
       m_cardsUp = 0;
-      return effects;
+      return turn;
     }
     effects.push_back({Action::Pause, kMismatchPauseMs});
   }
   ResolveTurn(effects);
   m_cardsUp = 0;
-  return effects;
+  return turn;
 }
 
 void BoardRules::ResolveTurn(Effects& effects) {

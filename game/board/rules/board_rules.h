@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,11 +86,17 @@ struct Effect {
 
 using Effects = std::vector<Effect>;
 
-// What a paint does before it brings the clock up to date.
-struct FramePaint {
-  bool drawFrame = false;
-  bool runLevelBanner = false;
-  friend bool operator==(FramePaint, FramePaint) = default;
+// What a turn made of the card a press turned up.
+enum class TurnResult { None, Mismatch, Pair };
+
+// A press on a card: its effects, and what the turn made of the card it turned up.
+struct Turn {
+  Effects effects;
+  // The first `turning` effects turn the card up; the result is told after them. None when no card was turned up.
+  std::size_t turning = 0;
+  TurnResult result = TurnResult::None;
+  // The score with the pair just found, before any bonus for clearing the board.
+  int score = 0;
 };
 
 // The clock's bitmaps: the full dial, then one for each eighth of the time
@@ -133,17 +140,17 @@ class BoardRules {
   // What the run left, once the board has closed.
   BoardOutcome Outcome() const;
   // The board window opens: resets the deal and the outcome, seeds the
-  // generator with the time and picks the pairs' pictures.
+  // generator with the time and picks the pairs' pictures. The window then
+  // shows the level banner.
   void Open();
-  // Start of a paint: the frame when it is due (on opening, after a time-out
-  // with lives left, after clearing), and on the first paint of the run the
-  // level banner. Each is given once.
-  FramePaint PaintFrame();
+  // Start of a paint: whether it draws the frame, which is due on opening,
+  // after a time-out with lives left and after clearing; given once each time.
+  bool PaintFrame();
   // Start chosen on the level banner: locks input for the preview and returns
   // where each card lies.
   std::array<Point, kCards> Shuffle();
   Effects QuitChosen();
-  Effects CardClicked(int card);
+  Turn CardClicked(int card);
   // A relaxed board's wrong pair turned face down again; nothing when none is up.
   Effects TurnBackWrongPair();
   Effects Tick();
@@ -209,7 +216,6 @@ class BoardRules {
   bool m_quitRequested = false;
   bool m_timedOut = false;
   bool m_boardCleared = false;
-  bool m_bannerPending = false;
   int m_cardsUp = 0;
   int m_ticks = 0;
   std::vector<int> m_clockFaces;

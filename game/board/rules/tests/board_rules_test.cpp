@@ -22,12 +22,13 @@ using game::board::BoardSetup;
 using game::board::Direction;
 using game::board::Effect;
 using game::board::Effects;
-using game::board::FramePaint;
 using game::board::kCards;
 using game::board::NextSlot;
 using game::board::Point;
 using game::board::SlotAt;
 using game::board::SlotPlace;
+using game::board::Turn;
+using game::board::TurnResult;
 
 // Hands out the given draws in order and records the seeds.
 class ScriptedRandom : public game::board::RandomSource {
@@ -142,8 +143,8 @@ TEST(BoardOpenTest, ResetsDealAndOutcomeKeepsCarriedValuesAndSeedsWithTheTime) {
     EXPECT_EQ(rules.lives(), 2);
     EXPECT_EQ(rules.highScore(), 50);
     EXPECT_EQ(random.used, drawn) << "a fixed picture set draws nothing";
-    // The frame is due, and with it the level banner.
-    EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, true}));
+    // The frame is due.
+    EXPECT_TRUE(rules.PaintFrame());
   }
 }
 
@@ -313,7 +314,7 @@ class BoardPlayTest : public testing::Test {
 
   Effects ClickPair(int pair) {
     rules.CardClicked(pair);
-    return rules.CardClicked(pair + game::board::kPairs);
+    return rules.CardClicked(pair + game::board::kPairs).effects;
   }
 
   SequenceRandom random;
@@ -323,7 +324,7 @@ class BoardPlayTest : public testing::Test {
 TEST_F(BoardPlayTest, ClicksDuringThePreviewAreDroppedAndTheFirstTickUnlocks) {
   rules.Open();
   rules.Shuffle();
-  EXPECT_TRUE(rules.CardClicked(0).empty());
+  EXPECT_TRUE(rules.CardClicked(0).effects.empty());
   EXPECT_EQ(rules.cardsUp(), 0);
   EXPECT_FALSE(rules.faceUp()[0]);
 
@@ -332,33 +333,34 @@ TEST_F(BoardPlayTest, ClicksDuringThePreviewAreDroppedAndTheFirstTickUnlocks) {
   EXPECT_EQ(tick.front(), Effect{Action::ReleaseCapture});
   EXPECT_FALSE(rules.inputLocked());
   EXPECT_EQ(Count(rules.Tick(), Effect{Action::ReleaseCapture}), 0u);
-  EXPECT_FALSE(rules.CardClicked(0).empty());
+  EXPECT_FALSE(rules.CardClicked(0).effects.empty());
 }
 
 TEST_F(BoardPlayTest, FirstCardTurnsUpAndClickingAFaceUpCardDoesNothing) {
-  EXPECT_EQ(rules.CardClicked(3), (Effects{Card(Action::HideBack, 3), Card(Action::ShowFace, 3)}));
+  EXPECT_EQ(rules.CardClicked(3).effects, (Effects{Card(Action::HideBack, 3), Card(Action::ShowFace, 3)}));
   EXPECT_EQ(rules.cardsUp(), 1);
   EXPECT_TRUE(rules.faceUp()[3]);
 
-  EXPECT_TRUE(rules.CardClicked(3).empty());
+  EXPECT_TRUE(rules.CardClicked(3).effects.empty());
   EXPECT_EQ(rules.cardsUp(), 1);
-  EXPECT_TRUE(rules.CardClicked(12).empty());
-  EXPECT_TRUE(rules.CardClicked(-1).empty());
+  EXPECT_TRUE(rules.CardClicked(12).effects.empty());
+  EXPECT_TRUE(rules.CardClicked(-1).effects.empty());
 }
 
 TEST_F(BoardPlayTest, FoundPairScoresTenAndStaysUp) {
   rules.CardClicked(8);
-  EXPECT_EQ(rules.CardClicked(2), (Effects{Card(Action::HideBack, 2), Card(Action::ShowFace, 2), kPush, kClick}));
+  EXPECT_EQ(rules.CardClicked(2).effects,
+            (Effects{Card(Action::HideBack, 2), Card(Action::ShowFace, 2), kPush, kClick}));
   EXPECT_EQ(rules.score(), 10);
   EXPECT_EQ(rules.highScore(), 100);
   EXPECT_EQ(rules.cardsUp(), 0);
   EXPECT_TRUE(rules.faceUp()[2] && rules.faceUp()[8]);
-  EXPECT_TRUE(rules.CardClicked(2).empty());
+  EXPECT_TRUE(rules.CardClicked(2).effects.empty());
 }
 
 TEST_F(BoardPlayTest, WrongPairIsShownForHalfASecondThenBothTurnBack) {
   rules.CardClicked(0);
-  EXPECT_EQ(rules.CardClicked(1),
+  EXPECT_EQ(rules.CardClicked(1).effects,
             (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
                      Effect{Action::PlaySound, 0, game::board::kMismatchSound}, Effect{Action::Pause, 500},
                      Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
@@ -373,7 +375,7 @@ TEST_F(BoardPlayTest, EveryLaterTurnClicksOncePerFoundPairAndKeepsThemUp) {
   ClickPair(0);
   ClickPair(4);
   rules.CardClicked(1);
-  const Effects wrong = rules.CardClicked(2);
+  const Effects wrong = rules.CardClicked(2).effects;
   EXPECT_EQ(Count(wrong, kClick), 2u);
   EXPECT_EQ(Count(wrong, Card(Action::HideFace, 0)), 0u);
   EXPECT_EQ(Count(wrong, Card(Action::HideFace, 4)), 0u);
@@ -407,6 +409,43 @@ TEST_F(BoardPlayTest, ClearingAddsTheBonusStopsTheClockAndCloses) {
                            Effect{Action::InvalidateErase}, Effect{Action::Close}}));
 }
 
+// What a press made of the card it turned up, told after the effects that turn it up.
+TEST_F(BoardPlayTest, EachPressReportsWhatTheTurnMadeOfTheCardItTurnedUp) {
+  const Turn first = rules.CardClicked(0);
+  EXPECT_EQ(first.turning, 2u);
+  EXPECT_EQ(first.result, TurnResult::None);
+  EXPECT_EQ(rules.CardClicked(0).turning, 0u) << "nothing turned up";
+
+  const Turn wrong = rules.CardClicked(1);
+  EXPECT_EQ(wrong.turning, 2u);
+  EXPECT_EQ(wrong.result, TurnResult::Mismatch);
+
+  for (int pair = 0; pair < 5; ++pair) ClickPair(pair);
+  rules.CardClicked(5);
+  const Turn last = rules.CardClicked(11);
+  EXPECT_EQ(last.result, TurnResult::Pair);
+  EXPECT_EQ(std::vector(last.effects.begin(), last.effects.begin() + 2),
+            (Effects{Card(Action::HideBack, 11), Card(Action::ShowFace, 11)}));
+  EXPECT_EQ(last.turning, 2u);
+  EXPECT_EQ(last.score, 60) << "before the bonus";
+  EXPECT_GT(rules.score(), 60);
+
+  // Relaxed: the wrong pair left up goes down before the card turns up.
+  BoardSetup setup = kSetup;
+  setup.relaxed = true;
+  Deal(setup);
+  rules.CardClicked(0);
+  EXPECT_EQ(rules.CardClicked(1).result, TurnResult::Mismatch);
+  const Turn next = rules.CardClicked(2);
+  EXPECT_EQ(next.turning, next.effects.size());
+  EXPECT_EQ(next.effects.back(), Card(Action::ShowFace, 2));
+  rules.CardClicked(3);
+  const Turn back = rules.CardClicked(3);
+  EXPECT_EQ(back.turning, 0u) << "a card of the wrong pair only turns the pair down";
+  EXPECT_FALSE(back.effects.empty());
+  EXPECT_EQ(back.result, TurnResult::None);
+}
+
 // Taking one's time: a wrong pair stays up with no pause until the player goes
 // on, the clock never runs out, and a cleared board scores its pairs only.
 TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
@@ -414,8 +453,8 @@ TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
   setup.relaxed = true;
   Deal(setup);
   rules.CardClicked(0);
-  EXPECT_EQ(rules.CardClicked(1), (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
-                                           Effect{Action::PlaySound, 0, game::board::kMismatchSound}}));
+  EXPECT_EQ(rules.CardClicked(1).effects, (Effects{Card(Action::HideBack, 1), Card(Action::ShowFace, 1),
+                                                   Effect{Action::PlaySound, 0, game::board::kMismatchSound}}));
   EXPECT_TRUE(rules.wrongPairUp() && rules.faceUp()[0] && rules.faceUp()[1]);
   EXPECT_EQ(rules.cardsUp(), 0);
   const Effects turnBack{Card(Action::HideFace, 0), Card(Action::HideFace, 6), Card(Action::ShowBack, 0),
@@ -425,13 +464,13 @@ TEST_F(BoardPlayTest, ARelaxedWrongPairStaysUpUntilThePlayerGoesOn) {
   // Another card: the pair goes down, and that card turns up as the first of a new turn.
   Effects next = turnBack;
   next.insert(next.end(), {Card(Action::HideBack, 2), Card(Action::ShowFace, 2)});
-  EXPECT_EQ(rules.CardClicked(2), next);
+  EXPECT_EQ(rules.CardClicked(2).effects, next);
   EXPECT_FALSE(rules.wrongPairUp() || rules.faceUp()[0] || rules.faceUp()[1]);
   EXPECT_EQ(rules.cardsUp(), 1);
 
   // A card of the pair itself only turns the pair down; so does a key that moves on.
   rules.CardClicked(3);
-  EXPECT_EQ(rules.CardClicked(3).size(), 8u);
+  EXPECT_EQ(rules.CardClicked(3).effects.size(), 8u);
   EXPECT_EQ(rules.cardsUp(), 0);
   EXPECT_TRUE(std::ranges::none_of(rules.faceUp(), [](bool up) { return up; }));
   rules.CardClicked(0);
@@ -487,7 +526,7 @@ TEST_F(BoardPlayTest, ClearingTheFinalBoardHandsOverToTheLeaderBoard) {
   EXPECT_EQ(Count(last, Effect{Action::Close}), 0u);
   // The erase after the cleared banner takes the frame with it: the board,
   // still behind the name entry, paints it again.
-  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
+  EXPECT_TRUE(rules.PaintFrame());
 }
 
 struct ClockCase {
@@ -536,7 +575,7 @@ TEST_F(BoardPlayTest, TimeOutWithLivesLeftShowsTheTimeUpBannerOverARedrawnFrame)
   EXPECT_EQ(rules.lives(), 2);
   EXPECT_TRUE(rules.Outcome().timedOut);
   EXPECT_FALSE(rules.outOfLives());
-  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
+  EXPECT_TRUE(rules.PaintFrame());
   EXPECT_EQ(game::board::ClockFaces(rules.ticks(), rules.timeFactor()), std::vector<int>{156});
   EXPECT_EQ(rules.clockFaces(), std::vector<int>{156});
 }
@@ -551,18 +590,18 @@ TEST_F(BoardPlayTest, TimeOutTakingTheLastLifeGoesStraightToTheLeaderBoard) {
   EXPECT_EQ(rules.lives(), 0);
   EXPECT_TRUE(rules.outOfLives());
   EXPECT_TRUE(rules.Outcome().timedOut);
-  EXPECT_EQ(rules.PaintFrame(), (FramePaint{false, false})) << "no frame redrawn";
+  EXPECT_FALSE(rules.PaintFrame()) << "no frame redrawn";
 }
 
-TEST(PaintFrameTest, FirstPaintDrawsTheFrameAndRunsTheLevelBannerOnce) {
+TEST(PaintFrameTest, TheFrameIsDrawnOnOpeningAndAfterATimeOutOnceEach) {
   ScriptedRandom random;
   BoardRules rules(random);
   rules.Prepare({.stage = 1, .lives = 3});  // time factor 0: the first tick runs out of time
   rules.Open();
-  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, true}));
-  EXPECT_EQ(rules.PaintFrame(), (FramePaint{false, false}));
+  EXPECT_TRUE(rules.PaintFrame());
+  EXPECT_FALSE(rules.PaintFrame());
   rules.Tick();  // a time-out with lives left has the frame drawn again
-  EXPECT_EQ(rules.PaintFrame(), (FramePaint{true, false}));
+  EXPECT_TRUE(rules.PaintFrame());
 }
 
 struct ClockFaceCase {
@@ -626,7 +665,6 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
       if (effect.action == Action::Close) ++closes;
     }
   };
-  ASSERT_TRUE(rules.PaintFrame().runLevelBanner);
   if (c.ending == Ending::Quit) {
     apply(rules.QuitChosen());
   } else {
@@ -634,7 +672,7 @@ TEST_P(OutcomeTest, EachWayOfEndingLeavesItsFlagsAndClosesTheBoardOnce) {
     apply(rules.Tick());
     if (c.ending == Ending::Cleared) {
       for (int card = 0; card < game::board::kCards; ++card)
-        apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2));
+        apply(rules.CardClicked(card % 2 ? card / 2 + 6 : card / 2).effects);
     } else {
       while (closes == 0) apply(rules.Tick());
     }
