@@ -26,6 +26,11 @@ class BenchBoard final : public game::board::BoardDialog {
 
 BenchBoard* g_board = nullptr;
 
+// A time factor large enough that the clicks are measured long before any time-out.
+constexpr int kTimeFactor = 1000;
+// The ticks from just past the warning to the time-out: the tick measurement stays within them.
+constexpr int kTicksPastWarning = (game::board::kTicksAllowed - game::board::kWarningTicks) * kTimeFactor - 1;
+
 QWidget* Control(int id) { return platform::WindowOf(*g_board)->Control(id); }
 
 void RepaintNow() { platform::WindowOf(*g_board)->repaint(); }
@@ -45,16 +50,16 @@ void BM_CardClickToFacePainted(benchmark::State& state) {
 }
 BENCHMARK(BM_CardClickToFacePainted)->Unit(benchmark::kMicrosecond);
 
-// Past 40 T every tick redraws the warning face.
+// Past the warning every tick redraws the warning face: the clock is run on to it first.
 void BM_ClockTickWithRepaint(benchmark::State& state) {
+  while (g_board->rules().ticks() <= game::board::kWarningTicks * kTimeFactor) g_board->Tick();
   for (auto _ : state) {
-    game::board::BoardRules::Testing::SetTicks(g_board->rules, 40 * g_board->rules.timeFactor() + 1);
     g_board->Tick();
     g_board->UpdateWindow();
     RepaintNow();
   }
 }
-BENCHMARK(BM_ClockTickWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockTickWithRepaint)->Unit(benchmark::kMicrosecond)->Iterations(kTicksPastWarning);
 
 }  // namespace
 
@@ -69,14 +74,13 @@ int main(int argc, char** argv) {
   BenchBoard board;
   g_board = &board;
   platform::RunAfter(1, [&] {
-    QTest::mouseClick(platform::WindowOf(board.levelStartDialog)->Control(game::IDC_LEVEL_START), Qt::LeftButton);
+    QTest::mouseClick(platform::WindowOf(board.levelStartDialog())->Control(game::IDC_LEVEL_START), Qt::LeftButton);
   });
   platform::RunAfter(5000, [&] {
     benchmark::RunSpecifiedBenchmarks();
     board.EndDialog(platform::IDCANCEL);
   });
-  // A time factor of 1000: no time-out while measuring.
-  board.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = 1000, .lives = 3});
+  board.Run({.level = 1, .stage = 1, .previewMs = 4000, .timeFactor = kTimeFactor, .lives = 3});
   benchmark::Shutdown();
   return 0;
 }

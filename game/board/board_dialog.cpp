@@ -68,26 +68,26 @@ std::optional<Direction> DirectionOf(int key) {
 
 }  // namespace
 
-BoardDialog::BoardDialog(RandomSource& random) : Dialog(BoardDialogTemplate()), rules(random) {}
+BoardDialog::BoardDialog(RandomSource& random) : Dialog(BoardDialogTemplate()), m_rules(random) {}
 
 BoardOutcome BoardDialog::Run(const BoardSetup& setup) {
-  rules.Prepare(setup);
+  m_rules.Prepare(setup);
   DoModal();
-  return rules.Outcome();
+  return m_rules.Outcome();
 }
 
 bool BoardDialog::OnInitDialog() {
   Dialog::OnInitDialog();
-  rules.Open();
+  m_rules.Open();
   // Each card of a pair gets its own copy of the picture; a missing or damaged
   // file leaves both faces blank and the pair can still be found.
   m_ringSlot = -1;
   m_previewing = false;
   m_missingPictures.clear();
   for (int pair = 0; pair < kPairs; ++pair) {
-    const std::string path = DataFile(rules.picturePath()[pair]);
+    const std::string path = DataFile(m_rules.picturePath()[pair]);
     const platform::Bitmap face = platform::Bitmap::FromFile(path, kCardSize, kCardSize);
-    m_subject[pair] = face.IsNull() ? BlankFace() : CardSubject(rules.picturePath()[pair]);
+    m_subject[pair] = face.IsNull() ? BlankFace() : CardSubject(m_rules.picturePath()[pair]);
     if (face.IsNull()) m_missingPictures.push_back(path);
     SetControlImage(FaceOf(pair), face);
     SetControlImage(FaceOf(pair + kPairs), platform::Bitmap::FromFile(path, kCardSize, kCardSize));
@@ -96,7 +96,7 @@ bool BoardDialog::OnInitDialog() {
   SetControlAccessibleName(IDC_LIVES, Tr("Board", "Lives", "the box of the lives left"));
   SetControlAccessibleName(IDC_HIGH_SCORE, Tr("Board", "High score", "the box of the best score"));
   SetAccessibleName(Arg(Tr("Board", "Board %1.%2", "the level and the board of the level, as 2.3"),
-                        {Number(rules.level()), Number(rules.stage())}));
+                        {Number(m_rules.level()), Number(m_rules.stage())}));
   // Posted, so that it runs once the window shows.
   platform::RunAfter(0, [this] { RunLevelBanner(); });
   return true;
@@ -107,15 +107,15 @@ void BoardDialog::RunLevelBanner() {
   // The frame is on screen first; the banner opens over it.
   UpdateWindow();
   TellMissingPictures();
-  levelStartDialog.level = rules.level();
-  levelStartDialog.stage = rules.stage();
-  levelStartDialog.score = rules.score();
-  levelStartDialog.lives = rules.lives();
-  levelStartDialog.DoModal();
-  if (levelStartDialog.startChosen == 1) {
+  m_levelStartDialog.level = m_rules.level();
+  m_levelStartDialog.stage = m_rules.stage();
+  m_levelStartDialog.score = m_rules.score();
+  m_levelStartDialog.lives = m_rules.lives();
+  m_levelStartDialog.DoModal();
+  if (m_levelStartDialog.startChosen == 1) {
     ShuffleAndPreview();
   } else {
-    Apply(rules.QuitChosen());
+    Apply(m_rules.QuitChosen());
   }
 }
 
@@ -135,9 +135,9 @@ void BoardDialog::TellMissingPictures() {
 void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
   // The boxes are read-only and show the rules' numbers after every change: what
   // closing reads back from them is checked, and the rules keep their own.
-  int score = rules.score();
-  int lives = rules.lives();
-  int highScore = rules.highScore();
+  int score = m_rules.score();
+  int lives = m_rules.lives();
+  int highScore = m_rules.highScore();
   dx.Text(IDC_SCORE, score);
   dx.Text(IDC_LIVES, lives);
   dx.MinMaxInt(lives, 0, kMostLives);
@@ -145,15 +145,15 @@ void BoardDialog::DoDataExchange(platform::DataExchange& dx) {
 }
 
 void BoardDialog::OnPaint(platform::PaintContext& dc) {
-  if (rules.PaintFrame()) {
+  if (m_rules.PaintFrame()) {
     dc.DrawBitmap(IDB_SIDE_BAR, kLeftBar);
     dc.DrawBitmap(IDB_SIDE_BAR, kRightBar);
     dc.DrawBitmap(IDB_STATUS_BAR, kStatusBar);
     // Full on a new board; drawn again later, the dial keeps the time used.
-    dc.DrawBitmap(ClockDial(rules.ticks(), rules.timeFactor()), kClockPlace);
+    dc.DrawBitmap(ClockDial(m_rules.ticks(), m_rules.timeFactor()), kClockPlace);
     dc.DrawBitmap(IDB_BACKGROUND, kBackgroundPlace);
   }
-  for (int face : rules.clockFaces()) dc.DrawBitmap(face, kClockPlace);
+  for (int face : m_rules.clockFaces()) dc.DrawBitmap(face, kClockPlace);
 }
 
 bool BoardDialog::OnCtlColor(platform::ControlColors& colors, int controlId) {
@@ -175,9 +175,9 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   // The ring goes where the player turns a card, by mouse or by key; the
   // keyboard's focus follows a key onto the face it turned, so a screen
   // reader says what the card shows.
-  if (m_ringSlot >= 0 && !rules.inputLocked() && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
+  if (m_ringSlot >= 0 && !m_rules.inputLocked() && card >= 0 && card < kCards) MoveRing(m_placeOf[card]);
   if (!byKey) ShowRing(false);
-  const Turn turn = rules.CardClicked(card);
+  const Turn turn = m_rules.CardClicked(card);
   // The card turned is said first, with its picture, then what the turn made of it; the rest (the
   // wrong pair's pause, the cleared banner) follows.
   const auto told = turn.effects.begin() + static_cast<std::ptrdiff_t>(turn.turning);
@@ -193,35 +193,35 @@ void BoardDialog::OnCardClicked(int card, bool byKey) {
   if (byKey && IsOpen()) FocusRingCard();
 }
 
-int BoardDialog::SecondsLeft() const { return WholeSeconds(std::max(0, rules.TicksAllowed() - rules.ticks())); }
+int BoardDialog::SecondsLeft() const { return WholeSeconds(std::max(0, m_rules.TicksAllowed() - m_rules.ticks())); }
 
 std::string BoardDialog::TimeLeft() const {
-  if (rules.relaxed()) return NoTimeLimit();
+  if (m_rules.relaxed()) return NoTimeLimit();
   return TrN("Board", "%n seconds", "the time left on the clock", SecondsLeft());
 }
 
 std::string BoardDialog::Status() const {
-  const std::string time = rules.relaxed() ? NoTimeLimit() : TrN("Board", "%n seconds left", nullptr, SecondsLeft());
+  const std::string time = m_rules.relaxed() ? NoTimeLimit() : TrN("Board", "%n seconds left", nullptr, SecondsLeft());
   return Arg(TrN("Board", "Score %1, %n lives, %2", "%2: the time left, as \"35 seconds left\" or \"no time limit\"",
-                 rules.lives()),
-             {Number(rules.score()), time});
+                 m_rules.lives()),
+             {Number(m_rules.score()), time});
 }
 
 void BoardDialog::DescribeClock() {
-  const int whole = WholeSeconds(rules.TicksAllowed());
+  const int whole = WholeSeconds(m_rules.TicksAllowed());
   DescribeGauge(kClockPlace, Tr("Board", "Time left", "the clock, as a screen reader names it"),
-                rules.relaxed() ? whole : SecondsLeft(), whole, TimeLeft());
+                m_rules.relaxed() ? whole : SecondsLeft(), whole, TimeLeft());
 }
 
 void BoardDialog::OnTimer(int id) {
   if (id != kClockTimer) return;
-  Apply(rules.Tick());
+  Apply(m_rules.Tick());
   if (IsOpen()) DescribeClock();
 }
 
 platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMessage& message) {
   using Kind = platform::InputMessage::Kind;
-  if (rules.inputLocked() && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
+  if (m_rules.inputLocked() && message.kind == Kind::LeftButtonDown) return platform::FilterResult::Discard;
   if (message.kind != Kind::KeyDown) return platform::FilterResult::Translate;
   if (message.key == platform::InputMessage::kEscape) return platform::FilterResult::PassOn;
   if (message.key == 'M') {
@@ -236,7 +236,7 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
   if (m_ringSlot < 0) return platform::FilterResult::Translate;
   if (const std::optional<Direction> direction = DirectionOf(message.key)) {
     ShowRing(true);
-    Apply(rules.TurnBackWrongPair());
+    Apply(m_rules.TurnBackWrongPair());
     MoveRing(NextSlot(m_ringSlot, *direction));
     FocusRingCard();
     return platform::FilterResult::Discard;
@@ -248,14 +248,14 @@ platform::FilterResult BoardDialog::PreTranslateMessage(const platform::InputMes
       return platform::FilterResult::Discard;
     }
     // Dropped while the board is locked, as a click is.
-    if (!rules.inputLocked()) OnCardClicked(m_cardAt[m_ringSlot], true);
+    if (!m_rules.inputLocked()) OnCardClicked(m_cardAt[m_ringSlot], true);
     return platform::FilterResult::Discard;
   }
   return platform::FilterResult::Translate;
 }
 
 void BoardDialog::ShuffleAndPreview() {
-  const auto places = rules.Shuffle();
+  const auto places = m_rules.Shuffle();
   SetCapture();
   for (int card = 0; card < kCards; ++card) {
     m_placeOf[card] = SlotAt(places[card]);
@@ -268,7 +268,7 @@ void BoardDialog::ShuffleAndPreview() {
   DescribeClock();
   Invalidate(false);
   UpdateWindow();
-  if (rules.relaxed()) {
+  if (m_rules.relaxed()) {
     MoveRing(0);
     // The player looks over the faces, by eye or by the arrows, and ends the preview with Space.
     m_previewing = true;
@@ -276,7 +276,7 @@ void BoardDialog::ShuffleAndPreview() {
     Announce(Tr("Board", "The cards face up: the arrows go from card to card, Space turns them all down."));
     return;
   }
-  platform::Sleep(rules.previewMs());
+  platform::Sleep(m_rules.previewMs());
   EndPreview();
 }
 
@@ -293,11 +293,11 @@ void BoardDialog::EndPreview() {
 }
 
 void BoardDialog::UpdateLeaderBoard() {
-  rules.EnterLeaderBoardUpdate();
-  const bool saved = leaderboard::UpdateLeaderBoard(common::Settings(), rules.score(), [this] {
-    nameEntryDialog.score = rules.score();
-    nameEntryDialog.DoModal();
-    return nameEntryDialog.enteredName;
+  m_rules.EnterLeaderBoardUpdate();
+  const bool saved = leaderboard::UpdateLeaderBoard(common::Settings(), m_rules.score(), [this] {
+    m_nameEntryDialog.score = m_rules.score();
+    m_nameEntryDialog.DoModal();
+    return m_nameEntryDialog.enteredName;
   });
   if (!saved) {
     platform::MessageBox(this, Tr("Board", "Your score could not be saved: the settings store cannot be written."),
@@ -371,13 +371,13 @@ void BoardDialog::Apply(const Effects& effects) {
       case Action::Invalidate: Invalidate(false); break;
       case Action::InvalidateErase: Invalidate(true); break;
       case Action::RunClearedBanner:
-        boardClearedDialog.told = Arg(Tr("Banners", "Board cleared. Bonus %1, score %2."),
-                                      {Number(rules.TimeBonus()), Number(rules.score())});
-        boardClearedDialog.DoModal();
+        m_boardClearedDialog.told = Arg(Tr("Banners", "Board cleared. Bonus %1, score %2."),
+                                        {Number(m_rules.TimeBonus()), Number(m_rules.score())});
+        m_boardClearedDialog.DoModal();
         break;
       case Action::RunTimeUpBanner:
-        timeUpDialog.told = TrN("Banners", "Time is up. %n lives left.", nullptr, rules.lives());
-        timeUpDialog.DoModal();
+        m_timeUpDialog.told = TrN("Banners", "Time is up. %n lives left.", nullptr, m_rules.lives());
+        m_timeUpDialog.DoModal();
         break;
       case Action::RunLeaderBoardUpdate: UpdateLeaderBoard(); break;
       case Action::Close: CloseBoard(); break;

@@ -29,11 +29,11 @@ class BoardDialog : public platform::Dialog {
   // One modal run of the board.
   BoardOutcome Run(const BoardSetup& setup);
 
-  BoardRules rules;
-  LevelStartDialog levelStartDialog;
-  NameEntryDialog nameEntryDialog;
-  BoardClearedDialog boardClearedDialog;
-  TimeUpDialog timeUpDialog;
+  // The board's state, as its rules hold it.
+  const BoardRules& rules() const { return m_rules; }
+  // The windows a player answers during a run: the level banner and the name entry.
+  LevelStartDialog& levelStartDialog() { return m_levelStartDialog; }
+  NameEntryDialog& nameEntryDialog() { return m_nameEntryDialog; }
 
  protected:
   bool OnInitDialog() override;
@@ -76,6 +76,11 @@ class BoardDialog : public platform::Dialog {
   // Tells the player, once a run, which pictures of the board cannot be shown.
   void TellMissingPictures();
 
+  BoardRules m_rules;
+  LevelStartDialog m_levelStartDialog;
+  NameEntryDialog m_nameEntryDialog;
+  BoardClearedDialog m_boardClearedDialog;
+  TimeUpDialog m_timeUpDialog;
   // What each pair's picture shows, as a screen reader names it; a picture that could not be loaded is a blank face.
   std::array<CardWords, kPairs> m_subject;
   std::vector<std::string> m_missingPictures;  // of this board

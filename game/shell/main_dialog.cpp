@@ -64,13 +64,13 @@ bool MainDialog::OnInitDialog() {
   ReadStoredValues(true);
   // The window was made in the desktop's language; a language the player chose takes its place before the
   // window shows. A stored one the game does not carry plays as the desktop's.
-  if (const bool carried = platform::PickLanguage(language, {}) == language;
-      carried && language != platform::LanguageInUse()) {
-    platform::UseLanguage(language);
+  if (const bool carried = platform::PickLanguage(m_language, {}) == m_language;
+      carried && m_language != platform::LanguageInUse()) {
+    platform::UseLanguage(m_language);
     Retranslate(MainDialogTemplate());
   }
   ShowSoundCheck();
-  CheckMenuItem(ID_TAKE_YOUR_TIME, relaxed);
+  CheckMenuItem(ID_TAKE_YOUR_TIME, m_relaxed);
   difficulty = common::ParseDecimal(difficultyText);
   // A stored difficulty the menu cannot show plays as the one it does show.
   if (difficulty < 1 || difficulty > 5) difficulty = kDefaultDifficulty;
@@ -93,7 +93,7 @@ void MainDialog::DescribeWindow() {
 }
 
 void MainDialog::ChooseLanguage(const std::string& code) {
-  language = code;
+  m_language = code;
   SaveChoice(this, common::kLanguageValue, code);
   platform::UseLanguage(platform::PickLanguage(code, platform::DesktopLanguages()));
   Retranslate(MainDialogTemplate());
@@ -106,7 +106,7 @@ void MainDialog::ShowLanguageCheck() {
   const auto languages = platform::CarriedLanguages();
   bool carried = false;
   for (std::size_t i = 0; i < languages.size(); ++i) {
-    const bool chosen = language == languages[i].code;
+    const bool chosen = m_language == languages[i].code;
     CheckMenuItem(ID_LANGUAGE_FIRST + static_cast<int>(i), chosen);
     carried = carried || chosen;
   }
@@ -150,9 +150,9 @@ bool MainDialog::OnCommand(int id) {
       Announce(SoundTold());
       return true;
     case ID_TAKE_YOUR_TIME:
-      relaxed = !relaxed;
-      CheckMenuItem(ID_TAKE_YOUR_TIME, relaxed);
-      SaveChoice(this, common::kRelaxedValue, relaxed ? "1" : "0");
+      m_relaxed = !m_relaxed;
+      CheckMenuItem(ID_TAKE_YOUR_TIME, m_relaxed);
+      SaveChoice(this, common::kRelaxedValue, m_relaxed ? "1" : "0");
       return true;
     case ID_LANGUAGE_SYSTEM: ChooseLanguage(""); return true;
     default:
@@ -184,7 +184,7 @@ platform::FilterResult MainDialog::PreTranslateMessage(const platform::InputMess
 void MainDialog::OnStartGame() {
   Minimize();
   GameFlow flow;
-  Step step = flow.Start(leaderBoard[0].score, difficulty, relaxed);
+  Step step = flow.Start(leaderBoard[0].score, difficulty, m_relaxed);
   while (step.state != State::Idle) {
     if (!step.sound.empty()) platform::PlaySound(DataFile(step.sound), platform::SND_ASYNC);
     switch (step.state) {
@@ -207,7 +207,7 @@ void MainDialog::OnStartGame() {
       case State::Idle: break;
     }
   }
-  gameOver = flow.gameOver() ? 1 : 0;
+  gameOver = flow.gameOver();
 }
 
 BoardOutcome MainDialog::RunBoard(const BoardSetup& setup) { return boardDialog.Run(setup); }
@@ -250,7 +250,7 @@ void MainDialog::ReadStoredValues(bool withSettings) {
   std::array<std::string, kStoredValues.size()> texts{};
   std::ranges::copy(leaderboard::TableTexts(leaderBoard), texts.begin());
   texts[kDifficultyAt] = difficultyText;
-  texts[kLanguageAt] = language;
+  texts[kLanguageAt] = m_language;
   const std::size_t count = withSettings ? texts.size() : kLeaderBoardValues;
   common::Settings().ReadMany(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
                               kStoreWaitMs);
@@ -258,8 +258,8 @@ void MainDialog::ReadStoredValues(bool withSettings) {
   if (!withSettings) return;
   difficultyText = texts[kDifficultyAt];
   platform::SetSoundOn(SoundOnFromStored(texts[kSoundAt]));
-  relaxed = texts[kRelaxedAt] == "1";
-  language = texts[kLanguageAt];
+  m_relaxed = texts[kRelaxedAt] == "1";
+  m_language = texts[kLanguageAt];
 }
 
 void MainDialog::ShowSoundCheck() { CheckMenuItem(ID_SOUND, platform::IsSoundOn()); }

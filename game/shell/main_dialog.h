@@ -29,13 +29,9 @@ class MainDialog : public platform::Dialog {
 
   std::string difficultyText;
   int difficulty = 0;
-  // "Take your time": boards without a clock that runs out (see BoardSetup::relaxed).
-  bool relaxed = false;
-  // The player's language as stored: a language's code, or empty for the desktop's.
-  std::string language;
-  // How the last game ended: 1 by quitting or running out of lives, 0 completed.
+  // How the last game ended: by quitting or running out of lives, or not (completed).
   // The game state carried from board to board is the flow's own.
-  int gameOver = 0;
+  bool gameOver = false;
   leaderboard::LeaderBoard leaderBoard{};
 
  protected:
@@ -75,6 +71,11 @@ class MainDialog : public platform::Dialog {
   void DescribeWindow();
   // Speaks `code` (empty: the desktop's language) from now on, and keeps the choice.
   void ChooseLanguage(const std::string& code);
+
+  // "Take your time": boards without a clock that runs out (see BoardSetup::relaxed).
+  bool m_relaxed = false;
+  // The player's language as stored: a language's code, or empty for the desktop's.
+  std::string m_language;
 };
 
 // The menu command that selects each difficulty, 1 (hardest) to 5 (easiest).

@@ -185,15 +185,6 @@ class BoardRules {
   int lives() const { return m_lives; }
   int highScore() const { return m_highScore; }
 
-  // For tests and benches only: states that play reaches only after a long
-  // run, or never through the window alone.
-  struct Testing {
-    // A score the game has not earned, as if carried in from earlier boards.
-    static void SetScore(BoardRules& rules, int score) { rules.m_score = score; }
-    // The clock moved on without the ticks in between.
-    static void SetTicks(BoardRules& rules, int ticks) { rules.m_ticks = ticks; }
-  };
-
  private:
   std::string PickRandomPicture();
   Point PickFreeSlot();

@@ -155,7 +155,7 @@ class BoardDialogTest : public QObject {
   // The level banner opens with the first paint; start is chosen at 10 ms,
   // the preview ends at 4010 and the clock ticks from 4110 on.
   void StartAtTen() {
-    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_START); });
+    At(10, [this] { Click(m_board->levelStartDialog(), IDC_LEVEL_START); });
   }
 
  private slots:
@@ -180,14 +180,14 @@ class BoardDialogTest : public QObject {
       dueInPreviewRanAt = m_world->clock.NowMs() - m_start;
       QVERIFY(!m_board->IsControlVisible(IDC_CARD_FACE0));
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
-      QCOMPARE(m_board->rules.ticks(), 0);
+      QCOMPARE(m_board->rules().ticks(), 0);
     });
     At(4050, [this] {
       // A player of the mouse sees no focus ring; the keyboard's focus is on the top-left card all the same.
       QCOMPARE(Ringed(*m_board), std::vector<int>());
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0);
       Click(*m_board, IDC_CARD_BACK0);  // before the first tick: discarded, not queued
-      QVERIFY(!m_board->rules.faceUp()[0]);
+      QVERIFY(!m_board->rules().faceUp()[0]);
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0));
     });
     At(4150, [this] { Click(*m_board, IDC_CARD_BACK0 + 0); });
@@ -197,12 +197,12 @@ class BoardDialogTest : public QObject {
       Click(*m_board, IDC_CARD_BACK0 + 1);  // wrong pair: 500 ms with both up, then both down
     });
     At(4700, [this] {
-      QCOMPARE(m_board->rules.faceUp(), (std::array<bool, 12>{}));
+      QCOMPARE(m_board->rules().faceUp(), (std::array<bool, 12>{}));
       QVERIFY(m_board->IsControlVisible(IDC_CARD_BACK0 + 1));
       QVERIFY(!m_board->IsControlVisible(IDC_CARD_FACE0 + 1));
       Click(*m_board, IDC_CARD_BACK0 + 0);
       Click(*m_board, IDC_CARD_BACK0 + 6);
-      QCOMPARE(m_board->rules.score(), 10);
+      QCOMPARE(m_board->rules().score(), 10);
       QCOMPARE(m_board->GetControlText(IDC_SCORE), std::string("10"));
       Click(*m_board, IDC_CARD_BACK0 + 6);  // face up: nothing happens
       Key(*m_board, Qt::Key_Escape);        // Escape never closes the board
@@ -225,12 +225,12 @@ class BoardDialogTest : public QObject {
     QCOMPARE(outcome.boardCleared, true);
     QCOMPARE(outcome.timedOut, false);
     QCOMPARE(outcome.quitRequested, false);
-    QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks());
+    QCOMPARE(outcome.score, 60 + 160 - m_board->rules().ticks());
     QCOMPARE(outcome.highScore, outcome.score);
     QCOMPARE(outcome.lives, 3);
     // Ticks at 4110, one late tick when the pause ends at 4660, then 4760:
     // the pause swallowed the ticks it covered.
-    QCOMPARE(m_board->rules.ticks(), 3);
+    QCOMPARE(m_board->rules().ticks(), 3);
     QCOMPARE(m_world->sounds.played.front(), std::string("Sounds/woo.wav"));
     QCOMPARE(m_world->sounds.played.back(), std::string("Sounds/clap.wav"));
     // The cleared banner closed itself four seconds after the last pair.
@@ -240,36 +240,36 @@ class BoardDialogTest : public QObject {
   // Cards lie at their own places (card i at place i): pair i is places i and i + 6.
   void aWholeBoardPlayedByKeys() {
     OpenBoard(1, 1, 3);
-    At(10, [this] { Key(m_board->levelStartDialog, Qt::Key_Space); });
+    At(10, [this] { Key(m_board->levelStartDialog(), Qt::Key_Space); });
     At(4050, [this] {
       // The ring starts on the top-left card when the cards turn down.
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0);
       Key(*m_board, Qt::Key_Space);  // before the first tick the board is locked: dropped
-      QVERIFY(!m_board->rules.faceUp()[0]);
+      QVERIFY(!m_board->rules().faceUp()[0]);
       Key(*m_board, Qt::Key_Up);  // edges stop the ring
       Key(*m_board, Qt::Key_Left);
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0, IDC_CARD_FACE0}));
     });
     At(4150, [this] {
       Key(*m_board, Qt::Key_Space);
-      QVERIFY(m_board->rules.faceUp()[0]);
+      QVERIFY(m_board->rules().faceUp()[0]);
       // The keyboard follows the card over: its face now has the focus.
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0);
       Key(*m_board, Qt::Key_Right);
       Key(*m_board, Qt::Key_Space);  // a wrong pair: 500 ms with both up, then both down
     });
     At(4700, [this] {
-      QCOMPARE(m_board->rules.faceUp(), (std::array<bool, 12>{}));
+      QCOMPARE(m_board->rules().faceUp(), (std::array<bool, 12>{}));
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 1, IDC_CARD_FACE0 + 1}));
       Click(*m_board, IDC_CARD_BACK0);  // the mouse turns a card, takes the ring with it and hides it
       QCOMPARE(Ringed(*m_board), std::vector<int>());
       Walk(*m_board, 0, 6);
       QCOMPARE(Ringed(*m_board), (std::vector<int>{IDC_CARD_BACK0 + 6, IDC_CARD_FACE0 + 6}));
       Key(*m_board, Qt::Key_Space);
-      QCOMPARE(m_board->rules.score(), 10);
+      QCOMPARE(m_board->rules().score(), 10);
       Key(*m_board, Qt::Key_Space);  // face up: nothing happens
-      QCOMPARE(m_board->rules.cardsUp(), 0);
+      QCOMPARE(m_board->rules().cardsUp(), 0);
     });
     At(4800, [this] {
       int at = 6;
@@ -283,9 +283,9 @@ class BoardDialogTest : public QObject {
     });
     const BoardOutcome outcome = m_board->Run(m_setup);
 
-    QCOMPARE(m_board->levelStartDialog.startChosen, 1);
+    QCOMPARE(m_board->levelStartDialog().startChosen, 1);
     QCOMPARE(outcome.boardCleared, true);
-    QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks());
+    QCOMPARE(outcome.score, 60 + 160 - m_board->rules().ticks());
     QCOMPARE(m_world->sounds.played.front(), std::string("Sounds/woo.wav"));
     QCOMPARE(m_world->sounds.played.back(), std::string("Sounds/clap.wav"));
   }
@@ -297,7 +297,7 @@ class BoardDialogTest : public QObject {
     platform::UseLanguage("ar");
     OpenBoard(1, 1, 3);
     m_setup.relaxed = true;
-    At(10, [this] { Key(m_board->levelStartDialog, Qt::Key_Space); });
+    At(10, [this] { Key(m_board->levelStartDialog(), Qt::Key_Space); });
     At(1000, [this] {
       QWidget* first = Control(*m_board, IDC_CARD_FACE0);
       QVERIFY(first->isRightToLeft());
@@ -327,9 +327,9 @@ class BoardDialogTest : public QObject {
   void aRelaxedBoardWaitsForThePlayer() {
     OpenBoard(1, 1, 3);
     m_setup.relaxed = true;
-    At(10, [this] { Key(m_board->levelStartDialog, Qt::Key_Space); });
+    At(10, [this] { Key(m_board->levelStartDialog(), Qt::Key_Space); });
     At(60000, [this] {
-      QCOMPARE(m_board->rules.ticks(), 0);
+      QCOMPARE(m_board->rules().ticks(), 0);
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0);
       Key(*m_board, Qt::Key_Right);
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_FACE0 + 1);
@@ -344,9 +344,9 @@ class BoardDialogTest : public QObject {
       Key(*m_board, Qt::Key_Space);  // a wrong pair
     });
     At(80000, [this] {  // long past the 13.5 s the clock gives at this pace
-      QVERIFY(m_board->rules.faceUp()[0] && m_board->rules.faceUp()[1]);
+      QVERIFY(m_board->rules().faceUp()[0] && m_board->rules().faceUp()[1]);
       Key(*m_board, Qt::Key_Right);  // the next key turns it down and moves on
-      QCOMPARE(m_board->rules.faceUp(), (std::array<bool, 12>{}));
+      QCOMPARE(m_board->rules().faceUp(), (std::array<bool, 12>{}));
       QCOMPARE(FocusedControl(*m_board), IDC_CARD_BACK0 + 1);
       Walk(*m_board, 1, 0);
       for (int pair = 0; pair < 6; ++pair) {
@@ -359,7 +359,7 @@ class BoardDialogTest : public QObject {
     const BoardOutcome outcome = m_board->Run(m_setup);
     QVERIFY(outcome.boardCleared);
     QVERIFY(!outcome.timedOut);
-    QVERIFY(m_board->rules.ticks() > 45 * 3);
+    QVERIFY(m_board->rules().ticks() > 45 * 3);
     QCOMPARE(outcome.score, 60);
   }
 
@@ -447,9 +447,9 @@ class BoardDialogTest : public QObject {
     StartAtTen();
     const BoardOutcome outcome = m_board->Run(m_setup);
     QVERIFY(outcome.timedOut);
-    QVERIFY(!m_board->rules.outOfLives());
+    QVERIFY(!m_board->rules().outOfLives());
     QCOMPARE(outcome.lives, 1);
-    QCOMPARE(m_board->rules.ticks(), 46);
+    QCOMPARE(m_board->rules().ticks(), 46);
     QCOMPARE(m_world->sounds.played, std::vector<std::string>{"Sounds/lose.wav"});
     QCOMPARE(m_world->clock.NowMs() - m_start, 4010 + 4600 + 7000);
   }
@@ -458,21 +458,21 @@ class BoardDialogTest : public QObject {
     QVERIFY(SetGameValue("Highscore1", "5"));
     OpenBoard(1, 1, 1, 1);
     m_setup.score = 40;
-    m_board->nameEntryDialog.enteredName = "Ada";
+    m_board->nameEntryDialog().enteredName = "Ada";
     StartAtTen();
     bool frameShown = false;
     int dial = -1;
     At(4010 + 4600 + 10, [this, &frameShown, &dial] {
-      QVERIFY(m_board->nameEntryDialog.IsOpen());
+      QVERIFY(m_board->nameEntryDialog().IsOpen());
       frameShown = ShowsFrame(*m_board);
       dial = ClockFaceShown(*m_board);
-      Key(m_board->nameEntryDialog, Qt::Key_Escape);  // keeps the earlier name
+      Key(m_board->nameEntryDialog(), Qt::Key_Escape);  // keeps the earlier name
     });
     const BoardOutcome outcome = m_board->Run(m_setup);
     // The board behind the name entry kept its frame and the clock as it ran out.
     QVERIFY(frameShown);
     QCOMPARE(dial, IDB_CLOCK_WARNING);
-    QVERIFY(outcome.timedOut && m_board->rules.outOfLives() && !outcome.quitRequested);
+    QVERIFY(outcome.timedOut && m_board->rules().outOfLives() && !outcome.quitRequested);
     QCOMPARE(outcome.lives, 0);
     QCOMPARE(GameValue("Name1"), std::string("Ada"));
     QCOMPARE(GameValue("Highscore1"), std::string("40"));
@@ -482,7 +482,7 @@ class BoardDialogTest : public QObject {
   // which still shows its frame and the clock where it stopped.
   void theFinalBoardClearedKeepsItsFrameBehindTheNameEntry() {
     OpenBoard(4, 5, 1);
-    m_board->nameEntryDialog.enteredName = "Ada";
+    m_board->nameEntryDialog().enteredName = "Ada";
     StartAtTen();
     bool frameWhilePlaying = false;
     At(4010 + 100 * 12 + 50, [this, &frameWhilePlaying] {  // tick 12: the dial is two eighths down
@@ -496,14 +496,14 @@ class BoardDialogTest : public QObject {
     bool frameBehindEntry = false;
     int dial = -1;
     At(4010 + 100 * 12 + 50 + 4000 + 10, [&] {  // the cleared banner has closed itself
-      asked = m_board->nameEntryDialog.IsOpen();
+      asked = m_board->nameEntryDialog().IsOpen();
       frameBehindEntry = ShowsFrame(*m_board);
       dial = ClockFaceShown(*m_board);
-      if (asked) Key(m_board->nameEntryDialog, Qt::Key_Return);
+      if (asked) Key(m_board->nameEntryDialog(), Qt::Key_Return);
     });
     const BoardOutcome outcome = m_board->Run(m_setup);
     QVERIFY(outcome.boardCleared);
-    QCOMPARE(m_board->rules.ticks(), 12);
+    QCOMPARE(m_board->rules().ticks(), 12);
     QVERIFY(frameWhilePlaying);
     QVERIFY(asked);
     QVERIFY(frameBehindEntry);
@@ -513,10 +513,10 @@ class BoardDialogTest : public QObject {
   void quitOnTheLevelBannerEndsTheGame() {
     OpenBoard(4, 2, 2);
     m_setup.score = 0;
-    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
+    At(10, [this] { Click(m_board->levelStartDialog(), IDC_LEVEL_QUIT); });
     const BoardOutcome outcome = m_board->Run(m_setup);
     QVERIFY(outcome.quitRequested);
-    QCOMPARE(m_board->levelStartDialog.startChosen, 0);
+    QCOMPARE(m_board->levelStartDialog().startChosen, 0);
     QCOMPARE(GameValue("Highscore5"), std::string("0"));  // the table is written back, normalised
   }
 
@@ -524,8 +524,8 @@ class BoardDialogTest : public QObject {
     m_world->settings.failing.insert(testsupport::MemorySettings::Path(common::kSettingsKey, "Name5"));
     OpenBoard(1, 1, 3);
     m_setup.score = 70;
-    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
-    At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
+    At(10, [this] { Click(m_board->levelStartDialog(), IDC_LEVEL_QUIT); });
+    At(20, [this] { Key(m_board->nameEntryDialog(), Qt::Key_Return); });
     m_board->Run(m_setup);
     const std::vector<std::string> texts = m_world->boxes.Texts(kPicturesMissing);
     QCOMPARE(texts.size(), size_t(1));
@@ -545,9 +545,9 @@ class BoardDialogTest : public QObject {
       QWidget* box = Control(*m_board, IDC_LIVES);
       text = box->palette().color(QPalette::Text);
       base = box->palette().color(QPalette::Base);
-      Click(m_board->levelStartDialog, IDC_LEVEL_QUIT);
+      Click(m_board->levelStartDialog(), IDC_LEVEL_QUIT);
     });
-    At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });  // 120 earns a place
+    At(20, [this] { Key(m_board->nameEntryDialog(), Qt::Key_Return); });  // 120 earns a place
     m_board->Run(m_setup);
     QCOMPARE(score, std::string("120"));
     QCOMPARE(lives, std::string("3"));
@@ -589,7 +589,7 @@ class BoardDialogTest : public QObject {
     QCOMPARE(blank, std::vector<bool>(12, true));
     QCOMPARE(described, std::string("Card 4, blank"));
     QVERIFY(outcome.boardCleared);
-    QCOMPARE(outcome.score, 60 + 160 - m_board->rules.ticks());
+    QCOMPARE(outcome.score, 60 + 160 - m_board->rules().ticks());
     // The player is told which files, over the board, before it starts; once a run.
     const std::vector<ScriptedBoxes::Box>& shown = m_world->boxes.shown;
     QCOMPARE(shown.size(), size_t(1));
@@ -599,8 +599,8 @@ class BoardDialogTest : public QObject {
       QVERIFY(shown[0].text.find("images/Level1/Pic" + std::to_string(picture) + ".bmp\u2069\n") != std::string::npos);
     }
     OpenBoard(1, 2, 3);
-    At(10, [this] { Click(m_board->levelStartDialog, IDC_LEVEL_QUIT); });
-    At(20, [this] { Key(m_board->nameEntryDialog, Qt::Key_Return); });
+    At(10, [this] { Click(m_board->levelStartDialog(), IDC_LEVEL_QUIT); });
+    At(20, [this] { Key(m_board->nameEntryDialog(), Qt::Key_Return); });
     m_board->Run(m_setup);
     QCOMPARE(m_world->boxes.Texts(kPicturesMissing), std::vector<std::string>{});
     QCOMPARE(shown.size(), size_t(1));

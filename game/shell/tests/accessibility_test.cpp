@@ -242,7 +242,7 @@ class AccessibilityTest : public QObject {
     QAccessible::Role startRole = QAccessible::NoRole;
     QStringList unnamedBanner;
     platform::RunAfter(10, [&] {
-      board::LevelStartDialog& level = dialog.levelStartDialog;
+      board::LevelStartDialog& level = dialog.levelStartDialog();
       banner = Told(Window(level));
       start = Told(Control(level, IDC_LEVEL_START));
       quit = Told(Control(level, IDC_LEVEL_QUIT));
@@ -271,7 +271,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(quit, QString("QUIT"));
     QCOMPARE(startRole, QAccessible::Button);
     QCOMPARE(unnamedBanner, QStringList());
-    QCOMPARE(dialog.levelStartDialog.startChosen, 1);  // the press started the board
+    QCOMPARE(dialog.levelStartDialog().startChosen, 1);  // the press started the board
     QCOMPARE(boardName, QString("Board 2.3"));
     QCOMPARE(score + "=" + scoreValue, QString("Score=120"));
     QCOMPARE(lives + "=" + livesValue, QString("Lives=2"));
@@ -295,7 +295,7 @@ class AccessibilityTest : public QObject {
       preview = ReadingOrder(dialog);
       clockInPreview = GaugeRead(dialog);
     };
-    platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
+    platform::RunAfter(10, [&] { Key(dialog.levelStartDialog(), Qt::Key_Space); });
     platform::RunAfter(4200, [&] {
       play = ReadingOrder(dialog);
       // Card 1 and its partner, card 7, two places along the second row.
@@ -341,7 +341,7 @@ class AccessibilityTest : public QObject {
     testsupport::CountingRandom random;
     board::BoardDialog dialog(random);
     QString clock;
-    platform::RunAfter(10, [&] { Key(dialog.levelStartDialog, Qt::Key_Space); });
+    platform::RunAfter(10, [&] { Key(dialog.levelStartDialog(), Qt::Key_Space); });
     platform::RunAfter(100, [&] { Key(dialog, Qt::Key_Space); });  // the preview ends
     platform::RunAfter(300, [&] {
       clock = GaugeRead(dialog);
@@ -494,8 +494,8 @@ class AccessibilityTest : public QObject {
       testsupport::CountingRandom random;
       board::BoardDialog board(random);
       platform::RunAfter(10, [&] {
-        told << Told(Window(board.levelStartDialog));
-        Key(board.levelStartDialog, Qt::Key_Space);
+        told << Told(Window(board.levelStartDialog()));
+        Key(board.levelStartDialog(), Qt::Key_Space);
       });
       platform::RunAfter(100, [&] {
         told << Told(Window(board)) << ReadingOrder(board) << GaugeRead(board);
@@ -515,7 +515,7 @@ class AccessibilityTest : public QObject {
 
       // A board against the clock, which runs out.
       board::BoardDialog timed(random);
-      platform::RunAfter(10, [&] { Key(timed.levelStartDialog, Qt::Key_Space); });
+      platform::RunAfter(10, [&] { Key(timed.levelStartDialog(), Qt::Key_Space); });
       platform::RunAfter(4500, [&] {
         told << GaugeRead(timed);
         Key(timed, Qt::Key_S);

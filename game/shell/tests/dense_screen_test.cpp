@@ -166,7 +166,7 @@ class DenseScreenTest : public QObject {
     board::BoardDialog dialog;
     QImage shown;
     QRect back;
-    platform::RunAfter(10, [&] { testsupport::Click(dialog.levelStartDialog, IDC_LEVEL_START); });
+    platform::RunAfter(10, [&] { testsupport::Click(dialog.levelStartDialog(), IDC_LEVEL_START); });
     platform::RunAfter(4200, [&] {
       // A back away from the top-left place, where the focus ring lies.
       for (int card = 0; card < 12; ++card) {

@@ -77,6 +77,29 @@ class OpenMainDialog final : public MainDialog {
   using MainDialog::boardDialog;
 };
 
+// What ClearTheFirstBoardThenQuit scores: six pairs, and the bonus less the one tick used.
+constexpr int kFirstBoardScore = 6 * 10 + 160 - 1;
+
+// A game on the real board, as a player plays it: board 1.1 started and
+// cleared as soon as its clock runs, then the game quit on the level banner of
+// 1.2 and the name entry, when asked, answered with the name it offers.
+void ClearTheFirstBoardThenQuit(OpenMainDialog& dialog) {
+  board::BoardDialog& board = dialog.boardDialog;
+  platform::RunAfter(10, [&board] { Click(board.levelStartDialog(), IDC_LEVEL_START); });
+  // The preview ends at 4010 and the clock ticks from 4110 on.
+  platform::RunAfter(4150, [&board] {
+    for (int pair = 0; pair < 6; ++pair) {
+      Click(board, IDC_CARD_BACK0 + pair);
+      Click(board, IDC_CARD_BACK0 + pair + 6);
+    }
+  });
+  // The cleared banner has closed after its four seconds, and 1.2 shows its level banner.
+  platform::RunAfter(9000, [&board] { Click(board.levelStartDialog(), IDC_LEVEL_QUIT); });
+  platform::RunAfter(9010, [&board] {
+    if (board.nameEntryDialog().IsOpen()) Key(board.nameEntryDialog(), Qt::Key_Return);
+  });
+}
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -446,7 +469,7 @@ class MainDialogTest : public QObject {
     const std::string next = "/opt/brindle/Sounds/next.wav";
     QCOMPARE(sounds.played, (std::vector<std::string>{next, next, next, "/opt/brindle/Sounds/ding.wav"}));
     QCOMPARE(gameTime, 6000);  // the completed banner
-    QCOMPARE(game.gameOver, 0);
+    QVERIFY(!game.gameOver);
   }
 
   void losingTheLastLifeShowsGameOver() {
@@ -465,7 +488,7 @@ class MainDialogTest : public QObject {
     QCOMPARE(game.setups.back().level * 10 + game.setups.back().stage, 11);
     QCOMPARE(gameTime, 6000);
     QVERIFY(sounds.played.empty());
-    QCOMPARE(game.gameOver, 1);
+    QVERIFY(game.gameOver);
   }
 
   // Stored values are outside input: whatever they hold, the window shows
@@ -505,25 +528,20 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog.difficulty, 3);
     QCOMPARE(CheckedDifficulties(dialog), std::vector<int>{ID_INTERMEDIATE});
 
-    // A game on the real board, quit at once with 40 points: the table goes
+    // A game on the real board, ended after its first board: the table goes
     // back with the numbers normalised and the names byte for byte.
     const testsupport::ScriptedBoxes& boxes = m_world->boxes;
     WithWindow(dialog, [&] {
-      platform::RunAfter(10, [&] {
-        QCOMPARE(dialog.boardDialog.GetControlText(IDC_HIGH_SCORE), std::string("2147483647"));
-        board::BoardRules::Testing::SetScore(dialog.boardDialog.rules, 40);
-        Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
-      });
-      platform::RunAfter(20, [&] {
-        QVERIFY(dialog.boardDialog.nameEntryDialog.IsOpen());
-        Key(dialog.boardDialog.nameEntryDialog, Qt::Key_Return);
-      });
+      platform::RunAfter(
+          5, [&] { QCOMPARE(dialog.boardDialog.GetControlText(IDC_HIGH_SCORE), std::string("2147483647")); });
+      ClearTheFirstBoardThenQuit(dialog);
+      platform::RunAfter(9005, [&] { QVERIFY(dialog.boardDialog.nameEntryDialog().IsOpen()); });
       dialog.SendCommand(IDC_START);
       QVERIFY(!dialog.IsIconic());
     });
     QCOMPARE(boxes.Texts("These card pictures"), std::vector<std::string>{});
     QCOMPARE(GameValue("Highscore1"), std::string("2147483647"));
-    QCOMPARE(GameValue("Highscore2"), std::string("40"));  // -2147483648 and below move down
+    QCOMPARE(GameValue("Highscore2"), std::to_string(kFirstBoardScore));  // -2147483648 and below move down
     QCOMPARE(GameValue("Highscore3"), std::string("-2147483648"));
     QCOMPARE(GameValue("Name1"), longName);
     QCOMPARE(GameValue("Name3"), std::string("\xC3\x28 \xFF\xFE bad \xF0\x9F"));
@@ -576,13 +594,7 @@ class MainDialogTest : public QObject {
       dialog.SendCommand(ID_HARD);
       dialog.SendCommand(ID_SOUND);
       dialog.SendCommand(ID_SOUND);
-      platform::RunAfter(10, [&] {
-        board::BoardRules::Testing::SetScore(dialog.boardDialog.rules, 60);
-        Click(dialog.boardDialog.levelStartDialog, IDC_LEVEL_QUIT);
-      });
-      platform::RunAfter(20, [&] {
-        if (dialog.boardDialog.nameEntryDialog.IsOpen()) Key(dialog.boardDialog.nameEntryDialog, Qt::Key_Return);
-      });
+      ClearTheFirstBoardThenQuit(dialog);
       dialog.SendCommand(IDC_START);
     });
     QCOMPARE(dialog.difficulty, 2);

@@ -144,8 +144,8 @@ class PseudoLanguageTest : public QObject {
     testsupport::CountingRandom random;
     board::BoardDialog board(random);
     platform::RunAfter(10, [&] {
-      found.Look("level banner", board.levelStartDialog, language);
-      Key(board.levelStartDialog, Qt::Key_Space);
+      found.Look("level banner", board.levelStartDialog(), language);
+      Key(board.levelStartDialog(), Qt::Key_Space);
     });
     platform::RunAfter(300, [&] {
       for (Qt::Key key : {Qt::Key_S, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left, Qt::Key_Space,
