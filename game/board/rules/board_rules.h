@@ -128,9 +128,9 @@ std::vector<int> ClockFaces(int ticks, int timeFactor);
 // reached, and the warning dial once past its time.
 int ClockDial(int ticks, int timeFactor);
 
-// One board from opening to its end. The board
-// is given a BoardSetup before its window opens and hands back a BoardOutcome
-// after it has closed; in between, only its operations change its state.
+// One board from opening to its end. The board is given a BoardSetup before
+// its window opens and hands back a BoardOutcome after it has closed; in
+// between, only its operations change its state.
 class BoardRules {
  public:
   explicit BoardRules(RandomSource& random = DefaultRandom());
