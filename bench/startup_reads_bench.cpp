@@ -25,14 +25,14 @@ class PopulatedStore {
     m_folder = mkdtemp(pattern.data());
     m_path = (m_folder / "registry.db").string();
     setenv("BRINDLE_REGISTRY", m_path.c_str(), 1);
-    common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+    common::RegistrySettings settings;
     int written = 0;
     for (int place = 1; place <= 5; ++place) {
       const std::string number = std::to_string(place);
-      written += settings.WriteString(kKey, ("Highscore" + number).c_str(), std::to_string(1000 - place * 100).c_str());
-      written += settings.WriteString(kKey, ("Name" + number).c_str(), ("Player " + number).c_str());
+      written += settings.Write(kKey, "Highscore" + number, std::to_string(1000 - place * 100)) ? 1 : 0;
+      written += settings.Write(kKey, "Name" + number, "Player " + number) ? 1 : 0;
     }
-    written += settings.WriteString(kKey, "Difficulty", "3");
+    written += settings.Write(kKey, "Difficulty", "3") ? 1 : 0;
     m_ready = written == 11;
   }
   ~PopulatedStore() { fs::remove_all(m_folder); }
@@ -47,11 +47,11 @@ class PopulatedStore {
 };
 
 int ReadStartupValues() {
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  common::RegistrySettings settings;
   int found = 0;
   for (const char* name : kNames) {
     std::string text;
-    found += settings.ReadString(kKey, name, text);
+    found += settings.Read(kKey, name, text) ? 1 : 0;
     benchmark::DoNotOptimize(text);
   }
   return found;

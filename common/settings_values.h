@@ -7,10 +7,12 @@
 #include <span>
 #include <string>
 
+#include "platform/services.h"
+
 namespace common {
 
 // A place to read and write the programs' text values, by key and name: the
-// settings store for the programs (MachineSettings), a fake for their tests.
+// settings store for the programs (RegistrySettings), a fake for their tests.
 class SettingsValues {
  public:
   virtual ~SettingsValues() = default;
@@ -19,8 +21,10 @@ class SettingsValues {
   virtual bool Read(const std::string& key, const std::string& name, std::string& text) = 0;
   // Several values of one key in one read, waiting at most `waitMs` for
   // another process that holds the values: texts[i] changes only where
-  // names[i] was read, as with Read. Returns how many were. For reads outside
-  // Transact: a value that fails here does not undo a transaction as Read's does.
+  // names[i] was read, as with Read. Returns how many were. Inside Transact a
+  // value that cannot be read undoes the transaction, as with Read.
+  // The longest a read waits for another process: as long as a write does.
+  static constexpr int kLongestWaitMs = 5000;
   virtual int ReadMany(const std::string& key, std::span<const char* const> names, std::span<std::string> texts,
                        int waitMs);
   virtual bool Write(const std::string& key, const std::string& name, const std::string& text) = 0;
@@ -34,25 +38,23 @@ class SettingsValues {
   virtual bool Transact(const std::function<bool()>& body) = 0;
   // Where the values are kept, for messages.
   virtual std::string Location() const = 0;
-};
 
-// The local-machine root of the settings store, through RegistrySettings.
-SettingsValues& MachineSettings();
-
-// The values the game keeps its choices and leader board in:
-// MachineSettings(), unless a ScopedSettings puts others in their place.
-SettingsValues& Settings();
-
-// Puts `values` in the place of Settings() for the object's life.
-class ScopedSettings {
- public:
-  explicit ScopedSettings(SettingsValues& values);
-  ~ScopedSettings();
-  ScopedSettings(const ScopedSettings&) = delete;
-  ScopedSettings& operator=(const ScopedSettings&) = delete;
+  // Whether a write that failed here is news to the player: true once for
+  // each Location(), as a write made again fails for the same reason.
+  bool WriteFailureIsNews();
 
  private:
-  SettingsValues* m_previous;
+  std::string m_failureTold;  // the Location() the player was last told of
 };
 
+// The values the programs keep their settings and the leader board in: the
+// settings store's local-machine root (a RegistrySettings), unless a
+// ScopedSettings puts others in their place.
+SettingsValues& Settings();
+
+using ScopedSettings = platform::ScopedService<SettingsValues>;
+
 }  // namespace common
+
+template <>
+common::SettingsValues*& platform::ServiceInPlace<common::SettingsValues>();

@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A value of any type, key path, name and bytes goes into the store and comes
-// back: what was written is read back exactly, and reading it as text never
-// goes past its data. Input: [type][key length][key][name length][name][data].
+// back: what was written is read back exactly, and the settings class reads
+// it as text only when it is text, never past its data. Input: [type][key length][key][name length][name][data].
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr std::uint32_t kTypes[] = {platform::REG_SZ,    platform::REG_EXPAND_SZ, platform::REG_LINK,
-                                    platform::REG_DWORD, platform::REG_BINARY,    platform::REG_NONE};
+// The text types, and one the programs never write; a selector of 240 and
+// up is a type code of its own, as other programs may store.
+constexpr std::uint32_t kTypes[] = {platform::REG_SZ, platform::REG_EXPAND_SZ, platform::REG_LINK, platform::REG_NONE};
 
 std::string_view Take(std::span<const std::uint8_t>& input, std::size_t count) {
   count = std::min(count, input.size());
@@ -60,33 +61,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string name(Take(input, input.empty() ? 0 : static_cast<std::uint8_t>(Take(input, 1)[0]) % 24));
   const std::string_view bytes = Take(input, input.size());
 
-  // The buffer as the settings class fills it, and its text.
-  common::RegistryValueBuffer buffer;
-  Check(buffer.Allocate(static_cast<std::uint32_t>(bytes.size())) != nullptr);
-  if (!bytes.empty()) std::memcpy(buffer.data, bytes.data(), bytes.size());
-  buffer.type = type;
-  std::string text = "untouched";
-  const int isText = buffer.GetText(text);
-  const bool textType = type == platform::REG_SZ || type == platform::REG_EXPAND_SZ || type == platform::REG_LINK;
-  Check(isText == (textType ? 1 : 0));
-  if (isText) {
-    Check(text == bytes.substr(0, bytes.find('\0')));
-    common::ParseDecimal(text);
-  } else {
-    Check(text == "untouched");
-  }
-
-  // Through the store and back, by the settings class as the programs use it.
-  common::RegistrySettings settings(platform::HKEY_LOCAL_MACHINE);
+  // Into the store and back as it is, then as text by the settings class
+  // the programs read through.
+  platform::RegistryStore& store = platform::RegistryStore::Shared();
   const std::string keyPath = "Software\\Fuzz" + (key.empty() ? std::string() : "\\" + key);
-  if (settings.WriteValue(keyPath.c_str(), name.c_str(), buffer) == 1) {
-    common::RegistryValueBuffer back;
-    Check(settings.ReadValue(keyPath.c_str(), name.c_str(), back) == 1);
-    Check(back.type == type && back.size == bytes.size());
-    Check(bytes.empty() || std::memcmp(back.data, bytes.data(), bytes.size()) == 0);
-    std::string again = "untouched";
-    Check(settings.ReadString(keyPath.c_str(), name.c_str(), again) == isText);
-    if (isText) Check(again == text);
+  const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  if (store.WriteValue(platform::HKEY_LOCAL_MACHINE, keyPath, name, type, raw)) {
+    platform::StoredValue back;
+    Check(store.ReadValue(platform::HKEY_LOCAL_MACHINE, keyPath, name, back) == platform::ReadResult::Found);
+    Check(back.type == type && std::ranges::equal(back.data, raw));
+
+    common::RegistrySettings settings;
+    std::string text = "untouched";
+    const bool isText = settings.Read(keyPath, name, text);
+    const bool textType = type == platform::REG_SZ || type == platform::REG_EXPAND_SZ || type == platform::REG_LINK;
+    Check(isText == textType);
+    if (isText) {
+      Check(text == bytes.substr(0, bytes.find('\0')));
+      common::ParseDecimal(text);
+    } else {
+      Check(text == "untouched");
+    }
   }
   // The next input starts from an empty key; deleting is part of the path under test.
   platform::RegistryStore::Shared().DeleteKeyTree(platform::HKEY_LOCAL_MACHINE, "Software\\Fuzz");

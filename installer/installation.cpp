@@ -85,7 +85,7 @@ std::vector<ManifestEntry> Made(const platform::CopyResult& copied, const std::s
 // of the game it replaced keep their new contents.
 class Installation::Attempt {
  public:
-  Attempt(platform::FileOperations& files, common::SettingsValues& settings) : m_files(files), m_settings(settings) {}
+  explicit Attempt(platform::FileOperations& files) : m_files(files), m_settings(common::Settings()) {}
   Attempt(const Attempt&) = delete;
   Attempt& operator=(const Attempt&) = delete;
   ~Attempt() {
@@ -120,12 +120,8 @@ class Installation::Attempt {
   bool m_completed = false;
 };
 
-Installation::Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder,
-                           ReplaceQuestion askToReplace)
-    : m_files(files),
-      m_settings(settings),
-      m_dataFolder(std::move(dataFolder)),
-      m_askToReplace(std::move(askToReplace)) {}
+Installation::Installation(platform::FileOperations& files, std::string dataFolder, ReplaceQuestion askToReplace)
+    : m_files(files), m_dataFolder(std::move(dataFolder)), m_askToReplace(std::move(askToReplace)) {}
 
 std::string Installation::MakeChosenFolder(const std::string& path, bool& created) {
   const platform::MakeFolderResult made = m_files.MakeFolder(path);
@@ -135,7 +131,7 @@ std::string Installation::MakeChosenFolder(const std::string& path, bool& create
 }
 
 std::string Installation::Run(const std::string& folder, const std::string& madeBefore) {
-  Attempt attempt(m_files, m_settings);
+  Attempt attempt(m_files);
   if (!madeBefore.empty()) attempt.Made(madeBefore, {{ManifestKind::Folder, "."}});
   Plan plan;
   plan.madeFolder = !madeBefore.empty();
@@ -216,7 +212,8 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
                 {common::kSettingsKey, common::kDifficultyValue, "3"}};
   for (const auto& value : values) {
     if (!attempt.Write(value.key, value.name, value.text)) {
-      return Arg(Tr("Installer", "The settings could not be written to \"%1\"."), {Isolated(m_settings.Location())});
+      return Arg(Tr("Installer", "The settings could not be written to \"%1\"."),
+                 {Isolated(common::Settings().Location())});
     }
   }
   return {};

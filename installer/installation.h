@@ -10,16 +10,13 @@
 
 #include "platform/files/file_services.h"
 
-namespace common {
-class SettingsValues;
-}  // namespace common
-
 namespace installer {
 
 // One installation of the game from the medium's data folder, with no window:
 // the checks made before anything is written, the steps in their order, the
 // manifest, and the undo of everything an attempt made when a step fails.
-// Files and settings come through interfaces the tests fake.
+// Files come through an interface the tests fake, and the settings are
+// common::Settings().
 class Installation {
  public:
   // Asked before anything is written when the installation folder holds files
@@ -28,8 +25,7 @@ class Installation {
   // installs nothing. Without a question nothing of the player's is replaced.
   using ReplaceQuestion = std::function<bool(const std::string& folder, const std::vector<std::string>& paths)>;
 
-  Installation(platform::FileOperations& files, common::SettingsValues& settings, std::string dataFolder,
-               ReplaceQuestion askToReplace = {});
+  Installation(platform::FileOperations& files, std::string dataFolder, ReplaceQuestion askToReplace = {});
 
   // Makes the folder the player named with Create Directory. Empty when it is
   // there; else what failed. `created` says whether this call made it.
@@ -66,7 +62,6 @@ class Installation {
                             const std::vector<platform::PlacedEntry>& entries);
 
   platform::FileOperations& m_files;
-  common::SettingsValues& m_settings;
   std::string m_dataFolder;
   ReplaceQuestion m_askToReplace;
 };

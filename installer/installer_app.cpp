@@ -10,7 +10,7 @@ InstallerApp::InstallerApp(InstallerServices services) : m_services(std::move(se
 bool InstallerApp::InitInstance() {
   InstallerDialog dialog(m_services);
   dialog.DoModal();
-  if (dialog.installationCompleted) EndProcess(kInstalledExitStatus);
+  if (dialog.InstallationCompleted()) EndProcess(kInstalledExitStatus);
   return false;
 }
 

@@ -8,7 +8,6 @@
 
 #include "common/install/install_layout.h"
 #include "common/listed_lines.h"
-#include "common/settings_values.h"
 #include "installer/installation.h"
 #include "installer/resources/installer_resources.h"
 #include "installer/resources/resource_ids.h"
@@ -41,7 +40,6 @@ InstallerDialog::InstallerDialog(InstallerServices services)
       tree(services.browser ? *services.browser : platform::SystemFolderBrowser()),
       icon(kInstallerIconResource),
       m_files(services.files ? *services.files : platform::SystemFileOperations()),
-      m_settings(services.settings ? *services.settings : common::MachineSettings()),
       m_dataFolder(std::move(services.dataFolder)) {
   SetIconResource(icon);
 }
@@ -113,7 +111,7 @@ void InstallerDialog::OnCreateDirectory() {
     return;
   }
   bool created = false;
-  const std::string failure = Installation(m_files, m_settings, m_dataFolder).MakeChosenFolder(installPath, created);
+  const std::string failure = Installation(m_files, m_dataFolder).MakeChosenFolder(installPath, created);
   if (!failure.empty()) {
     TellNotInstalled(this, failure);
     return;
@@ -143,8 +141,7 @@ void InstallerDialog::Install() {
     return platform::MessageBox(this, question, platform::ProgramTitle(),
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
   };
-  const std::string failure =
-      Installation(m_files, m_settings, m_dataFolder, askToReplace).Run(installPath, m_newFolder);
+  const std::string failure = Installation(m_files, m_dataFolder, askToReplace).Run(installPath, m_newFolder);
   if (!failure.empty()) {
     TellNotInstalled(this, failure);
     // The window stays as it was, so another place can be chosen.
@@ -154,7 +151,7 @@ void InstallerDialog::Install() {
     return;
   }
   platform::MessageBox(this, Tr("Installer", kThankYouText), platform::ProgramTitle(), platform::MB_OK);
-  installationCompleted = true;
+  m_installationCompleted = true;
   tree.Attach(nullptr);
   Dialog::OnOK();
 }

@@ -16,17 +16,12 @@ class FolderBrowser;
 class FileOperations;
 }  // namespace platform
 
-namespace common {
-class SettingsValues;
-}  // namespace common
-
 namespace installer {
 
 // What the installer works on; tests hand it fakes and temporary folders.
 struct InstallerServices {
   platform::FolderBrowser* browser = nullptr;  // null: the machine's drives and folders
   platform::FileOperations* files = nullptr;   // null: the machine's file system
-  common::SettingsValues* settings = nullptr;  // null: the settings store
   // The game's files, relative to the current directory as on the medium.
   std::string dataFolder = "Data";
 };
@@ -52,8 +47,9 @@ class InstallerDialog : public platform::Dialog {
   // The chosen place; once an installation has begun, the installation folder.
   std::string installPath;
   std::string icon;
-  // Set when an installation completed and ended the window.
-  bool installationCompleted = false;
+
+  // Whether an installation completed and ended the window.
+  bool InstallationCompleted() const { return m_installationCompleted; }
 
  protected:
   bool OnInitDialog() override;
@@ -70,10 +66,10 @@ class InstallerDialog : public platform::Dialog {
 
  private:
   platform::FileOperations& m_files;
-  common::SettingsValues& m_settings;
   std::string m_dataFolder;
   // The folder Create Directory made for this installation, removed again if the installation fails.
   std::string m_newFolder;
+  bool m_installationCompleted = false;
 };
 
 }  // namespace installer

@@ -23,9 +23,6 @@ namespace platform {
 
 namespace {
 
-SteadyClock g_steadyClock;
-Clock* g_clock = &g_steadyClock;
-
 // Keeps the clicks and keys meant for the program's windows while it sleeps,
 // in order, and hands them on when it wakes, as a thread that sleeps finds its
 // input waiting. It sits on the widgets themselves, after the filters set on
@@ -82,10 +79,14 @@ int SteadyClock::RealDelayUntil(std::int64_t dueMs) {
   return wait > 0 ? static_cast<int>(wait) : 0;
 }
 
-Clock& CurrentClock() { return *g_clock; }
+template <>
+Clock*& ServiceInPlace<Clock>() {
+  static SteadyClock steady;
+  static Clock* current = &steady;
+  return current;
+}
 
-ScopedClock::ScopedClock(Clock& clock) : m_previous(g_clock) { g_clock = &clock; }
-ScopedClock::~ScopedClock() { g_clock = m_previous; }
+Clock& CurrentClock() { return *ServiceInPlace<Clock>(); }
 
 void RunAfter(int ms, std::function<void()> action) { TimerScheduler::Instance().RunAfter(ms, std::move(action)); }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/services.h"
+
 namespace platform {
 
 // The one source of time for timers, Sleep and self-closing windows. Tests
@@ -49,17 +51,10 @@ class VirtualClock final : public Clock {
 
 Clock& CurrentClock();
 
-// Installs `clock` for the life of the object (tests), restoring the previous one.
-class ScopedClock {
- public:
-  explicit ScopedClock(Clock& clock);
-  ~ScopedClock();
-  ScopedClock(const ScopedClock&) = delete;
-  ScopedClock& operator=(const ScopedClock&) = delete;
-
- private:
-  Clock* m_previous;
-};
+// A test installs its own clock with a ScopedService<Clock>.
+template <>
+Clock*& ServiceInPlace<Clock>();
+using ScopedClock = ScopedService<Clock>;
 
 // Runs `action` once on the user-interface thread after `ms` of clock time.
 void RunAfter(int ms, std::function<void()> action);

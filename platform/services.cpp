@@ -141,45 +141,30 @@ class QtMessageBoxes final : public MessageBoxes {
   }
 };
 
-template <typename Service>
-Service*& Current();
-
 ModuleSoundPlayer& RealSoundPlayer() {
   static ModuleSoundPlayer real;
   return real;
 }
 
+}  // namespace
+
 template <>
-SoundPlayer*& Current<SoundPlayer>() {
+SoundPlayer*& ServiceInPlace<SoundPlayer>() {
   static SoundPlayer* current = &RealSoundPlayer();
   return current;
 }
 template <>
-DesktopShell*& Current<DesktopShell>() {
+DesktopShell*& ServiceInPlace<DesktopShell>() {
   static QtDesktopShell real;
   static DesktopShell* current = &real;
   return current;
 }
 template <>
-MessageBoxes*& Current<MessageBoxes>() {
+MessageBoxes*& ServiceInPlace<MessageBoxes>() {
   static QtMessageBoxes real;
   static MessageBoxes* current = &real;
   return current;
 }
-
-}  // namespace
-
-template <typename Service>
-ScopedService<Service>::ScopedService(Service& replacement) : m_previous(Current<Service>()) {
-  Current<Service>() = &replacement;
-}
-template <typename Service>
-ScopedService<Service>::~ScopedService() {
-  Current<Service>() = m_previous;
-}
-template class ScopedService<SoundPlayer>;
-template class ScopedService<DesktopShell>;
-template class ScopedService<MessageBoxes>;
 
 bool IsPlayableWave(const std::string& path) {
   const QString name = QString::fromStdString(path);
@@ -225,11 +210,11 @@ bool g_soundOn = true;
 }  // namespace
 
 void PlaySound(const std::string& path, unsigned flags) {
-  if (g_soundOn) Current<SoundPlayer>()->Play(path, flags);
+  if (g_soundOn) ServiceInPlace<SoundPlayer>()->Play(path, flags);
 }
 
 void SetSoundOn(bool on) {
-  if (g_soundOn && !on) Current<SoundPlayer>()->Stop();
+  if (g_soundOn && !on) ServiceInPlace<SoundPlayer>()->Stop();
   g_soundOn = on;
 }
 
@@ -237,12 +222,12 @@ bool IsSoundOn() { return g_soundOn; }
 
 void ReleaseSounds() { RealSoundPlayer().Release(); }
 bool OpenDocument(const std::string& path, bool maximized) {
-  return Current<DesktopShell>()->OpenDocument(path, maximized);
+  return ServiceInPlace<DesktopShell>()->OpenDocument(path, maximized);
 }
-bool OpenUrl(const std::string& url) { return Current<DesktopShell>()->OpenUrl(url); }
+bool OpenUrl(const std::string& url) { return ServiceInPlace<DesktopShell>()->OpenUrl(url); }
 
 int MessageBox(Dialog* owner, const std::string& text, const std::string& caption, unsigned flags) {
-  return Current<MessageBoxes>()->Show(MessageBoxRequest{owner, text, caption, flags});
+  return ServiceInPlace<MessageBoxes>()->Show(MessageBoxRequest{owner, text, caption, flags});
 }
 
 std::string ProgramTitle() {

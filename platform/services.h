@@ -85,18 +85,33 @@ std::string ProgramTitle();
 // The folder that holds the running program's executable, links resolved.
 std::string ProgramFolder();
 
-// Tests put their own services in place for the life of one of these.
+// The service of each replaceable kind in force: each kind defines it beside
+// its real one, which it starts out as.
+template <typename Service>
+Service*& ServiceInPlace();
+
+// Tests put their own services in place for the life of one of these: the
+// one way to replace a service, whatever its kind.
 template <typename Service>
 class ScopedService {
  public:
-  explicit ScopedService(Service& replacement);
-  ~ScopedService();
+  explicit ScopedService(Service& replacement) : m_previous(ServiceInPlace<Service>()) {
+    ServiceInPlace<Service>() = &replacement;
+  }
+  ~ScopedService() { ServiceInPlace<Service>() = m_previous; }
   ScopedService(const ScopedService&) = delete;
   ScopedService& operator=(const ScopedService&) = delete;
 
  private:
   Service* m_previous;
 };
+
+template <>
+SoundPlayer*& ServiceInPlace<SoundPlayer>();
+template <>
+DesktopShell*& ServiceInPlace<DesktopShell>();
+template <>
+MessageBoxes*& ServiceInPlace<MessageBoxes>();
 
 using ScopedSoundPlayer = ScopedService<SoundPlayer>;
 using ScopedDesktopShell = ScopedService<DesktopShell>;

@@ -46,10 +46,9 @@ void Uninstaller::Outcome::Add(const platform::RemovalReport& report) {
   changed.insert(changed.end(), report.changedEntries.begin(), report.changedEntries.end());
 }
 
-Uninstaller::Uninstaller(std::string programFolder, platform::FileOperations* files, common::SettingsValues* settings)
+Uninstaller::Uninstaller(std::string programFolder, platform::FileOperations* files)
     : m_programFolder(platform::WithTrailingSlash(std::move(programFolder))),
-      m_files(files ? *files : platform::SystemFileOperations()),
-      m_settings(settings ? *settings : common::MachineSettings()) {}
+      m_files(files ? *files : platform::SystemFileOperations()) {}
 
 int Uninstaller::Run() {
   const std::optional<std::string> folder = FindInstallation();
@@ -72,7 +71,7 @@ std::optional<std::string> Uninstaller::FindInstallation() {
     return m_programFolder;
   }
   std::string path;
-  m_settings.Read(common::kSettingsKey, common::kPathValue, path);
+  common::Settings().Read(common::kSettingsKey, common::kPathValue, path);
   const std::string folder = platform::WithTrailingSlash(path);
   if (!path.empty() && m_files.ReadFile(folder + install::kManifestFile, install::kManifestLimit).Exists()) {
     return folder;
@@ -96,7 +95,7 @@ std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder
   }
   Plan plan{folder, std::move(parsed.manifest), {}, false};
   std::string storedPath;
-  m_settings.Read(common::kSettingsKey, common::kPathValue, storedPath);
+  common::Settings().Read(common::kSettingsKey, common::kPathValue, storedPath);
   if (!storedPath.empty() && !platform::IsSamePlace(storedPath, folder)) plan.laterInstallation = storedPath;
   return plan;
 }
@@ -186,9 +185,9 @@ void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
 void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
   const auto failed = [&](const std::string& what) {
     outcome.failures.push_back(Arg(Tr("Uninstaller", "The setting %1 in \"%2\" could not be removed."),
-                                   {Isolated(what), Isolated(m_settings.Location())}));
+                                   {Isolated(what), Isolated(common::Settings().Location())}));
   };
-  if (!m_settings.DeleteKey(common::kUninstallKey)) failed(common::kUninstallKey);
+  if (!common::Settings().DeleteKey(common::kUninstallKey)) failed(common::kUninstallKey);
   std::vector<const char*> names = {common::kPathValue, common::kDifficultyValue, common::kSoundValue,
                                     common::kRelaxedValue, common::kLanguageValue};
   if (!plan.keepLeaderBoard) {
@@ -196,7 +195,7 @@ void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
     names.insert(names.end(), std::begin(common::kNameValues), std::end(common::kNameValues));
   }
   for (const char* name : names) {
-    if (!m_settings.Delete(common::kSettingsKey, name)) failed(std::string(common::kSettingsKey) + "\\" + name);
+    if (!common::Settings().Delete(common::kSettingsKey, name)) failed(std::string(common::kSettingsKey) + "\\" + name);
   }
 }
 

@@ -9,10 +9,6 @@
 
 #include "common/install/install_manifest.h"
 
-namespace common {
-class SettingsValues;
-}  // namespace common
-
 namespace platform {
 class FileOperations;
 }  // namespace platform
@@ -26,9 +22,8 @@ namespace uninstaller {
 class Uninstaller {
  public:
   // programFolder: where this program lies; an installation there comes
-  // first. Null services are the machine's own.
-  explicit Uninstaller(std::string programFolder, platform::FileOperations* files = nullptr,
-                       common::SettingsValues* settings = nullptr);
+  // first. Null files are the machine's own; the settings are common::Settings().
+  explicit Uninstaller(std::string programFolder, platform::FileOperations* files = nullptr);
 
   // Asks, removes and reports; returns the process's exit status (0 when
   // everything went, or the user changed their mind; 1 otherwise).
@@ -68,7 +63,6 @@ class Uninstaller {
 
   std::string m_programFolder;
   platform::FileOperations& m_files;
-  common::SettingsValues& m_settings;
 };
 
 }  // namespace uninstaller

@@ -22,13 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using common::RegistrySettings;
-using common::RegistryValueBuffer;
 using platform::HKEY_LOCAL_MACHINE;
 using platform::ReadResult;
 using platform::RegistryStore;
 using platform::StoredValue;
 
 constexpr const char* kKey = "Software\\Brindle2";
+// Type codes of values the programs never write: a number and raw bytes, as other programs store them.
+constexpr std::uint32_t kNumberType = 4, kBytesType = 3;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -57,23 +58,24 @@ struct StoredText {
   const char* name;
   std::uint32_t type;
   std::string_view bytes;
-  int result;
+  bool result;
   const char* text;  // what the caller's string holds afterwards
 };
 
-class ReadStringTest : public RegistrySettingsTest, public testing::WithParamInterface<StoredText> {};
+class ReadTest : public RegistrySettingsTest, public testing::WithParamInterface<StoredText> {};
 
-TEST_P(ReadStringTest, ReadsTextTypesAsStoredAndLeavesTheStringAloneOtherwise) {
+TEST_P(ReadTest, ReadsTextTypesAsStoredAndLeavesTheStringAloneOtherwise) {
   const StoredText& stored = GetParam();
   Plant("Value", stored.type, stored.bytes);
   std::string text = "default";
-  EXPECT_EQ(settings.ReadString(kKey, "Value", text), stored.result);
+  EXPECT_EQ(settings.Read(kKey, "Value", text), stored.result);
   EXPECT_EQ(text, stored.text);
 }
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
-INSTANTIATE_TEST_SUITE_P(Values, ReadStringTest,
+INSTANTIATE_TEST_SUITE_P(Values, ReadTest,
                          testing::Values(StoredText{"Text", platform::REG_SZ, "42\0"sv, 1, "42"},
                                          StoredText{"ExpandableUnexpanded", platform::REG_EXPAND_SZ,
                                                     "$HOME/%USERPROFILE%\0"sv, 1, "$HOME/%USERPROFILE%"},
@@ -83,44 +85,43 @@ INSTANTIATE_TEST_SUITE_P(Values, ReadStringTest,
                                          StoredText{"StopsAtFirstZero", platform::REG_SZ, "ab\0cd\0"sv, 1, "ab"},
                                          StoredText{"Utf8KeptAsBytes", platform::REG_SZ, "Zo\xc3\xab\0"sv, 1,
                                                     "Zo\xc3\xab"},
-                                         StoredText{"DwordRefused", platform::REG_DWORD, "\3\0\0\0"sv, 0, "default"},
-                                         StoredText{"BinaryRefused", platform::REG_BINARY, "3\0"sv, 0, "default"},
+                                         StoredText{"NumberRefused", kNumberType, "\3\0\0\0"sv, 0, "default"},
+                                         StoredText{"BytesRefused", kBytesType, "3\0"sv, 0, "default"},
                                          StoredText{"NoneRefused", platform::REG_NONE, "3\0"sv, 0, "default"}),
                          [](const testing::TestParamInfo<StoredText>& info) { return std::string(info.param.name); });
 
 TEST_F(RegistrySettingsTest, MissingKeyOrValueLeavesTheStringAndCreatesNothing) {
   std::string text = "shown so far";
-  EXPECT_EQ(settings.ReadString(kKey, "Name1", text), 0);
+  EXPECT_FALSE(settings.Read(kKey, "Name1", text));
   EXPECT_EQ(text, "shown so far");
   EXPECT_FALSE(fs::exists(storePath.parent_path()));
 
-  ASSERT_EQ(settings.WriteString("Software", "Other", "x"), 1);
-  EXPECT_EQ(settings.ReadString(kKey, "Name1", text), 0);
-  EXPECT_EQ(settings.ReadString("Software", "Name1", text), 0);
+  ASSERT_TRUE(settings.Write("Software", "Other", "x"));
+  EXPECT_FALSE(settings.Read(kKey, "Name1", text));
+  EXPECT_FALSE(settings.Read("Software", "Name1", text));
   EXPECT_EQ(text, "shown so far");
   EXPECT_FALSE(RegistryStore::Shared().KeyExists(HKEY_LOCAL_MACHINE, kKey));
 }
 
-TEST_F(RegistrySettingsTest, WriteStringStoresTextAndOneZeroByteAsRegSz) {
+TEST_F(RegistrySettingsTest, WriteStoresTextUpToAZeroByteAndOneZeroByteAsRegSz) {
   const struct {
-    const char* text;
+    std::string text;
     std::string_view bytes;
-  } cases[] = {{"", "\0"sv}, {nullptr, "\0"sv}, {"42", "42\0"sv}, {"Zo\xc3\xab", "Zo\xc3\xab\0"sv}};
+  } cases[] = {{"", "\0"sv}, {"ab\0cd"s, "ab\0"sv}, {"42", "42\0"sv}, {"Zo\xc3\xab", "Zo\xc3\xab\0"sv}};
   for (const auto& written : cases) {
-    ASSERT_EQ(settings.WriteString(kKey, "Name1", written.text), 1);
+    ASSERT_TRUE(settings.Write(kKey, "Name1", written.text));
     const StoredValue value = Stored(kKey, "Name1");
     EXPECT_EQ(value.type, platform::REG_SZ);
-    EXPECT_EQ(value.data, Bytes(written.bytes)) << (written.text ? written.text : "(null)");
+    EXPECT_EQ(value.data, Bytes(written.bytes)) << written.text;
   }
   std::string text;
-  EXPECT_EQ(settings.ReadString(kKey, "Name1", text), 1);
+  EXPECT_TRUE(settings.Read(kKey, "Name1", text));
   EXPECT_EQ(text, "Zo\xc3\xab");
 }
 
 TEST_F(RegistrySettingsTest, WriteCreatesEveryKeyAlongThePath) {
-  ASSERT_EQ(settings.WriteString("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2", "DisplayName",
-                                 "Brindle 2"),
-            1);
+  ASSERT_TRUE(
+      settings.Write("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Brindle2", "DisplayName", "Brindle 2"));
   for (const char* keyPath :
        {"", "Software", "Software\\Microsoft", "Software\\Microsoft\\Windows",
         "Software\\Microsoft\\Windows\\CurrentVersion", "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
@@ -130,60 +131,39 @@ TEST_F(RegistrySettingsTest, WriteCreatesEveryKeyAlongThePath) {
 }
 
 TEST_F(RegistrySettingsTest, KeyPathsAndValueNamesIgnoreCase) {
-  ASSERT_EQ(settings.WriteString(kKey, "Difficulty", "3"), 1);
-  ASSERT_EQ(settings.WriteString("SOFTWARE\\brindle2", "DIFFICULTY", "5"), 1);
+  ASSERT_TRUE(settings.Write(kKey, "Difficulty", "3"));
+  ASSERT_TRUE(settings.Write("SOFTWARE\\brindle2", "DIFFICULTY", "5"));
   std::string text;
-  EXPECT_EQ(settings.ReadString("software\\BRINDLE2", "difficulty", text), 1);
+  EXPECT_TRUE(settings.Read("software\\BRINDLE2", "difficulty", text));
   EXPECT_EQ(text, "5");
 }
 
 TEST_F(RegistrySettingsTest, EveryReadSeesWhatAnotherWriterStoredMeanwhile) {
-  ASSERT_EQ(settings.WriteString(kKey, "Difficulty", "3"), 1);
+  ASSERT_TRUE(settings.Write(kKey, "Difficulty", "3"));
   std::string text;
-  ASSERT_EQ(settings.ReadString(kKey, "Difficulty", text), 1);
+  ASSERT_TRUE(settings.Read(kKey, "Difficulty", text));
 
   RegistryStore other(storePath.string());
   ASSERT_TRUE(other.WriteValue(HKEY_LOCAL_MACHINE, kKey, "Difficulty", platform::REG_SZ, Bytes("1"sv)));
-  ASSERT_EQ(settings.ReadString(kKey, "Difficulty", text), 1);
+  ASSERT_TRUE(settings.Read(kKey, "Difficulty", text));
   EXPECT_EQ(text, "1");
 }
 
 TEST_F(RegistrySettingsTest, FollowsTheStoreTheEnvironmentNames) {
-  ASSERT_EQ(settings.WriteString(kKey, "Name1", "first"), 1);
+  ASSERT_TRUE(settings.Write(kKey, "Name1", "first"));
   const fs::path secondPath = folder / "second.db";
   setenv("BRINDLE_REGISTRY", secondPath.c_str(), 1);
   std::string text = "unchanged";
-  EXPECT_EQ(settings.ReadString(kKey, "Name1", text), 0);
+  EXPECT_FALSE(settings.Read(kKey, "Name1", text));
   EXPECT_EQ(text, "unchanged");
-  ASSERT_EQ(settings.WriteString(kKey, "Name1", "second"), 1);
+  ASSERT_TRUE(settings.Write(kKey, "Name1", "second"));
 
   setenv("BRINDLE_REGISTRY", storePath.c_str(), 1);
-  EXPECT_EQ(settings.ReadString(kKey, "Name1", text), 1);
+  EXPECT_TRUE(settings.Read(kKey, "Name1", text));
   EXPECT_EQ(text, "first");
 }
 
-TEST_F(RegistrySettingsTest, RawValuesRoundTripThroughTheBuffer) {
-  RegistryValueBuffer written;
-  const std::uint8_t bytes[] = {0, 1, 2, 0, 255};
-  std::copy(std::begin(bytes), std::end(bytes), written.Allocate(sizeof bytes));
-  written.type = platform::REG_BINARY;
-  ASSERT_EQ(settings.WriteValue(kKey, "Blob", written), 1);
-
-  RegistryValueBuffer read;
-  ASSERT_EQ(settings.ReadValue(kKey, "Blob", read), 1);
-  EXPECT_EQ(read.type, platform::REG_BINARY);
-  ASSERT_EQ(read.size, sizeof bytes);
-  EXPECT_TRUE(std::equal(std::begin(bytes), std::end(bytes), read.data));
-
-  RegistryValueBuffer empty;
-  empty.type = platform::REG_SZ;
-  ASSERT_EQ(settings.WriteValue(kKey, "Empty", empty), 1);
-  ASSERT_EQ(settings.ReadValue(kKey, "Empty", read), 1);
-  EXPECT_EQ(read.size, 0u);
-  EXPECT_NE(read.data, nullptr);
-}
-
-// Stores that refuse writes: every write gives 0, the caller's string and the
+// Stores that refuse writes: every write fails, the caller's string and the
 // file at the store's path stay exactly as they were.
 struct Refusal {
   const char* name;
@@ -194,24 +174,24 @@ struct Refusal {
 
 class RefusedWriteTest : public RegistrySettingsTest, public testing::WithParamInterface<Refusal> {};
 
-TEST_P(RefusedWriteTest, WriteGivesZeroAndChangesNothing) {
+TEST_P(RefusedWriteTest, WriteFailsAndChangesNothing) {
   const auto refused = [this] {
     GetParam().apply(*this);
     const std::string bytes = fs::is_regular_file(storePath) ? testsupport::ReadFile(storePath) : std::string();
 
-    RegistrySettings another(HKEY_LOCAL_MACHINE);
-    EXPECT_EQ(settings.WriteString(kKey, "Difficulty", "5"), 0);
-    EXPECT_EQ(another.WriteString("Software\\New", "Name1", "x"), 0);
+    RegistrySettings another;
+    EXPECT_FALSE(settings.Write(kKey, "Difficulty", "5"));
+    EXPECT_FALSE(another.Write("Software\\New", "Name1", "x"));
 
     std::string text = "default";
     if (GetParam().readable == nullptr) {
-      EXPECT_EQ(settings.ReadString(kKey, "Difficulty", text), 0);
+      EXPECT_FALSE(settings.Read(kKey, "Difficulty", text));
       EXPECT_EQ(text, "default");
     } else {
-      EXPECT_EQ(settings.ReadString(kKey, "Difficulty", text), 1);
+      EXPECT_TRUE(settings.Read(kKey, "Difficulty", text));
       EXPECT_EQ(text, GetParam().readable);
     }
-    EXPECT_EQ(settings.ReadString("Software\\New", "Name1", text), 0);
+    EXPECT_FALSE(settings.Read("Software\\New", "Name1", text));
     if (fs::is_regular_file(storePath)) {
       EXPECT_EQ(testsupport::ReadFile(storePath), bytes);
     }
@@ -241,44 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                             false, nullptr},
                     Refusal{"ReadOnlyFileAndFolder",
                             [](RegistrySettingsTest& test) {
-                              ASSERT_EQ(test.settings.WriteString(kKey, "Difficulty", "3"), 1);
+                              ASSERT_TRUE(test.settings.Write(kKey, "Difficulty", "3"));
                               fs::permissions(test.storePath, fs::perms::owner_read);
                               fs::permissions(test.storePath.parent_path(),
                                               fs::perms::owner_read | fs::perms::owner_exec);
                             },
                             true, "3"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
-
-TEST(RegistryValueBufferTest, BlockSizeAndTypeFollowTheOperations) {
-  RegistryValueBuffer buffer;
-  EXPECT_EQ(buffer.data, nullptr);
-  EXPECT_EQ(buffer.size, 0u);
-  EXPECT_EQ(buffer.type, 0u);
-
-  buffer.SetText("3", false);
-  EXPECT_EQ(buffer.type, platform::REG_SZ);
-  ASSERT_EQ(buffer.size, 2u);
-  EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(buffer.data), 2), "3\0"sv);
-  buffer.SetText("%PATH%", true);
-  EXPECT_EQ(buffer.type, platform::REG_EXPAND_SZ);
-  EXPECT_EQ(buffer.size, 7u);
-
-  std::uint8_t* block = buffer.Allocate(3);
-  EXPECT_EQ(block, buffer.data);
-  EXPECT_EQ(buffer.size, 3u);
-
-  buffer.Release();
-  EXPECT_EQ(buffer.data, nullptr);
-  EXPECT_EQ(buffer.size, 0u);
-  EXPECT_EQ(buffer.type, platform::REG_EXPAND_SZ);
-  std::string text = "old";
-  EXPECT_EQ(buffer.GetText(text), 1);
-  EXPECT_EQ(text, "");
-
-  buffer.type = platform::REG_DWORD;
-  text = "old";
-  EXPECT_EQ(buffer.GetText(text), 0);
-  EXPECT_EQ(text, "old");
-}
 
 }  // namespace

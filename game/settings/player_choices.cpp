@@ -14,10 +14,7 @@ namespace game {
 bool SaveChoice(platform::Dialog* owner, const char* name, const std::string& text) {
   common::SettingsValues& settings = common::Settings();
   if (settings.Write(common::kSettingsKey, name, text)) return true;
-  static std::string told;  // the store the player was last told about
-  const std::string store = settings.Location();
-  if (told != store) {
-    told = store;
+  if (settings.WriteFailureIsNews()) {
     platform::MessageBox(owner,
                          platform::Tr("Settings",
                                       "Your choice holds until the game ends, but it could not be saved: the settings "

@@ -34,19 +34,10 @@ constexpr int kDefaultDifficulty = 3;
 // cannot be read in this time shows its default, and is never written back.
 constexpr int kStoreWaitMs = 400;
 
-// The leader board, then the difficulty, the sound, the pace and the language: what the window shows.
-constexpr std::size_t kLeaderBoardValues = leaderboard::kTableValues.size();
-constexpr std::size_t kDifficultyAt = kLeaderBoardValues, kSoundAt = kDifficultyAt + 1, kRelaxedAt = kSoundAt + 1,
-                      kLanguageAt = kRelaxedAt + 1;
-constexpr auto kStoredValues = [] {
-  std::array<const char*, kLanguageAt + 1> names{};
-  std::ranges::copy(leaderboard::kTableValues, names.begin());
-  names[kDifficultyAt] = common::kDifficultyValue;
-  names[kSoundAt] = common::kSoundValue;
-  names[kRelaxedAt] = common::kRelaxedValue;
-  names[kLanguageAt] = common::kLanguageValue;
-  return names;
-}();
+// Read with the leader board: the difficulty, the sound, the pace and the language.
+constexpr std::size_t kDifficultyAt = 0, kSoundAt = 1, kRelaxedAt = 2, kLanguageAt = 3;
+constexpr std::array<const char*, kLanguageAt + 1> kSettingValues = {common::kDifficultyValue, common::kSoundValue,
+                                                                     common::kRelaxedValue, common::kLanguageValue};
 
 }  // namespace
 
@@ -247,14 +238,12 @@ void MainDialog::ShowDifficultyCheck() {
 void MainDialog::ReadStoredValues(bool withSettings) {
   // Scores start from 0; a name that cannot be read keeps the text shown;
   // the sound stays as it is unless "0" is read.
-  std::array<std::string, kStoredValues.size()> texts{};
-  std::ranges::copy(leaderboard::TableTexts(leaderBoard), texts.begin());
+  std::array<std::string, kSettingValues.size()> texts{};
   texts[kDifficultyAt] = difficultyText;
   texts[kLanguageAt] = m_language;
-  const std::size_t count = withSettings ? texts.size() : kLeaderBoardValues;
-  common::Settings().ReadMany(kSettingsKey, std::span(kStoredValues).first(count), std::span(texts).first(count),
-                              kStoreWaitMs);
-  leaderBoard = leaderboard::TableFromTexts(std::span(texts).first<kLeaderBoardValues>());
+  const std::size_t count = withSettings ? texts.size() : 0;
+  leaderboard::ReadLeaderBoard(common::Settings(), leaderBoard, kStoreWaitMs, std::span(kSettingValues).first(count),
+                               std::span(texts).first(count));
   if (!withSettings) return;
   difficultyText = texts[kDifficultyAt];
   platform::SetSoundOn(SoundOnFromStored(texts[kSoundAt]));

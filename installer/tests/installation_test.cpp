@@ -96,11 +96,12 @@ class ScriptedFiles final : public platform::FileOperations {
 class InstallationTest : public ::testing::Test {
  protected:
   std::string Run(Installation::ReplaceQuestion ask = {}) {
-    return Installation(files, settings, "Data", std::move(ask)).Run("/games/Brindle 2/", "/games/");
+    return Installation(files, "Data", std::move(ask)).Run("/games/Brindle 2/", "/games/");
   }
 
   ScriptedFiles files;
   MemorySettings settings{{{common::kSettingsKey, {{"Difficulty", "5"}}}}};
+  common::ScopedSettings settingsInPlace{settings};
 };
 
 // The list is written before the settings name the installation and before
@@ -152,8 +153,7 @@ TEST_F(InstallationTest, ThePlayersFilesOfTheGamesNamesAreReplacedOnlyWhenThePla
     }
   }
   // With no one to ask, nothing of the player's is replaced.
-  EXPECT_NE(Installation(files, settings, "Data").Run("/games/Brindle 2/").find("nothing was installed"),
-            std::string::npos);
+  EXPECT_NE(Installation(files, "Data").Run("/games/Brindle 2/").find("nothing was installed"), std::string::npos);
 }
 
 TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWritten) {

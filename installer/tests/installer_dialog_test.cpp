@@ -24,7 +24,7 @@
 
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
-#include "common/settings_values.h"
+#include "common/registry_settings.h"
 #include "common/store_names.h"
 #include "installer/installer_app.h"
 #include "installer/resources/resource_ids.h"
@@ -147,8 +147,10 @@ class InstallerDialogTest : public QObject {
   testsupport::ScriptedBoxes* m_boxes = nullptr;
   std::unique_ptr<testing::TestBrowser> m_browser;
   std::unique_ptr<TestFiles> m_files;
-  // The test's own store, with every step recorded.
+  // The test's own store, with every step recorded, in place of the memory settings.
+  common::RegistrySettings m_store;
   std::unique_ptr<MemorySettings> m_settings;
+  std::optional<common::ScopedSettings> m_settingsInPlace;
 
   std::string Path(const std::string& relative) const { return m_world->Path(relative); }
   std::string Data() const { return Path("medium/Data"); }
@@ -156,7 +158,7 @@ class InstallerDialogTest : public QObject {
   std::string InstalledAt(const std::string& chosen) const { return chosen + "/Brindle 2/"; }
   std::string MenuFolder() const { return Path("share/applications/Brindle 2"); }
 
-  InstallerServices Services() const { return {m_browser.get(), m_files.get(), m_settings.get(), Data()}; }
+  InstallerServices Services() const { return {m_browser.get(), m_files.get(), Data()}; }
 
   // Expands the root and selects the drive named `name`.
   static TreeItem SelectDrive(InstallerDialog& dialog, const std::string& name) {
@@ -203,9 +205,11 @@ class InstallerDialogTest : public QObject {
     m_browser = std::make_unique<testing::TestBrowser>();
     m_browser->drives = {{Target(), "Target"}, {Path("home/"), "Home"}};
     m_files = std::make_unique<TestFiles>();
-    m_settings = std::make_unique<MemorySettings>(common::MachineSettings());
+    m_settings = std::make_unique<MemorySettings>(m_store);
+    m_settingsInPlace.emplace(*m_settings);
   }
   void cleanup() {
+    m_settingsInPlace.reset();
     m_boxes = nullptr;
     m_world.reset();
     platform::UseLanguage("en");
@@ -330,7 +334,7 @@ class InstallerDialogTest : public QObject {
       QCOMPARE(box.text, std::string("Are you sure you want to exit set-up ?"));
       QCOMPARE(box.flags, platform::MB_YESNO | platform::MB_SYSTEMMODAL);
     }
-    QVERIFY(!dialog.installationCompleted);
+    QVERIFY(!dialog.InstallationCompleted());
   }
 
   void aWholeInstallationIntoADrive() {
@@ -350,7 +354,7 @@ class InstallerDialogTest : public QObject {
     const std::string folder = InstalledAt(Target());
     QCOMPARE(folder, Path("target//Brindle 2/"));
     QCOMPARE(result, platform::IDOK);
-    QVERIFY(dialog.installationCompleted);
+    QVERIFY(dialog.InstallationCompleted());
     // Ending the window copies the controls back: they still show the chosen place.
     QCOMPARE(dialog.installPath, Target());
     QCOMPARE(dialog.statusText, std::string("Installing..."));
@@ -531,7 +535,7 @@ class InstallerDialogTest : public QObject {
       QCOMPARE(dialog.GetControlText(IDC_STATUS), std::string(kInstructionText));
     });
     QVERIFY(open);
-    QVERIFY(!dialog.installationCompleted);
+    QVERIFY(!dialog.InstallationCompleted());
     QCOMPARE(dialog.installPath, drive);
     QCOMPARE(m_boxes->shown.size(), std::size_t(1));
     const Box& box = m_boxes->shown[0];

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <strings.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -465,6 +466,17 @@ bool RegistryStore::WriteOne(RegistryRoot root, std::string_view keyPath, std::s
 std::vector<ReadResult> RegistryStore::ReadValues(RegistryRoot root, std::string_view keyPath,
                                                   std::span<const std::string_view> valueNames,
                                                   std::vector<StoredValue>& values, std::chrono::milliseconds wait) {
+  std::vector<ReadResult> results = ReadMany(root, keyPath, valueNames, values, wait);
+  // As with ReadValue: a read that failed must not be taken for missing values.
+  if (m_inTransaction && m_connection && std::ranges::find(results, ReadResult::StoreFailed) != results.end()) {
+    m_connection->failedInside = true;
+  }
+  return results;
+}
+
+std::vector<ReadResult> RegistryStore::ReadMany(RegistryRoot root, std::string_view keyPath,
+                                                std::span<const std::string_view> valueNames,
+                                                std::vector<StoredValue>& values, std::chrono::milliseconds wait) {
   const std::vector<ReadResult> failed(valueNames.size(), ReadResult::StoreFailed);
   try {
     values.assign(valueNames.size(), StoredValue{});

@@ -14,12 +14,11 @@
 
 namespace platform {
 
-// Type codes of stored values; every value the programs write is REG_SZ.
+// Type codes of stored values; every value the programs write is REG_SZ, and
+// the three text types are the ones they read. Any other code is kept as it is.
 inline constexpr std::uint32_t REG_NONE = 0;
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
-inline constexpr std::uint32_t REG_BINARY = 3;
-inline constexpr std::uint32_t REG_DWORD = 4;
 inline constexpr std::uint32_t REG_LINK = 6;
 
 // A predefined root; its name begins the path of every key below it.
@@ -76,7 +75,8 @@ class RegistryStore {
 
   // Several values of one key, read together: one consistent view of the key
   // and at most one wait of `wait` for another process's lock, however many
-  // values. results[i] and values[i] answer valueNames[i] as ReadValue would.
+  // values. results[i] and values[i] answer valueNames[i] as ReadValue would,
+  // and inside Transaction a value that fails undoes it, as with ReadValue.
   std::vector<ReadResult> ReadValues(RegistryRoot root, std::string_view keyPath,
                                      std::span<const std::string_view> valueNames, std::vector<StoredValue>& values,
                                      std::chrono::milliseconds wait);
@@ -103,6 +103,9 @@ class RegistryStore {
   bool WriteOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName, std::uint32_t type,
                 std::span<const std::uint8_t> data);
   ReadResult ReadOne(RegistryRoot root, std::string_view keyPath, std::string_view valueName, StoredValue& value);
+  std::vector<ReadResult> ReadMany(RegistryRoot root, std::string_view keyPath,
+                                   std::span<const std::string_view> valueNames, std::vector<StoredValue>& values,
+                                   std::chrono::milliseconds wait);
   // Found when the store is there with its tables and can be read; else what a read answers.
   ReadResult ReadyToRead(std::chrono::milliseconds wait);
   // For a value that was not found: whether its key is there.

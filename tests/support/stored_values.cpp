@@ -3,7 +3,7 @@
 
 #include "tests/support/stored_values.h"
 
-#include "common/settings_values.h"
+#include "common/registry_settings.h"
 #include "common/store_names.h"
 
 namespace testsupport {
@@ -18,11 +18,12 @@ std::string ReadOrMissing(common::SettingsValues& values, const std::string& key
 }  // namespace
 
 std::string Stored(const std::string& key, const std::string& name) {
-  return ReadOrMissing(common::MachineSettings(), key, name);
+  common::RegistrySettings store;
+  return ReadOrMissing(store, key, name);
 }
 
 bool Store(const std::string& key, const std::string& name, const std::string& text) {
-  return common::MachineSettings().Write(key, name, text);
+  return common::RegistrySettings().Write(key, name, text);
 }
 
 std::string GameValue(const std::string& name) { return ReadOrMissing(common::Settings(), common::kSettingsKey, name); }

@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "common/install/install_layout.h"
-#include "common/settings_values.h"
+#include "common/registry_settings.h"
 #include "installer/installation.h"
 #include "installer/installer_dialog.h"
 #include "installer/tests/test_browser.h"
@@ -36,6 +36,14 @@ namespace {
 
 using testsupport::Exists;
 using testsupport::Stored;
+
+// A test's world with the settings store itself in place of the memory
+// settings: what the installer writes there, the uninstaller finds.
+class OnTheStore : public testsupport::TestEnvironment {
+ private:
+  common::RegistrySettings m_store;
+  common::ScopedSettings m_inPlace{m_store};
+};
 
 // The game's files on a medium below `root`.
 std::string MakeMedium(const std::string& root) {
@@ -97,7 +105,7 @@ bool KilledInstallation(const std::string& data, const std::string& folder) {
         ::raise(SIGKILL);
       }
     };
-    installer::Installation(files, common::MachineSettings(), data).Run(folder);
+    installer::Installation(files, data).Run(folder);
     ::_exit(0);
   }
   int status = 0;
@@ -128,7 +136,7 @@ class InstallUninstallTest : public QObject {
 
  private slots:
   void whatTheInstallerPlacedTheUninstallerTakesAway() {
-    testsupport::TestEnvironment world;
+    OnTheStore world;
     const std::string root = world.Path();
     testsupport::ScriptedBoxes& boxes = world.boxes;
 
@@ -163,7 +171,7 @@ class InstallUninstallTest : public QObject {
   void theUninstallersMessagesComeFromTheCatalogues() {
     QFETCH(int, language);
     const testsupport::PseudoLanguage& pseudo = testsupport::PseudoLanguages()[std::size_t(language)];
-    testsupport::TestEnvironment world;
+    OnTheStore world;
     const std::string root = world.Path();
     QVERIFY(InstalledWithTheWindow(root));
     world.boxes.shown.clear();  // the installer's own
@@ -183,7 +191,7 @@ class InstallUninstallTest : public QObject {
   // installation into the folder; no temporary file outlives either.
   void aKilledInstallationIsFoundAndLeavesNothingBehind() {
     for (const bool installAgain : {false, true}) {
-      testsupport::TestEnvironment world;
+      OnTheStore world;
       const std::string data = MakeMedium(world.Path());
       QVERIFY(!data.empty());
       const std::string folder = world.Path("drive/Brindle 2/");
@@ -194,7 +202,7 @@ class InstallUninstallTest : public QObject {
       if (installAgain) {
         bool asked = false;
         const std::string failure =
-            installer::Installation(platform::SystemFileOperations(), common::MachineSettings(), data,
+            installer::Installation(platform::SystemFileOperations(), data,
                                     [&](const std::string&, const std::vector<std::string>&) { return asked = true; })
                 .Run(folder);
         QVERIFY2(failure.empty(), failure.c_str());

@@ -3,6 +3,9 @@
 
 #include "game/leaderboard/rules/leader_board_rules.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/decimal.h"
 #include "common/store_names.h"
 
@@ -35,10 +38,16 @@ LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts) {
   return table;
 }
 
-void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table) {
-  std::array<std::string, 2 * kPlaces> texts = TableTexts(table);
-  for (std::size_t i = 0; i < texts.size(); ++i) store.Read(kSettingsKey, kTableValues[i], texts[i]);
-  table = TableFromTexts(texts);
+void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table, int waitMs,
+                     std::span<const char* const> otherNames, std::span<std::string> otherTexts) {
+  std::vector<const char*> names(kTableValues.begin(), kTableValues.end());
+  names.insert(names.end(), otherNames.begin(), otherNames.end());
+  std::vector<std::string> texts(names.size());
+  std::ranges::copy(TableTexts(table), texts.begin());
+  std::ranges::copy(otherTexts.first(otherNames.size()), texts.begin() + kTableValues.size());
+  store.ReadMany(kSettingsKey, names, texts, waitMs);
+  table = TableFromTexts(std::span(texts).first<kTableValues.size()>());
+  std::ranges::copy(std::span(texts).subspan(kTableValues.size()), otherTexts.begin());
 }
 
 bool WriteLeaderBoard(common::SettingsValues& store, const LeaderBoard& table) {

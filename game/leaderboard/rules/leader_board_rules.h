@@ -44,10 +44,15 @@ std::array<std::string, 2 * kPlaces> TableTexts(const LeaderBoard& table);
 // no number is 0.
 LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts);
 
-// Scores 1 to 5, then names 1 to 5, each read on its own (so that inside a
-// transaction a failed read undoes it). A score that cannot be read is 0; a
-// name that cannot be read keeps the text `table` held.
-void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table);
+// The one read of the table: scores 1 to 5 and names 1 to 5 in one read of
+// `store`, waiting at most `waitMs` for another process that holds it, and in
+// the same read `otherNames` of the game's key into `otherTexts` (as
+// SettingsValues::ReadMany). A score that cannot be read is 0; a name that
+// cannot be read keeps the text `table` held. Inside a transaction a value
+// that cannot be read undoes it.
+void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table,
+                     int waitMs = common::SettingsValues::kLongestWaitMs, std::span<const char* const> otherNames = {},
+                     std::span<std::string> otherTexts = {});
 
 // Every score, then every name; false when any write failed.
 bool WriteLeaderBoard(common::SettingsValues& store, const LeaderBoard& table);

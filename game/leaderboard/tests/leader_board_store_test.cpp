@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/settings_values.h"
+#include "common/registry_settings.h"
 #include "tests/support/private_world.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
   const pid_t seed = fork();
   ASSERT_GE(seed, 0);
   if (seed == 0) {
-    common::SettingsValues& store = common::MachineSettings();
+    common::RegistrySettings store;
     _exit(
         game::leaderboard::WriteLeaderBoard(store, {{{500, "Ada"}, {400, "Bo"}, {300, "Cy"}, {200, "Di"}, {100, "Ed"}}})
             ? 0
@@ -62,7 +62,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
     if (child == 0) {
       close(asked[0]);
       close(go[1]);
-      common::SettingsValues& own = common::MachineSettings();
+      common::RegistrySettings own;
       const bool written = game::leaderboard::UpdateLeaderBoard(own, game.score, [&] {
         // Both have read the table before either writes.
         if (write(asked[1], "x", 1) != 1) _exit(2);
@@ -86,7 +86,7 @@ TEST_F(LeaderBoardStoreTest, TwoGamesEndingAtOnceBothKeepTheirEntries) {
   }
   close(asked[0]);
 
-  common::SettingsValues& store = common::MachineSettings();
+  common::RegistrySettings store;
   game::leaderboard::LeaderBoard table;
   game::leaderboard::ReadLeaderBoard(store, table);
   EXPECT_EQ(table,

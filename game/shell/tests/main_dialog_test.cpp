@@ -22,7 +22,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "common/settings_values.h"
+#include "common/registry_settings.h"
 #include "game/data/data_folder.h"
 #include "game/resources/resource_ids.h"
 #include "game/shell/end_banners.h"
@@ -494,7 +494,8 @@ class MainDialogTest : public QObject {
   // Stored values are outside input: whatever they hold, the window shows
   // clamped numbers and the names as they are, and a game goes on from them.
   void hostileStoredValuesAreShownSafely() {
-    const common::ScopedSettings machine(common::MachineSettings());  // what the store's file can hold
+    common::RegistrySettings store;  // what the store's file can hold
+    const common::ScopedSettings machine(store);
     const std::string longName(1024 * 1024, 'n');
     QVERIFY(SetGameValue("Highscore1", "99999999999999999999999"));
     QVERIFY(SetGameValue("Highscore2", "-99999999999"));
@@ -566,7 +567,8 @@ class MainDialogTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, kind);
     const QString path = QString::fromStdString(m_world->StorePath());
-    const common::ScopedSettings machine(common::MachineSettings());  // the store itself, damaged
+    common::RegistrySettings store;  // the store itself, damaged
+    const common::ScopedSettings machine(store);
     if (kind == "unreadable") {
       if (geteuid() == 0) {
         // Permission bits do not bind root: the case runs as a user they bind.

@@ -34,6 +34,9 @@ using platform::StoredValue;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+// Type codes of values the programs never write: a number and raw bytes, as other programs store them.
+constexpr std::uint32_t kNumberType = 4, kBytesType = 3;
+
 // A fresh folder per test; the store lies in a subfolder that does not exist yet.
 class RegistryStoreTest : public testing::Test {
  public:
@@ -93,10 +96,10 @@ TEST_F(RegistryStoreTest, WriteCreatesFolderSchemaAndEveryKeyAlongThePath) {
 
 TEST_F(RegistryStoreTest, ReadTellsMissingKeyFromMissingValueAndCreatesNoKey) {
   ASSERT_TRUE(WriteText("Software\\Brindle2", "Name1", "Ann"));
-  StoredValue value{platform::REG_DWORD, {9}};
+  StoredValue value{kNumberType, {9}};
   EXPECT_EQ(store.ReadValue(HKEY_LOCAL_MACHINE, "Software\\Other", "Name1", value), ReadResult::KeyMissing);
   EXPECT_EQ(store.ReadValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", "Name2", value), ReadResult::ValueMissing);
-  EXPECT_EQ(value.type, platform::REG_DWORD);
+  EXPECT_EQ(value.type, kNumberType);
   EXPECT_EQ(value.data, std::vector<std::uint8_t>{9});
   EXPECT_FALSE(store.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Other"));
   EXPECT_EQ(Column("SELECT count(*) FROM key"), std::vector<std::string>{"3"});
@@ -106,8 +109,8 @@ TEST_F(RegistryStoreTest, ValuesKeepTheirTypeAndExactBytes) {
   const std::vector<StoredValue> cases = {
       {platform::REG_SZ, Bytes(std::string_view("3\0", 2))},
       {platform::REG_SZ, {}},
-      {platform::REG_BINARY, {0, 1, 0, 255}},
-      {platform::REG_DWORD, {3, 0, 0, 0}},
+      {kBytesType, {0, 1, 0, 255}},
+      {kNumberType, {3, 0, 0, 0}},
       {platform::REG_LINK, Bytes("no terminator")},
       {0xFFFFFFFFu, {7}},
   };
@@ -185,7 +188,7 @@ void Populate(RegistryStore& store) {
   for (int i = 0; i < 40; ++i) {
     const std::string name = "Value" + std::to_string(i);
     const std::vector<std::uint8_t> data(300, static_cast<std::uint8_t>(i));
-    ASSERT_TRUE(store.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", name, platform::REG_BINARY, data));
+    ASSERT_TRUE(store.WriteValue(HKEY_LOCAL_MACHINE, "Software\\Brindle2", name, kBytesType, data));
   }
 }
 
