@@ -13,6 +13,34 @@ namespace game::leaderboard {
 
 using common::kSettingsKey;
 
+namespace {
+
+// The values of the table, in the order the texts below hold them.
+constexpr std::array<const char*, 2 * kPlaces> kTableValues = {
+    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2], common::kHighScoreValues[3],
+    common::kHighScoreValues[4], common::kNameValues[0],      common::kNameValues[1],      common::kNameValues[2],
+    common::kNameValues[3],      common::kNameValues[4]};
+
+// The texts to read kTableValues into: no score text, and the names `table`
+// holds, which a name that cannot be read keeps.
+std::array<std::string, 2 * kPlaces> TableTexts(const LeaderBoard& table) {
+  std::array<std::string, 2 * kPlaces> texts;
+  for (int index = 0; index < kPlaces; ++index) texts[kPlaces + index] = table[index].name;
+  return texts;
+}
+
+// The table that texts read for kTableValues hold. A score that is missing or
+// no number is 0.
+LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts) {
+  LeaderBoard table;
+  for (int index = 0; index < kPlaces; ++index) {
+    table[index] = LeaderBoardEntry{common::ParseDecimal(texts[index]), texts[kPlaces + index]};
+  }
+  return table;
+}
+
+}  // namespace
+
 int InsertScore(LeaderBoard& table, int score) {
   for (int index = 0; index < kPlaces; ++index) {
     if (table[index].score < score) {
@@ -22,20 +50,6 @@ int InsertScore(LeaderBoard& table, int score) {
     }
   }
   return 0;
-}
-
-std::array<std::string, 2 * kPlaces> TableTexts(const LeaderBoard& table) {
-  std::array<std::string, 2 * kPlaces> texts;
-  for (int index = 0; index < kPlaces; ++index) texts[kPlaces + index] = table[index].name;
-  return texts;
-}
-
-LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts) {
-  LeaderBoard table;
-  for (int index = 0; index < kPlaces; ++index) {
-    table[index] = LeaderBoardEntry{common::ParseDecimal(texts[index]), texts[kPlaces + index]};
-  }
-  return table;
 }
 
 void ReadLeaderBoard(common::SettingsValues& store, LeaderBoard& table, int waitMs,

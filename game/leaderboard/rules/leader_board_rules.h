@@ -30,21 +30,8 @@ using LeaderBoard = std::array<LeaderBoardEntry, kPlaces>;
 // an empty name for the caller to fill, or 0 when the score earns none.
 int InsertScore(LeaderBoard& table, int score);
 
-// The table is kept as "Highscore1" to "Highscore5" and "Name1" to "Name5"
-// under the game's settings key: the values, in the order the texts below hold them.
-inline constexpr std::array<const char*, 2 * kPlaces> kTableValues = {
-    common::kHighScoreValues[0], common::kHighScoreValues[1], common::kHighScoreValues[2], common::kHighScoreValues[3],
-    common::kHighScoreValues[4], common::kNameValues[0],      common::kNameValues[1],      common::kNameValues[2],
-    common::kNameValues[3],      common::kNameValues[4]};
-
-// The texts to read kTableValues into: no score text, and the names `table`
-// holds, which a name that cannot be read keeps.
-std::array<std::string, 2 * kPlaces> TableTexts(const LeaderBoard& table);
-// The table that texts read for kTableValues hold. A score that is missing or
-// no number is 0.
-LeaderBoard TableFromTexts(std::span<const std::string, 2 * kPlaces> texts);
-
-// The one read of the table: scores 1 to 5 and names 1 to 5 in one read of
+// The one read of the table, kept as "Highscore1" to "Highscore5" and "Name1"
+// to "Name5" under the game's settings key: all ten in one read of
 // `store`, waiting at most `waitMs` for another process that holds it, and in
 // the same read `otherNames` of the game's key into `otherTexts` (as
 // SettingsValues::ReadMany). A score that cannot be read is 0; a name that
