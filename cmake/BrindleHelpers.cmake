@@ -10,18 +10,36 @@ set(BRINDLE_PSEUDO_CATALOGUES ${CMAKE_BINARY_DIR}/translations/pseudo)
 set(BRINDLE_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;BRINDLE_REGISTRY=${CMAKE_BINARY_DIR}/test-home/do-not-use.db;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/share;HOME=${CMAKE_BINARY_DIR}/test-home;BRINDLE_PSEUDO_CATALOGUES=${BRINDLE_PSEUDO_CATALOGUES}")
 
-# Registers a test that runs in that environment, with more variables where it
-# needs them; further properties are the caller's to set.
-#   brindle_register_test(<name> COMMAND <command...> [ENVIRONMENT <var=value...>]
-#                         [TIMEOUT <seconds>])
+# Registers a test; every test of the build comes through here. It runs in that
+# environment, with more variables where it needs them. OWN_ENVIRONMENT leaves
+# that environment out, for the tests that make their own: the desktop suites,
+# which start the programs on real displays, and the checks of the package.
+# Further properties are the caller's to set.
+#   brindle_register_test(<name> COMMAND <command...> [OWN_ENVIRONMENT] [ENVIRONMENT <var=value...>]
+#                         [TIMEOUT <seconds>] [LABELS <labels...>] [WORKING_DIRECTORY <folder>])
+# An argument of the command may hold a list ("a;b"): it is passed whole.
 function(brindle_register_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "OWN_ENVIRONMENT" "TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENVIRONMENT;LABELS")
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${BRINDLE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_OWN_ENVIRONMENT)
+    set(environment "${ARG_ENVIRONMENT}")
+  else()
+    set(environment "${BRINDLE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+  endif()
+  set(folder)
+  if(ARG_WORKING_DIRECTORY)
+    set(folder WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND} ${folder})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
 
 # One test executable per unit. Pure-code units use GoogleTest; widget units
