@@ -4,7 +4,6 @@
 #include "platform/bitmap.h"
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +17,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/unprivileged_gtest.h"
 
 // Card pictures come from the installation folder, where anything can end up:
 // every damaged or hostile file must load as a null bitmap (a blank face),
@@ -205,11 +206,11 @@ TEST_F(BitmapFromFileTest, WhatIsNotAFileLoadsAsNothing) {
   EXPECT_TRUE(Bitmap::FromFile((folder / "folder.bmp").string(), kCard, kCard).IsNull());
   EXPECT_TRUE(Bitmap::FromFile("/dev/zero", kCard, kCard).IsNull());
   EXPECT_TRUE(Bitmap::FromFile(Write("zero-size.bmp", Plain24()), 0, kCard).IsNull());
-  if (geteuid() != 0) {
-    const std::string locked = Write("locked.bmp", Plain24());
-    fs::permissions(locked, fs::perms::none);
-    EXPECT_TRUE(Bitmap::FromFile(locked, kCard, kCard).IsNull());
-  }
+  const std::string locked = Write("locked.bmp", Plain24());
+  fs::permissions(locked, fs::perms::none);
+  // Read by a user the permission bits bind.
+  testsupport::AsUnprivilegedUser(folder.string(),
+                                  [&] { EXPECT_TRUE(Bitmap::FromFile(locked, kCard, kCard).IsNull()); });
 }
 
 }  // namespace
