@@ -523,7 +523,17 @@ class MainDialogTest : public QObject {
       QCOMPARE(dialog.GetControlText(IDC_NAME1 + 2), std::string("Bo"));
       // Bytes that are not UTF-8 show as replacement characters.
       QVERIFY(QString::fromStdString(dialog.GetControlText(IDC_NAME1 + 1)).contains(QChar::ReplacementCharacter));
-      QVERIFY(!dialog.Snapshot().IsNull());  // painted with all of it
+      // Painted with all of it: the first name's box shows letters where the empty fourth's shows none.
+      const platform::Bitmap shown = dialog.Snapshot();
+      const platform::Rect named = dialog.GetControlRect(IDC_NAME1);
+      const platform::Rect empty = dialog.GetControlRect(IDC_NAME1 + 3);
+      int lettered = 0;
+      for (int y = 0; y < named.height; ++y) {
+        for (int x = 0; x < named.width; ++x) {
+          lettered += shown.PixelAt(named.x + x, named.y + y) != shown.PixelAt(empty.x + x, empty.y + y);
+        }
+      }
+      QVERIFY2(lettered > named.width * named.height / 10, qPrintable(QString::number(lettered)));
     });
     QCOMPARE(dialog.leaderBoard[0].name, longName);
     QCOMPARE(dialog.difficulty, 3);
