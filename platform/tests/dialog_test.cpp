@@ -4,6 +4,7 @@
 #include "platform/dialog.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,11 +162,11 @@ class DialogTest : public QObject {
 
  private:
   VirtualClock m_clock;
-  ScopedClock* m_scopedClock = nullptr;
+  std::optional<ScopedClock> m_scopedClock;
 
  private slots:
-  void init() { m_scopedClock = new ScopedClock(m_clock); }
-  void cleanup() { delete m_scopedClock; }
+  void init() { m_scopedClock.emplace(m_clock); }
+  void cleanup() { m_scopedClock.reset(); }
 
   // First, while no picture has been read: the window icon's renderings are
   // read without any image plugin. A reader left to guess a format asks, and
