@@ -26,7 +26,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/translation.h"
-#include "tests/support/counting_random.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
@@ -131,7 +131,7 @@ class BoardDialogTest : public QObject {
 
  private:
   std::unique_ptr<testsupport::TestEnvironment> m_world;
-  testsupport::CountingRandom m_random;
+  testsupport::ScriptedRandom m_random = testsupport::CardsInOrder();
   std::unique_ptr<BoardDialog> m_board;
   BoardSetup m_setup;  // a test changes what it needs before the run
   std::int64_t m_start = 0;

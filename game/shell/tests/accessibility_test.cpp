@@ -29,7 +29,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/translation.h"
-#include "tests/support/counting_random.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/widget_support.h"
 
@@ -286,7 +286,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(InstallPictures(installation, 1, 1, 18));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
 
-    testsupport::CountingRandom random;
+    testsupport::ScriptedRandom random = testsupport::CardsInOrder();
     board::BoardDialog dialog(random);
     QStringList preview, play, afterPair;
     QString focused, clockInPreview, clockLater;
@@ -338,7 +338,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(InstallPictures(installation, 1, 1, 6));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
     testsupport::HeardAnnouncements heard;
-    testsupport::CountingRandom random;
+    testsupport::ScriptedRandom random = testsupport::CardsInOrder();
     board::BoardDialog dialog(random);
     QString clock;
     platform::RunAfter(10, [&] { Key(dialog.levelStartDialog(), Qt::Key_Space); });
@@ -491,7 +491,7 @@ class AccessibilityTest : public QObject {
       QTemporaryDir installation;
       QVERIFY(InstallPictures(installation, 1, 2, 6));
       testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
-      testsupport::CountingRandom random;
+      testsupport::ScriptedRandom random = testsupport::CardsInOrder();
       board::BoardDialog board(random);
       platform::RunAfter(10, [&] {
         told << Told(Window(board.levelStartDialog()));

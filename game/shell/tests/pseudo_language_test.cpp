@@ -24,8 +24,8 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "platform/translation.h"
-#include "tests/support/counting_random.h"
 #include "tests/support/pseudo_language.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/widget_support.h"
 
@@ -141,7 +141,7 @@ class PseudoLanguageTest : public QObject {
     QTemporaryDir installation;
     QVERIFY(InstallPictures(installation, 1, 2, 6));
     testsupport::ScopedCurrentFolder inside(installation.path().toStdString());
-    testsupport::CountingRandom random;
+    testsupport::ScriptedRandom random = testsupport::CardsInOrder();
     board::BoardDialog board(random);
     platform::RunAfter(10, [&] {
       found.Look("level banner", board.levelStartDialog(), language);

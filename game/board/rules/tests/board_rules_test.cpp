@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_random.h"
+
 namespace {
 
 using game::board::Action;
@@ -30,25 +32,7 @@ using game::board::SlotPlace;
 using game::board::Turn;
 using game::board::TurnResult;
 
-// Hands out the given draws in order and records the seeds.
-class ScriptedRandom : public game::board::RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<int> draws = {}) : m_draws(std::move(draws)) {}
-  void Seed(unsigned seed) override { seeds.push_back(seed); }
-  int Next() override {
-    if (used == m_draws.size()) {
-      ADD_FAILURE() << "more draws than scripted";
-      return 0;
-    }
-    return m_draws[used++];
-  }
-
-  std::size_t used = 0;
-  std::vector<unsigned> seeds;
-
- private:
-  std::vector<int> m_draws;
-};
+using testsupport::ScriptedRandom;
 
 // A fixed sequence that ignores seeding, so deals opened within one second still differ.
 class SequenceRandom : public game::board::RandomSource {
@@ -116,7 +100,7 @@ TEST(BoardOpenTest, ResetsDealAndOutcomeKeepsCarriedValuesAndSeedsWithTheTime) {
   };
   for (const Leftover& leftover : leftovers) {
     SCOPED_TRACE(leftover.name);
-    ScriptedRandom random(std::vector<int>(18, 0));  // enough for six random pictures and a deal
+    ScriptedRandom random;  // every draw 0
     BoardRules rules(random);
     leftover.play(rules);
     const std::size_t drawn = random.used;
