@@ -26,10 +26,10 @@
 #include "installer/folder_tree.h"
 #include "installer/installer_dialog.h"
 #include "installer/tests/fake_tree_control.h"
-#include "installer/tests/test_browser.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_browser.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void NoSettle() {}
 void ProcessEvents() { QApplication::processEvents(); }
 
 void Fake(benchmark::State& state, bool measureExpand) {
-  installer::testing::TestBrowser browser;
+  testsupport::TestBrowser browser;
   browser.drives = {{Drive(static_cast<int>(state.range(0))), "Bench"}};
   installer::testing::FakeTreeControl tree;
   installer::FolderTree folders(browser);
@@ -129,7 +129,7 @@ void Fake(benchmark::State& state, bool measureExpand) {
 void BM_FolderTreeExpand(benchmark::State& state) { Fake(state, true); }
 void BM_FolderTreeCollapse(benchmark::State& state) { Fake(state, false); }
 
-installer::testing::TestBrowser g_windowBrowser;
+testsupport::TestBrowser g_windowBrowser;
 
 void Window(benchmark::State& state, bool measureExpand) {
   g_windowBrowser.drives = {{Drive(static_cast<int>(state.range(0))), "Bench"}};
@@ -152,7 +152,8 @@ void BM_InstallerWindowDeepTree(benchmark::State& state) {
     const auto started = std::chrono::steady_clock::now();
     tree.Expand(item, expand);
     QApplication::processEvents();
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    slowest = std::max(slowest,
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   };
   for (auto _ : state) {
     folders.InitTree(true);

@@ -15,14 +15,14 @@
 #include <QTest>
 
 #include "installer/tests/fake_tree_control.h"
-#include "installer/tests/test_browser.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_browser.h"
 
 using installer::FolderTree;
 using installer::testing::FakeTreeControl;
-using installer::testing::TestBrowser;
 using platform::kNoItem;
 using platform::TreeItem;
+using testsupport::TestBrowser;
 
 namespace {
 

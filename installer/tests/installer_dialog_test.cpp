@@ -28,7 +28,6 @@
 #include "common/store_names.h"
 #include "installer/installer_app.h"
 #include "installer/resources/resource_ids.h"
-#include "installer/tests/test_browser.h"
 #include "platform/clock.h"
 #include "platform/dialog_window.h"
 #include "platform/files/directory.h"
@@ -39,6 +38,7 @@
 #include "tests/support/pseudo_language.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_browser.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/widget_support.h"
@@ -145,7 +145,7 @@ class InstallerDialogTest : public QObject {
  private:
   std::unique_ptr<testsupport::TestEnvironment> m_world;
   testsupport::ScriptedBoxes* m_boxes = nullptr;
-  std::unique_ptr<testing::TestBrowser> m_browser;
+  std::unique_ptr<testsupport::TestBrowser> m_browser;
   std::unique_ptr<TestFiles> m_files;
   // The test's own store, with every step recorded, in place of the memory settings.
   common::RegistrySettings m_store;
@@ -202,7 +202,7 @@ class InstallerDialogTest : public QObject {
     WriteFile(Path("medium/Data/.hidden"), "hidden");
     WriteFile(Path("medium/Data/readonly.txt"), "read only", 0444);
 
-    m_browser = std::make_unique<testing::TestBrowser>();
+    m_browser = std::make_unique<testsupport::TestBrowser>();
     m_browser->drives = {{Target(), "Target"}, {Path("home/"), "Home"}};
     m_files = std::make_unique<TestFiles>();
     m_settings = std::make_unique<MemorySettings>(m_store);

@@ -20,7 +20,6 @@
 #include "common/registry_settings.h"
 #include "installer/installation.h"
 #include "installer/installer_dialog.h"
-#include "installer/tests/test_browser.h"
 #include "platform/files/directory.h"
 #include "platform/files/paths.h"
 #include "platform/services.h"
@@ -28,6 +27,7 @@
 #include "tests/support/pseudo_language.h"
 #include "tests/support/stored_values.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_browser.h"
 #include "tests/support/test_files.h"
 #include "tests/support/widget_support.h"
 #include "uninstaller/uninstaller.h"
@@ -115,7 +115,7 @@ bool KilledInstallation(const std::string& data, const std::string& folder) {
 // Installs the medium below `root` into root/drive/Brindle 2 as a player does in the installer's window.
 bool InstalledWithTheWindow(const std::string& root) {
   if (MakeMedium(root).empty()) return false;
-  installer::testing::TestBrowser browser;
+  testsupport::TestBrowser browser;
   browser.drives = {{root + "/drive/", "Drive"}};
   installer::InstallerServices services;
   services.browser = &browser;

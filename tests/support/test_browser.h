@@ -9,7 +9,7 @@
 #include "platform/files/directory.h"
 #include "platform/files/file_services.h"
 
-namespace installer::testing {
+namespace testsupport {
 
 // Drives of the test's choosing; folders straight from the disk.
 class TestBrowser final : public platform::FolderBrowser {
@@ -24,4 +24,4 @@ class TestBrowser final : public platform::FolderBrowser {
   std::vector<std::string> listed;
 };
 
-}  // namespace installer::testing
+}  // namespace testsupport
