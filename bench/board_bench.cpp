@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/dialog_window.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ BENCHMARK(BM_ClockTickWithRepaint)->Unit(benchmark::kMicrosecond)->Iterations(kT
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const testsupport::ScopedEnv offscreen("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   platform::ApplyStandardLook();
   benchmark::Initialize(&argc, argv);

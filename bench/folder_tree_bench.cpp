@@ -187,6 +187,7 @@ BENCHMARK(BM_InstallerWindowDeepTree)->Unit(benchmark::kMillisecond)->UseRealTim
 }  // namespace
 
 int main(int argc, char** argv) {
+  const testsupport::ScopedEnv display("QT_QPA_PLATFORM");  // put back at the end
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   platform::ApplyStandardLook();

@@ -4,27 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "common/registry_settings.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kKey = "Software\\Brindle2";
 constexpr const char* kNames[] = {"Highscore1", "Highscore2", "Highscore3", "Highscore4", "Highscore5", "Name1",
                                   "Name2",      "Name3",      "Name4",      "Name5",      "Difficulty"};
 
-// A populated store in a temporary folder, named by BRINDLE_REGISTRY while it lives.
+// A populated store in a temporary folder, named by BRINDLE_REGISTRY while it
+// lives; the variable is put back, and the folder removed, when it goes.
 class PopulatedStore {
  public:
-  PopulatedStore() {
-    std::string pattern = (fs::temp_directory_path() / "startup_reads_bench.XXXXXX").string();
-    m_folder = mkdtemp(pattern.data());
-    m_path = (m_folder / "registry.db").string();
-    setenv("BRINDLE_REGISTRY", m_path.c_str(), 1);
+  PopulatedStore() : m_path(m_folder / "registry.db"), m_store("BRINDLE_REGISTRY", m_path) {
     common::RegistrySettings settings;
     int written = 0;
     for (int place = 1; place <= 5; ++place) {
@@ -35,14 +30,14 @@ class PopulatedStore {
     written += settings.Write(kKey, "Difficulty", "3") ? 1 : 0;
     m_ready = written == 11;
   }
-  ~PopulatedStore() { fs::remove_all(m_folder); }
 
   bool ready() const { return m_ready; }
   const std::string& path() const { return m_path; }
 
  private:
-  fs::path m_folder;
+  testsupport::TempFolder m_folder;
   std::string m_path;
+  testsupport::ScopedEnv m_store;
   bool m_ready = false;
 };
 
