@@ -12,10 +12,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QIconEngine>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -25,6 +27,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "platform/late_key_guard.h"
 #include "platform/services.h"
 #include "platform/translation.h"
 
@@ -99,6 +102,26 @@ void EndOnSessionSignals(QApplication& application) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
+// The toolkit's application object, keeping keys a screen reader held back from acting late.
+class Application final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    // Keys reach a window first, then the widget it forwards them to: look once, at the window.
+    if (receiver->isWindowType() && QAccessible::isActive() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+        m_lateKeys.IsStale(event->type(), static_cast<QKeyEvent*>(event)->key(), event->spontaneous(),
+                           activePopupWidget())) {
+      return true;
+    }
+    return QApplication::notify(receiver, event);
+  }
+
+ private:
+  LateKeyGuard m_lateKeys;
+};
+
 }  // namespace
 
 void ApplyStandardLook() {
@@ -113,7 +136,7 @@ int WinApp::Run(int argc, char** argv) {
   // The desktop's font configuration is read while the display is opened:
   // the first window with text needs it, and reading it takes as long.
   std::thread fonts([] { FcInit(); });
-  QApplication application(argc, argv);
+  Application application(argc, argv);
   ApplyStandardLook();
   fonts.join();
   EndOnSessionSignals(application);
