@@ -42,8 +42,6 @@ constexpr platform::Rect kBackgroundPlace{60, 0, 500, 375};
 constexpr platform::Rect kClockPlace{16, 388, 39, 40};
 // The most lives the box takes back when the board closes.
 constexpr int kMostLives = 9;
-// The yellow of the clock's face: seen on every card, face or back.
-constexpr platform::Color kRingColour = platform::RGB(255, 210, 50);
 
 int BackOf(int card) { return IDC_CARD_BACK0 + card; }
 int FaceOf(int card) { return IDC_CARD_FACE0 + card; }

@@ -12,8 +12,12 @@
 #include "game/board/rules/board_rules.h"
 #include "game/resources/game_resources.h"
 #include "platform/dialog.h"
+#include "platform/geometry.h"
 
 namespace game::board {
+
+// The focus ring's band, in the yellow of the clock's face: seen on every card, face or back.
+inline constexpr platform::Color kRingColour = platform::RGB(255, 210, 50);
 
 // The window in which one board is played: Run takes the board's setup, plays
 // it and hands back its outcome. The rules hold the board's state; the window

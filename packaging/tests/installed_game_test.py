@@ -14,7 +14,7 @@ each twice, as the screen shows them. Pictures not found would be blank faces;
 data not found at all would first bring up the box that says where the game
 looked.
 
-Usage: installed_game_test.py PACKAGE.deb
+Usage: installed_game_test.py PACKAGE.deb BUILD_DIR
 """
 
 import os
@@ -26,13 +26,14 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "desktop"))
 from check_translations import linguas  # noqa: E402
-from desktop_kit import Desktop, Failure, Picture, likeness, stop, wait_for, window_of  # noqa: E402
-from game_layout import BOARD_SIZE, CARD, LEVEL_SIZE, MAIN_TITLE, slot_x, slot_y  # noqa: E402
+from desktop_kit import Failure, Picture, X11Desktop, likeness, stop, wait_for  # noqa: E402
+import game_layout  # noqa: E402
 
 MISSING_FILES_TITLE = "^Brindle$"
 
 
 def check(package, work):
+    from game_layout import BOARD_SIZE, CARD, LEVEL_SIZE, MAIN_TITLE, slot_x, slot_y
     root = os.path.join(work, "root")
     subprocess.run(["dpkg", "-x", package, root], check=True)
     program = os.path.join(root, "usr", "games", "Brindle2")
@@ -61,7 +62,7 @@ def check(package, work):
                BRINDLE_REGISTRY=os.path.join(work, "registry.db"), QT_QPA_PLATFORM="xcb")
     os.makedirs(env["HOME"])
 
-    desktop = Desktop(env)
+    desktop = X11Desktop(env)
     game = None
     try:
         game = subprocess.Popen([program], cwd=elsewhere, env=dict(desktop.env, **{
@@ -77,7 +78,7 @@ def check(package, work):
 
         desktop.activate(main)
         desktop.keys("space")  # starts a game
-        _, (bx, by, bw, bh) = window_of(desktop, game.pid, BOARD_SIZE, 20)
+        _, (bx, by, bw, bh) = desktop.window_of(game.pid, BOARD_SIZE, 20)
 
         def level_banner_shown():
             # Drawn inside the board, centred: its picture is mostly blue, the board behind it grey.
@@ -129,9 +130,10 @@ def check(package, work):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
+    game_layout.load(sys.argv[2])
     work = tempfile.mkdtemp(prefix="brindle-package-")
     try:
         check(os.path.abspath(sys.argv[1]), work)

@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop_kit import Failure, Program, stop, wait_for
+from desktop_kit import Desktop, Failure, Program, stop, wait_for, x11_names_icon
 
 BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -98,9 +98,8 @@ class PrivateSession:
 
     def x11_icon(self, window, env):
         """Whether an X11 window names an icon, as its window manager reads it."""
-        out = subprocess.run(self.as_player(["xprop", "-id", str(window), "_NET_WM_ICON"]), env=env,
-                             capture_output=True, text=True).stdout
-        return "_NET_WM_ICON(CARDINAL)" in out
+        return x11_names_icon(window, lambda command: subprocess.run(
+            self.as_player(command), env=env, capture_output=True, text=True).stdout)
 
     def spawn(self, command, env, keep=True, **options):
         options.setdefault("stdout", subprocess.DEVNULL)
@@ -129,10 +128,11 @@ class PrivateSession:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-class CompositorDesktop:
+class CompositorDesktop(Desktop):
     """What the compositors' desktops share: a private session run as the player, a start that stops
     whatever it started when it fails, the programs started as the player, and input through an
-    InputTool (`self.input`) unless a desktop gives it otherwise."""
+    InputTool (`self.input`) unless a desktop gives it otherwise. Each compositor's desktop gives the
+    rest of Desktop's calls."""
 
     def __init__(self, prefix, xwayland, base, player):
         self.xwayland = xwayland

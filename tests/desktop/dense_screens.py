@@ -73,12 +73,29 @@ class ScaledArt:
                          (CARD, CARD))
 
 
-class DenseScreens:
-    """The part of the desktop suite that runs the game at each scale."""
+# No score beats the leader board.
+LEADERS = {"Highscore1": "9000", "Highscore2": "8000", "Highscore3": "7000", "Highscore4": "6000",
+           "Highscore5": "5000", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy", "Name4": "Di", "Name5": "Ed"}
 
-    def __init__(self, suite):
+
+class DenseScreens:
+    """The game at one scale: a board cleared, or a game lost."""
+
+    def __init__(self, suite, scale):
         self.suite = suite
         self.desktop = suite.desktop
+        self.scale = scale
+        self.art = ScaledArt(suite.build, scale)
+
+    def cleared(self):
+        """A board cleared at the player's own pace, with no clock to beat however slow the machine."""
+        self.suite.store(dict(LEADERS, Difficulty="1", Relaxed="1"))
+        self.with_game(self.cleared_board)
+
+    def lost(self):
+        """A game on the hardest level, lost by time."""
+        self.suite.store(dict(LEADERS, Difficulty="1", Relaxed="0"))
+        self.with_game(self.lost_game)
 
     def device(self, area):
         x, y, width, height = area
@@ -175,21 +192,6 @@ class DenseScreens:
         y = board[1] + (BOARD_SIZE[1] - logical_size[1]) // 2 * self.scale
         return (x, y) + scaled(logical_size, self.scale)
 
-    def run(self):
-        suite = self.suite
-        # No score beats the leader board.
-        leaders = {"Highscore1": "9000", "Highscore2": "8000", "Highscore3": "7000", "Highscore4": "6000",
-                   "Highscore5": "5000", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy", "Name4": "Di", "Name5": "Ed"}
-        for scale in SCALES:
-            self.scale = scale
-            self.art = ScaledArt(suite.build, scale)
-            # A board cleared at the player's own pace, with no clock to beat however slow the machine;
-            # then a game on the hardest level, lost by time.
-            suite.store(dict(leaders, Difficulty="1", Relaxed="1"))
-            self.with_game(self.cleared_board)
-            suite.store({"Relaxed": "0"})
-            self.with_game(self.lost_game)
-
     def with_game(self, play):
         suite = self.suite
         env = dict(suite.env, QT_SCALE_FACTOR=str(self.scale))
@@ -227,7 +229,7 @@ class DenseScreens:
             self.desktop.activate(main)
             self.desktop.keys("Escape")
             self.suite.ended(game, "Escape on the main window %s %s" % (how, name))
-        self.suite.case("the program ends cleanly %s %s" % (how, name), ends)
+        self.suite.check("the program ends cleanly %s %s" % (how, name), ends)
 
     def cleared_board(self, game, name):
         suite, desktop = self.suite, self.desktop
@@ -235,8 +237,11 @@ class DenseScreens:
 
         def main_window():
             state["main"], state["client"] = self.main_window()
-        suite.case("main window %s" % name, main_window)
+        suite.check("main window %s" % name, main_window)
         if "main" not in state:
+            for check in ("about box", "board, its cards and the cleared banner", "the program ends cleanly after a "
+                          "cleared board"):
+                suite.skip("%s %s" % (check, name), "the main window did not show")
             return
 
         def about():
@@ -249,7 +254,7 @@ class DenseScreens:
                                    (0, 0, 361, 205))
             finally:
                 desktop.keys("Escape")
-        suite.case("about box %s" % name, about)
+        suite.check("about box %s" % name, about)
 
         def board_and_cleared():
             self.start_game(state["main"], state["client"])
@@ -282,7 +287,7 @@ class DenseScreens:
             self.level_banner(game)
             desktop.keys("q")
             self.main_window()
-        suite.case("board, its cards and the cleared banner %s" % name, board_and_cleared)
+        suite.check("board, its cards and the cleared banner %s" % name, board_and_cleared)
         self.ends(game, name, "after a cleared board")
 
     def lost_game(self, game, name):
@@ -299,5 +304,10 @@ class DenseScreens:
             game_over = self.window(game, GAME_OVER_SIZE, 90)
             self.picture_shown("game-over", game_over, (0, 0), self.art.bitmap(IDB_GAME_OVER, (323, 89)),
                                (0, 0) + GAME_OVER_SIZE)
-        self.suite.case("time-up and game-over banners of a game lost by time %s" % name, lost)
+        self.suite.check("time-up and game-over banners of a game lost by time %s" % name, lost)
         self.ends(game, name, "after a lost game")
+
+
+# The cases of the part, at each scale: a board cleared, then a game lost.
+CASES = [(name % (100 * scale), lambda suite, scale=scale, play=play: getattr(DenseScreens(suite, scale), play)())
+         for scale in SCALES for name, play in (("cleared-board-at-%g", "cleared"), ("lost-game-at-%g", "lost"))]

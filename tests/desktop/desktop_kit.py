@@ -5,20 +5,18 @@
 store, the programs as processes, and the desktop session they run in (an X
 desktop here: Xvfb with openbox), with the waits for its windows.
 
-A desktop offers the same few calls whatever runs it (this X desktop, or one
-of the compositors' in sway_desktop, kwin_desktop and mutter_desktop): `env`
-for the programs, `start(command, cwd, env)`, `screen()`, `windows_of(pid)` and
-`geometry(window)`, `named(pattern)`, `click(x, y)`, `keys(*names)` (X key
-names), `type(text)`, `activate(window)`, `active_title()`, `urgent()`,
-`has_icon(window)`, `describe()` for a failure report, and `close()`:
+Every desktop offers the calls of Desktop, whatever runs it (X11Desktop here,
+or one of the compositors' in sway_desktop, kwin_desktop and mutter_desktop,
+on compositor_kit.CompositorDesktop):
 
-    desktop = Desktop()  # or SwayDesktop(input_tool=...), KWinDesktop(...), MutterDesktop(probe=...)
+    desktop = X11Desktop()  # or SwayDesktop(input_tool=...), KWinDesktop(...), MutterDesktop(probe=...)
     game = desktop.start(["./Brindle2"], cwd=data, env=dict(desktop.env, HOME=home))
-    window, (x, y, width, height) = window_of(desktop, game.pid, BOARD_SIZE)
+    window, (x, y, width, height) = desktop.window_of(game.pid, BOARD_SIZE)
     desktop.keys("alt+h", "Down", "Return")
     desktop.close()
 """
 
+import abc
 import os
 import shutil
 import sqlite3
@@ -187,7 +185,91 @@ def stop(process):
 
 # ---------------------------------------------------------------- the desktop
 
-class Desktop:
+class Desktop(abc.ABC):
+    """The calls every desktop offers the checks. `env` is the programs' environment on it; windows are
+    whatever the desktop names them by; places and sizes are in the screen's pixels."""
+
+    env = None
+
+    @abc.abstractmethod
+    def start(self, command, cwd, env):
+        """A program started on the desktop (a Program)."""
+
+    @abc.abstractmethod
+    def screen(self):
+        """A grab of the whole screen, as a Picture."""
+
+    @abc.abstractmethod
+    def windows_of(self, pid):
+        """The shown windows of a process."""
+
+    @abc.abstractmethod
+    def named(self, pattern):
+        """The shown windows whose title `pattern` (a regular expression) finds."""
+
+    @abc.abstractmethod
+    def geometry(self, window):
+        """A window's client area (x, y, width, height) while it is shown, else None."""
+
+    @abc.abstractmethod
+    def activate(self, window):
+        """Gives the window the focus, as a click on it in the task bar would."""
+
+    @abc.abstractmethod
+    def active_title(self):
+        """The title of the window with the focus."""
+
+    @abc.abstractmethod
+    def urgent(self):
+        """The titles of the windows that ask for attention."""
+
+    @abc.abstractmethod
+    def has_icon(self, window):
+        """Whether the desktop has an icon for the window."""
+
+    @abc.abstractmethod
+    def click(self, x, y):
+        """A click of the left button at a place on the screen."""
+
+    @abc.abstractmethod
+    def keys(self, *names):
+        """Keys pressed one after the other, each an X key name or a chord ("alt+h")."""
+
+    @abc.abstractmethod
+    def type(self, text):
+        """Text typed, a line break as Return."""
+
+    @abc.abstractmethod
+    def describe(self):
+        """The desktop's windows, bottom to top, and the active one, for a failure report."""
+
+    @abc.abstractmethod
+    def close(self):
+        """Stops the desktop and all it started."""
+
+    def window_of(self, pid, size, seconds=15):
+        """A window of `pid` with a client area of `size` (a pixel either way), once it is shown: the window
+        and its geometry."""
+        def found():
+            for window in self.windows_of(pid):
+                geometry = self.geometry(window)
+                if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
+                    return window, geometry
+            return None
+        return wait_for(found, seconds, "no window of %dx%d appeared" % size)
+
+    def named_window(self, pattern, seconds=10):
+        """A window whose title matches `pattern`, once it is shown: the window and its geometry."""
+        def found():
+            for window in self.named(pattern):
+                geometry = self.geometry(window)
+                if geometry:
+                    return window, geometry
+            return None
+        return wait_for(found, seconds, "no window named %r appeared" % pattern)
+
+
+class X11Desktop(Desktop):
     """Xvfb and openbox on a free display, stopped again by close()."""
 
     def __init__(self, base=None):
@@ -275,7 +357,7 @@ class Desktop:
         return titles
 
     def has_icon(self, window):
-        return "_NET_WM_ICON(CARDINAL)" in self.run(["xprop", "-id", str(window), "_NET_WM_ICON"], check=False)
+        return x11_names_icon(window, lambda command: self.run(command, check=False))
 
     def describe(self):
         """The window manager's stacking and active window, for a failure report."""
@@ -301,6 +383,12 @@ class Desktop:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
+def x11_names_icon(window, run):
+    """Whether an X11 window names an icon, as its window manager reads it; `run(command)` runs an X client
+    on its display and returns what it printed."""
+    return "_NET_WM_ICON(CARDINAL)" in run(["xprop", "-id", str(window), "_NET_WM_ICON"])
+
+
 # ---------------------------------------------------------------- waits
 
 def wait_for(condition, seconds, message):
@@ -313,26 +401,3 @@ def wait_for(condition, seconds, message):
         if time.monotonic() > deadline:
             raise Failure(message)
         time.sleep(0.05)
-
-
-def window_of(desktop, pid, size, seconds=15):
-    """A window of `pid` with a client area of `size` (a pixel either way), once it is shown: the window and
-    its geometry."""
-    def found():
-        for window in desktop.windows_of(pid):
-            geometry = desktop.geometry(window)
-            if geometry and abs(geometry[2] - size[0]) <= 1 and abs(geometry[3] - size[1]) <= 1:
-                return window, geometry
-        return None
-    return wait_for(found, seconds, "no window of %dx%d appeared" % size)
-
-
-def named_window(desktop, pattern, seconds=10):
-    """A window whose title matches `pattern`, once it is shown: the window and its geometry."""
-    def found():
-        for window in desktop.named(pattern):
-            geometry = desktop.geometry(window)
-            if geometry:
-                return window, geometry
-        return None
-    return wait_for(found, seconds, "no window named %r appeared" % pattern)

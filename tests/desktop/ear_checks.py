@@ -18,11 +18,11 @@ from desktop_kit import Failure, wait_for
 OTHER_LANGUAGE, OTHER_LOCALE = "de", "de_DE.UTF-8"
 
 
-def run(suite):
+def in_english(suite):
     """A blind player with a real screen reader, acting only on what it says: switches "Take your time"
     on by keys, hears the cards during the preview, clears the first board by ear, asks for the status,
-    hears the cleared and level banners, quits and hears the name entry, and is back at the start. Then
-    a board by ear in German, with the screen reader speaking German (clear_a_board_in)."""
+    hears the cleared and level banners, quits and hears the name entry, and is back at the start; then
+    the installer's folder tree."""
     from screen_reader import ScreenReader, describe
     # The easiest clock, for the one board that runs out of time; then "Take your time" from the menu.
     suite.store({"Difficulty": "5", "Relaxed": "0", "Sound": "1"})
@@ -80,7 +80,7 @@ def run(suite):
             heard_since(since, r"Time is up\. 2 lives left\..*Level 1\.1\. Score 0, 2 lives\. Space starts", 60)
             reader.wait_quiet()
             hear(["q"], r"Start a game push button", 30)
-        suite.case("the screen reader's own keys work while a timed preview waits", own_keys_in_the_preview)
+        suite.check("the screen reader's own keys work while a timed preview waits", own_keys_in_the_preview)
 
         def by_ear():
             # F10 goes to the menu bar, Down opens Difficulty on its first item, Right the next
@@ -121,7 +121,7 @@ def run(suite):
             else:
                 hear(["Return"], r"Start a game push button", 30)
 
-        suite.case("a board cleared by ear with a real screen reader, taking one's time", by_ear)
+        suite.check("a board cleared by ear with a real screen reader, taking one's time", by_ear)
 
         def installer_by_ear():
             # The folder tree: named, and each branch heard opening and closing.
@@ -143,14 +143,17 @@ def run(suite):
                 print("     heard: %s" % said, flush=True)
             finally:
                 suite.stop(installer)
-        suite.case("the installer's folder tree by ear", installer_by_ear)
+        suite.check("the installer's folder tree by ear", installer_by_ear)
     finally:
         if game is not None and game.poll() is None:
             suite.stop(game)
         reader.close()
-        suite.store({"Relaxed": "0"})  # the parts after this one play against the clock
-    suite.case("a board cleared by ear in German, with the screen reader speaking German",
-               lambda: clear_a_board_in(suite, OTHER_LANGUAGE, OTHER_LOCALE))
+
+
+def in_another_language(suite):
+    """A board by ear in German, with the screen reader speaking German (clear_a_board_in)."""
+    suite.check("a board cleared by ear in German, with the screen reader speaking German",
+                lambda: clear_a_board_in(suite, OTHER_LANGUAGE, OTHER_LOCALE))
 
 
 def _heard_since(reader, since, what, seconds):
@@ -289,4 +292,6 @@ def clear_a_board_in(suite, language, locale):
         if game is not None and game.poll() is None:
             suite.stop(game)
         reader.close()
-        suite.store({"Relaxed": "0"})
+
+
+CASES = [("english", in_english), ("german", in_another_language)]

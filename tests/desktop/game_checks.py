@@ -17,16 +17,15 @@ CLEARED_LIFE, TIME_UP_LIFE = 4, 7
 # The least time from the Space that starts a board of the first level on the hardest difficulty to its
 # time-up banner: the 4 s preview and 45 ticks of 100 ms, a timer firing up to 5 % early.
 TIME_UP_AFTER = 4 + 45 * 0.095
+# The leader board both games meet: every score on it beats 0.
+LEADERS = {"Highscore1": "50", "Highscore2": "40", "Highscore3": "30", "Highscore4": "20", "Highscore5": "10",
+           "Name1": "Ada", "Name2": "Bo", "Name3": "Cy", "Name4": "Di", "Name5": "Ed"}
 
 
-def run(suite, by_keys=False, sample=False):
-    """A game lost by time on the hardest level, then a whole game taken at the player's own pace, by
-    mouse or keys. `sample`: the second game stops after two boards (Q on the third banner)."""
-    # Hardest: three quick time-outs end the first game, with nothing to beat on the clock but a wait;
-    # every score on the board beats 0.
-    suite.store({"Difficulty": "1", "Relaxed": "0", "Highscore1": "50", "Highscore2": "40", "Highscore3": "30",
-                 "Highscore4": "20", "Highscore5": "10", "Name1": "Ada", "Name2": "Bo", "Name3": "Cy",
-                 "Name4": "Di", "Name5": "Ed"})
+def lost_by_time(suite):
+    """The main window and its boxes, then a game lost by time on the hardest level."""
+    # Hardest: three quick time-outs end the game, with nothing to beat on the clock but a wait.
+    suite.store(dict(LEADERS, Difficulty="1", Relaxed="0"))
     game, main, client = suite.start_game()
     try:
         def main_window():
@@ -35,7 +34,7 @@ def run(suite, by_keys=False, sample=False):
             # program no way to set one: the desktop takes it from the installed desktop entry.
             if suite.env.get("QT_QPA_PLATFORM") != "wayland":
                 wait_for(lambda: suite.desktop.has_icon(main), 15, "the main window has no icon")
-        suite.case("main window, and its icon", main_window)
+        suite.check("main window, and its icon", main_window)
 
         def about():
             suite.desktop.activate(main)
@@ -44,7 +43,7 @@ def run(suite, by_keys=False, sample=False):
             suite.check_on_screen("about", geometry, IDB_ABOUT, (0, 0, ABOUT_SIZE[0], py(132)))
             suite.desktop.keys("Escape")
             wait_for(lambda: not suite.desktop.geometry(window), 15, "About did not close")
-        suite.case("about box above the main window", about)
+        suite.check("about box above the main window", about)
 
         def exit_question():
             suite.desktop.activate(main)
@@ -54,7 +53,7 @@ def run(suite, by_keys=False, sample=False):
             suite.check_on_screen("exit-question", geometry, before=before)
             suite.desktop.keys("Escape")  # No
             wait_for(lambda: not suite.desktop.geometry(window), 15, "the question did not close")
-        suite.case("exit question above the main window", exit_question)
+        suite.check("exit question above the main window", exit_question)
 
         def lose_three_lives():
             suite.click_new_game(client)
@@ -94,19 +93,22 @@ def run(suite, by_keys=False, sample=False):
             wait_for(lambda: not suite.desktop.geometry(window), 20, "the game-over banner did not close")
             main_window_back(suite, client, game)
             suite.no_attention_asked()
-        suite.case("level and time-up banners stay above the board through clicks; game over; main window back",
+        suite.check("level and time-up banners stay above the board through clicks; game over; main window back",
                    lose_three_lives)
 
         def escape_ends():
             suite.desktop.keys("Escape")
             suite.ended(game, "Escape on the main window after a game with sounds")
-        suite.case("Escape on the main window ends the program cleanly", escape_ends)
+        suite.check("Escape on the main window ends the program cleanly", escape_ends)
     finally:
         suite.stop(game)
 
-    # A whole game of twenty boards at the player's own pace ("Take your time"): no clock to beat, and
-    # the preview waits for Space. The name entry and the completed banner end it.
-    suite.store({"Difficulty": "5", "Relaxed": "1"})
+
+def whole_game(suite, by_keys=False, sample=False):
+    """A whole game of twenty boards at the player's own pace ("Take your time"): no clock to beat, and
+    the preview waits for Space. The name entry and the completed banner end it. By mouse or keys;
+    `sample`: the game stops after two boards (Q on the third banner)."""
+    suite.store(dict(LEADERS, Difficulty="5", Relaxed="1"))
     game, main, client = suite.start_game()
     try:
         def complete():
@@ -154,7 +156,7 @@ def run(suite, by_keys=False, sample=False):
             main_window_back(suite, client, game)
             if suite.stored("Name1") != "Tester":
                 raise Failure("the leader board holds %r in place 1" % suite.stored("Name1"))
-        suite.case("%s by %s: cleared banner, name entry%s" % (
+        suite.check("%s by %s: cleared banner, name entry%s" % (
             "two boards" if sample else "twenty boards", "keys" if by_keys else "mouse",
             "" if sample else " and completed banner"), complete)
 
@@ -163,7 +165,7 @@ def run(suite, by_keys=False, sample=False):
             suite.find_named("^Exit$")
             suite.desktop.keys("Return")  # Yes
             suite.ended(game, "Exit > Yes after a game with sounds")
-        suite.case("Exit from the menu ends the program cleanly", exit_by_menu)
+        suite.check("Exit from the menu ends the program cleanly", exit_by_menu)
     finally:
         suite.stop(game)
 

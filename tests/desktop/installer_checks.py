@@ -17,13 +17,13 @@ from game_layout import NEW_FOLDER_SIZE, px, py
 STAR_COSTS_AT_MOST = 3.0
 
 
-def run(suite):
-    run_killed_installation(suite)
+def installer_window(suite):
+    """The installer's window and its boxes, a folder that links elsewhere refused, and the game installed."""
     before = suite.desktop.screen()
     installer = suite.desktop.start(["./BrindleInstall"], os.path.join(suite.build, "medium"), suite.env)
     try:
         main, geometry = suite.find_named(" - Installer$", 20)
-        suite.case("installer window", lambda: suite.check_on_screen("installer", geometry, before=before))
+        suite.check("installer window", lambda: suite.check_on_screen("installer", geometry, before=before))
         x, y = geometry[0], geometry[1]
 
         def quit_question_after(key):
@@ -56,7 +56,7 @@ def run(suite):
                 raise Failure("the installer took %.2f s to answer after \"*\", %.2f s after a key that opens "
                               "nothing" % (answered, plain))
             close_question(window)
-        suite.case("\"*\" leaves the installer answering; its question above it", star_key)
+        suite.check("\"*\" leaves the installer answering; its question above it", star_key)
 
         def new_folder():
             # "My Computer" is open: File System, then Home.
@@ -68,7 +68,7 @@ def run(suite):
             suite.check_on_screen("installer-new-folder", box, before=before)
             suite.desktop.keys("Escape")
             wait_for(lambda: not suite.desktop.geometry(window), 15, "the new-folder dialog did not close")
-        suite.case("create-directory dialog above the installer", new_folder)
+        suite.check("create-directory dialog above the installer", new_folder)
 
         def linked_folder():
             # Someone else's folder, and "Brindle 2" in Home a link to it before the player installs there.
@@ -92,7 +92,7 @@ def run(suite):
                     raise Failure("the installation through the link was not refused")
             finally:
                 os.unlink(link)
-        suite.case("a \"Brindle 2\" that links elsewhere is refused, and nothing written through it",
+        suite.check("a \"Brindle 2\" that links elsewhere is refused, and nothing written through it",
                    linked_folder)
 
         def install():
@@ -107,16 +107,42 @@ def run(suite):
             installed = os.path.join(suite.env["HOME"], "Brindle 2", "Brindle2")
             if not os.path.exists(installed):
                 raise Failure("nothing was installed at %s" % installed)
-        suite.case("thank-you box above the installer, and the game installed", install)
+        suite.check("thank-you box above the installer, and the game installed", install)
     finally:
         if installer.poll() is None:
             suite.stop(installer)
         else:
             suite.judge_exit(installer, 1)  # the installer's status after a finished installation
-    run_uninstaller_on_fifo(suite)
 
 
-def run_killed_installation(suite):
+def click_install_into_home(suite, geometry):
+    """On the installer's window at `geometry`, fresh from its start: Home in the folder tree, then INSTALL."""
+    x, y = geometry[0], geometry[1]
+    suite.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
+    suite.desktop.keys("Right", "Right", "Down", "Down")  # File System, then Home
+    suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
+
+
+def install_for_the_case(suite):
+    """The game installed into Home from the build's medium, as a case about an installation needs it;
+    Failure when the installer does not finish."""
+    installer = suite.desktop.start(["./BrindleInstall"], os.path.join(suite.build, "medium"), suite.env)
+    try:
+        click_install_into_home(suite, suite.find_named(" - Installer$", 20)[1])
+        suite.find_named("^BrindleInstall$", 60)  # the thank-you box
+        suite.desktop.keys("Return")
+        try:
+            installer.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Failure("the installer did not end after its thank-you box")
+    finally:
+        if installer.poll() is None:
+            suite.stop(installer)
+        else:
+            suite.judge_exit(installer, 1)
+
+
+def killed_installation(suite):
     """An installation killed during its copy: the real uninstaller finds it and takes it all away."""
     medium = os.path.join(suite.work, "medium")
     shutil.copytree(os.path.join(suite.build, "medium"), medium, symlinks=True)
@@ -138,11 +164,7 @@ def run_killed_installation(suite):
     try:
         def killed():
             nonlocal uninstaller
-            main, geometry = suite.find_named(" - Installer$", 20)
-            x, y = geometry[0], geometry[1]
-            suite.desktop.click(x + px(7) + 40, y + py(7) + 10)  # "My Computer"
-            suite.desktop.keys("Right", "Right", "Down", "Down")  # File System, then Home
-            suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
+            click_install_into_home(suite, suite.find_named(" - Installer$", 20)[1])
             wait_for(large_file_part_way, 30, "the copy never started the large file")
             installer.kill()
             installer.wait(30)
@@ -167,7 +189,7 @@ def run_killed_installation(suite):
                 raise Failure("the uninstaller left %s: %s" % (folder, os.listdir(folder)))
             if suite.stored("Path") is not None:
                 raise Failure("the uninstaller left the store naming the installation")
-        suite.case("an installation killed during its copy is found and taken away by the uninstaller", killed)
+        suite.check("an installation killed during its copy is found and taken away by the uninstaller", killed)
     finally:
         for program in (installer, uninstaller):
             if program is not None and program.poll() is None:
@@ -176,12 +198,20 @@ def run_killed_installation(suite):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def run_uninstaller_on_fifo(suite):
-    """The list of installed files replaced by a FIFO: the uninstaller says so at once and removes nothing."""
+def uninstaller_on_fifo(suite):
+    """The list of installed files of an installation of the case's own replaced by a FIFO: the uninstaller
+    says so at once and removes nothing."""
+    name = "a list of installed files that is a FIFO: the uninstaller says so and removes nothing"
     folder = os.path.join(suite.env["HOME"], "Brindle 2")
     manifest = os.path.join(folder, "UninstallBR2.manifest")
+    try:
+        install_for_the_case(suite)
+    except Failure as failure:
+        suite.skip(name, "no installation to take the list from: %s" % failure, setup_should_allow=True)
+        return
     if not os.path.exists(manifest):
-        return  # the installation failed, and said so
+        suite.skip(name, "the installation left no list of installed files", setup_should_allow=True)
+        return
     with open(manifest, "rb") as kept:
         listed = kept.read()
     os.unlink(manifest)
@@ -206,10 +236,14 @@ def run_uninstaller_on_fifo(suite):
                 raise Failure(message)
             if not os.path.exists(os.path.join(folder, "Brindle2")):
                 raise Failure("the uninstaller removed the game with no list to go by")
-        suite.case("a list of installed files that is a FIFO: the uninstaller says so and removes nothing", fifo)
+        suite.check(name, fifo)
     finally:
         if uninstaller is not None and uninstaller.poll() is None:
             suite.stop(uninstaller)
         os.unlink(manifest)
         with open(manifest, "wb") as restored:
             restored.write(listed)
+
+
+CASES = [("killed-copy", killed_installation), ("window-and-install", installer_window),
+         ("fifo-list", uninstaller_on_fifo)]

@@ -95,7 +95,7 @@ def run(suite):
             wait_for(lambda: suite.main_window_picture_shown(client), 30, "the main window did not come back")
             if suite.stored("Name1") != "Keys":
                 raise Failure("the name typed at once is not in place 1: %r" % suite.stored("Name1"))
-        suite.case("a board played by keys, as a screen reader reads it", board_by_keys)
+        suite.check("a board played by keys, as a screen reader reads it", board_by_keys)
 
         def main_window_read():
             def read():
@@ -111,7 +111,7 @@ def run(suite):
                 for place in range(1, 6))
             if not in_order or not names[1].startswith("Place 1: Keys, "):
                 raise Failure("the leader board is read as %s" % names)
-        suite.case("leader board read from place 1 to place 5", main_window_read)
+        suite.check("leader board read from place 1 to place 5", main_window_read)
 
         def sound_key():
             suite.desktop.activate(main)
@@ -126,6 +126,6 @@ def run(suite):
             time.sleep(0.5)
             suite.shot("difficulty-menu", suite.desktop.screen())
             suite.desktop.keys("Escape")
-        suite.case("M turns the sound off and on, and the menu says so", sound_key)
+        suite.check("M turns the sound off and on, and the menu says so", sound_key)
     finally:
         suite.stop(game)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Brindle authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A KWin Wayland desktop with the same calls as desktop_kit.Desktop.
+"""A KWin Wayland desktop: desktop_kit.Desktop's calls on KWin.
 
 KWin runs headless (--virtual) on a 1280x1024 output as the unprivileged
 player, on a private runtime folder and session bus. The programs run as

@@ -41,11 +41,16 @@ def rotating_language(today=None):
     return GAME_LANGUAGES[day % 2]
 
 
-def run(suite):
-    """On X11: the game in Arabic and in Chinese by mouse, and the installer and uninstaller in German."""
-    for language in GAME_LANGUAGES:
+def game_in(language):
+    """On X11: the game in `language` by mouse."""
+    def case(suite):
         with suite.speaking(language, "game"):
             play(suite, by_keys=False)
+    return case
+
+
+def installer_in_german(suite):
+    """On X11: the installer and uninstaller in German."""
     with suite.speaking("de", "installer"):
         install_and_remove(suite)
 
@@ -58,6 +63,11 @@ def run_rotating(suite, language=None):
               % (language, datetime.date.today().timetuple().tm_yday), flush=True)
     with suite.speaking(language, "game"):
         play(suite, by_keys=True)
+
+
+# The cases of the part on X11: the game in Arabic and in Chinese, and the installer in German.
+CASES = [("game-" + language, game_in(language)) for language in GAME_LANGUAGES] + [
+    ("installer-de", installer_in_german)]
 
 
 # ---------------------------------------------------------------- what is read
@@ -216,7 +226,7 @@ def play(suite, by_keys):
             if not rtl and not first[0] + first[2] <= last[0]:
                 raise Failure("the menu bar does not read from the left: %r at %s, %r at %s"
                               % (items[0]["name"], first, items[-1]["name"], last))
-        suite.case("%s: main window, its title and art%s" % (
+        suite.check("%s: main window, its title and art%s" % (
             suite.language, "" if by_keys else ", and its menus" + (" from the right" if rtl else "")), main_window)
 
         if not by_keys:
@@ -247,7 +257,7 @@ def play(suite, by_keys):
                         raise Failure("About does not read %r: %s" % (text, [i["name"] for i in read["items"]]))
                 suite.desktop.keys("Escape")
                 wait_for(lambda: not suite.desktop.geometry(window), 15, "About did not close")
-            suite.case("%s: About, from the Help menu, titled and drawn in the language" % suite.language, about)
+            suite.check("%s: About, from the Help menu, titled and drawn in the language" % suite.language, about)
 
         def board():
             if by_keys:
@@ -292,7 +302,7 @@ def play(suite, by_keys):
             main_window_back(suite, client, game)
             if suite.stored("Name1") != "Tester":
                 raise Failure("the leader board holds %r in place 1" % suite.stored("Name1"))
-        suite.case("%s: a board cleared by %s: level banner, the board in play, cleared banner, name entry"
+        suite.check("%s: a board cleared by %s: level banner, the board in play, cleared banner, name entry"
                    % (suite.language, "keys" if by_keys else "mouse"), board)
 
         def leave():
@@ -316,12 +326,12 @@ def play(suite, by_keys):
                               % (buttons(window), qt["&Yes"], qt["&No"]))
             suite.desktop.keys("Return")  # Yes
             suite.ended(game, "Exit, then Yes")
-        suite.case("%s: %s" % (suite.language, "Escape ends the program cleanly" if by_keys else
+        suite.check("%s: %s" % (suite.language, "Escape ends the program cleanly" if by_keys else
                                "the exit question in the language; Yes ends the program cleanly"), leave)
     finally:
         suite.stop(game)
     if not by_keys:
-        suite.case("%s: no text cut short in the game's windows read" % suite.language, lambda: whole(cut))
+        suite.check("%s: no text cut short in the game's windows read" % suite.language, lambda: whole(cut))
 
 
 def whole(cut):
@@ -387,7 +397,7 @@ def install_and_remove(suite):
                       "the uninstall action's Name": words.text("MenuEntry", "Uninstall")}
             if read != wanted:
                 raise Failure("the menu entry reads %s in %s, not %s" % (read, suite.language, wanted))
-        suite.case("%s: the installer's window, buttons, thank-you box and menu entry; the game installed"
+        suite.check("%s: the installer's window, buttons, thank-you box and menu entry; the game installed"
                    % suite.language, install)
 
         def remove():
@@ -429,8 +439,8 @@ def install_and_remove(suite):
             left = [path for path in (folder, entry) if os.path.lexists(path)]
             if left:
                 raise Failure("the uninstaller left %s" % left)
-        suite.case("%s: the uninstaller's questions and report, and the game removed" % suite.language, remove)
-        suite.case("%s: no text cut short in the installer's and uninstaller's windows read" % suite.language,
+        suite.check("%s: the uninstaller's questions and report, and the game removed" % suite.language, remove)
+        suite.check("%s: no text cut short in the installer's and uninstaller's windows read" % suite.language,
                    lambda: whole(cut))
     finally:
         for program in (installer, uninstaller):

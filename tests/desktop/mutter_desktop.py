@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Brindle authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A Mutter Wayland desktop with the same calls as desktop_kit.Desktop.
+"""A Mutter Wayland desktop: desktop_kit.Desktop's calls on Mutter.
 
 Mutter runs headless on a 1280x1024 virtual monitor as the unprivileged
 player, on a private runtime folder and session bus, with PipeWire and

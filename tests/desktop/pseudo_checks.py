@@ -53,4 +53,4 @@ def run(suite):
         finally:
             suite.stop(game)
 
-    suite.case("the game in a pseudo language: every name on the bus is marked", game_in_pseudo_language)
+    suite.check("the game in a pseudo language: every name on the bus is marked", game_in_pseudo_language)

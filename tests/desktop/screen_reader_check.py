@@ -16,7 +16,7 @@ import shutil
 import sys
 import tempfile
 
-from desktop_kit import Desktop, Failure, stop, wait_for
+from desktop_kit import Failure, X11Desktop, stop, wait_for
 from screen_reader import ScreenReader, describe
 
 MAIN_TITLE = "Brindle - The memory game"
@@ -43,7 +43,7 @@ def main():
     work = tempfile.mkdtemp(prefix="brindle-reader-check-")
     desktop = reader = game = None
     try:
-        desktop = Desktop()
+        desktop = X11Desktop()
         reader = ScreenReader(desktop, debug=args.debug)
         print("== Orca started\n%s" % describe(reader.heard()), flush=True)
 

@@ -15,6 +15,6 @@ def run(suite):
             suite.cards_down(board)
             game.terminate()
             suite.ended(game, "the end of the session")
-        suite.case("the end of the session ends the program cleanly", session_end)
+        suite.check("the end of the session ends the program cleanly", session_end)
     finally:
         suite.stop(game)

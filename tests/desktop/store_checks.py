@@ -39,4 +39,4 @@ def run(suite):
               flush=True)
         if held - free > HELD_STORE_COSTS_AT_MOST:
             raise Failure("the main window took %.2f s with the store held, %.2f s with it free" % (held, free))
-    suite.case("game starts promptly while another process holds the store", prompt_start)
+    suite.check("game starts promptly while another process holds the store", prompt_start)

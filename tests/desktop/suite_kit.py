@@ -7,8 +7,10 @@ what the screen shows at a window's place, the board on screen and the cards as
 a screen reader reads them, and the programs' exits, judged.
 
 The parts of the suite (store_checks, installer_checks, keyboard_checks,
-ear_checks, game_checks, session_checks, dense_screens) each run their cases on
-a Suite: `run(suite)`.
+ear_checks, game_checks, session_checks, dense_screens, pseudo_checks,
+language_checks) give their cases (desktop_suite.py lists them), each a
+function of a Suite that makes its checks with `suite.check(name, body)`; the
+suite gives each case a fresh work folder, home and store first (`fresh()`).
 """
 
 import contextlib
@@ -22,8 +24,7 @@ import tempfile
 import time
 
 from catalogue_words import Words
-from desktop_kit import (HERE, Desktop, Failure, Picture, likeness, named_window, read_store, stop, wait_for,
-                         window_of, write_store)
+from desktop_kit import HERE, Failure, Picture, X11Desktop, likeness, read_store, stop, wait_for, write_store
 from game_layout import (BOARD_SIZE, CARD, CORNERS, IDB_CARD_BACK, IDB_LEVEL_BANNER, IDB_TITLE, LEVEL_SIZE,
                          MAIN_SIZE, MAIN_TITLE, RING, inside, slot_x, slot_y)
 
@@ -35,11 +36,9 @@ class Suite:
         self.label = label
         # Plays all twenty boards by ear, not the first alone (about 20 minutes).
         self.whole_game_by_ear = whole_game_by_ear
-        self.work = tempfile.mkdtemp(prefix="brindle-desktop-")
-        self.desktop = desktop or Desktop()
-        self.env = dict(self.desktop.env, HOME=os.path.join(self.work, "home"),
-                        XDG_DATA_HOME=os.path.join(self.work, "share"),
-                        BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
+        self.root = tempfile.mkdtemp(prefix="brindle-desktop-")
+        self.desktop = desktop or X11Desktop()
+        self.env = dict(self.desktop.env)
         self.env.setdefault("QT_QPA_PLATFORM", "xcb")
         # The programs speak the desktop's language: the cases read and hear English, whatever the
         # machine running them speaks.
@@ -47,16 +46,26 @@ class Suite:
         self.env.pop("LC_ALL", None)
         self.env.pop("LC_MESSAGES", None)
         self.env.pop("XDG_CONFIG_HOME", None)
-        os.makedirs(self.env["HOME"])
         # The programs may run as another user than the suite's (compositors refuse root).
         if getattr(self.desktop, "player", None):
-            os.chmod(self.work, 0o755)
-            self.give(self.work)
-        self.passed, self.failed, self.judged = [], [], []
+            os.chmod(self.root, 0o755)
+        self.passed, self.failed, self.skipped, self.judged = [], [], [], []
         self.art, self.word_places = {}, {}
         self.language = "en"
         # How grabs are kept: a prefix of their names, and the file's kind.
         self.shot_naming = ("", ".ppm")
+        self.fresh()
+
+    def fresh(self):
+        """A work folder, home and store of their own for the next case, none of them left by another:
+        the store is made by the first program or `store()` that writes it."""
+        self.work = tempfile.mkdtemp(dir=self.root)
+        self.env.update(HOME=os.path.join(self.work, "home"), XDG_DATA_HOME=os.path.join(self.work, "share"),
+                        BRINDLE_REGISTRY=os.path.join(self.work, "registry.db"))
+        os.makedirs(self.env["HOME"])
+        if getattr(self.desktop, "player", None):
+            os.chmod(self.work, 0o755)
+            self.give(self.work)
 
     @contextlib.contextmanager
     def speaking(self, language, part):
@@ -133,9 +142,9 @@ class Suite:
             os.makedirs(self.shots, exist_ok=True)
             picture.save(os.path.join(self.shots, name + extension))
 
-    def case(self, name, body):
-        if self.label:
-            name = "%s: %s" % (self.label, name)
+    def check(self, name, body):
+        """Runs a check of a case: passed when `body()` returns, failed when it raises Failure."""
+        name = self._labelled(name)
         started = time.monotonic()
         try:
             body()
@@ -151,11 +160,24 @@ class Suite:
             self.passed.append(name)
             print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
 
+    def skip(self, name, why, setup_should_allow=False):
+        """A check that cannot run, said and counted; a failure too where what the case set up itself
+        should have let it run."""
+        name = self._labelled(name)
+        self.skipped.append(name)
+        print("skipped: %s: %s" % (name, why), flush=True)
+        if setup_should_allow:
+            self.failed.append(name)
+            print("FAIL %s: skipped, though the case's own setup should have let it run" % name, flush=True)
+
+    def _labelled(self, name):
+        return "%s: %s" % (self.label, name) if self.label else name
+
     def find_window(self, pid, size, seconds=30):
-        return window_of(self.desktop, pid, size, seconds)
+        return self.desktop.window_of(pid, size, seconds)
 
     def find_named(self, pattern, seconds=30):
-        return named_window(self.desktop, pattern, seconds)
+        return self.desktop.named_window(pattern, seconds)
 
     def check_on_screen(self, name, geometry, art=None, art_area=None, before=None, seconds=10):
         """The screen at a window's place shows it: its art where it has art (in another language than
@@ -395,4 +417,4 @@ class Suite:
 
     def close(self):
         self.desktop.close()
-        shutil.rmtree(self.work, ignore_errors=True)
+        shutil.rmtree(self.root, ignore_errors=True)

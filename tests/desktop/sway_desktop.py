@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Brindle authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A headless sway desktop with the same calls as desktop_kit.Desktop.
+"""A headless sway desktop: desktop_kit.Desktop's calls on sway.
 
 sway runs on a 1280x1024 headless output as the unprivileged player, on a
 private runtime folder and session bus, with its stock behaviour: the config
