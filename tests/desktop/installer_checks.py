@@ -123,10 +123,20 @@ def click_install_into_home(suite, geometry):
     suite.desktop.click(x + px(48 + 87), y + py(153 + 7))  # INSTALL
 
 
+def copy_of_medium(suite):
+    """A copy of the build's medium in the case's work folder. Run from it, the installer's folder tree
+    lists the same drives wherever the build lies."""
+    medium = os.path.join(suite.work, "medium")
+    shutil.copytree(os.path.join(suite.build, "medium"), medium, symlinks=True)
+    return medium
+
+
 def install_for_the_case(suite):
-    """The game installed into Home from the build's medium, as a case about an installation needs it;
-    Failure when the installer does not finish."""
-    installer = suite.desktop.start(["./BrindleInstall"], os.path.join(suite.build, "medium"), suite.env)
+    """The game installed into Home, as a case about an installation needs it; Failure when the installer
+    does not finish."""
+    medium = copy_of_medium(suite)
+    suite.give(medium)
+    installer = suite.desktop.start(["./BrindleInstall"], medium, suite.env)
     try:
         click_install_into_home(suite, suite.find_named(" - Installer$", 20)[1])
         suite.find_named("^BrindleInstall$", 60)  # the thank-you box
@@ -144,8 +154,7 @@ def install_for_the_case(suite):
 
 def killed_installation(suite):
     """An installation killed during its copy: the real uninstaller finds it and takes it all away."""
-    medium = os.path.join(suite.work, "medium")
-    shutil.copytree(os.path.join(suite.build, "medium"), medium, symlinks=True)
+    medium = copy_of_medium(suite)
     # A large file keeps the copy busy long enough to be caught in the middle of it.
     with open(os.path.join(medium, "Data", "large.bin"), "wb") as large:
         large.truncate(1 << 30)
