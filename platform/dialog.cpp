@@ -248,7 +248,7 @@ void Dialog::SendCommand(int id) {
 
 void Dialog::SendInput(const InputMessage& message) {
   if (!m_window || m_ended) return;
-  HandleInput(message, FilterInput(message));
+  HandleInput(message, PreTranslateMessage(message));
 }
 
 Bitmap Dialog::Snapshot() const {
@@ -285,8 +285,6 @@ void Dialog::DispatchCommand(int id) {
     OnCancel();
   }
 }
-
-FilterResult Dialog::FilterInput(const InputMessage& message) { return PreTranslateMessage(message); }
 
 void Dialog::HandleInput(const InputMessage& message, FilterResult result) {
   if (result != FilterResult::Translate || message.kind != InputMessage::Kind::KeyDown) return;

@@ -153,7 +153,6 @@ class Dialog {
   friend DialogWindow* WindowOf(Dialog& dialog);
   friend Dialog* InnermostDialog();
   void DispatchCommand(int id);
-  FilterResult FilterInput(const InputMessage& message);
   void HandleInput(const InputMessage& message, FilterResult result);
 
   DialogTemplate m_template;

@@ -538,7 +538,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       InputMessage message{InputMessage::Kind::KeyDown, KeyCode(*key), ControlIdOf(watched)};
-      const FilterResult result = m_owner.FilterInput(message);
+      const FilterResult result = m_owner.PreTranslateMessage(message);
       if (result == FilterResult::Discard) return true;
       // F10 opens the menu bar, as on every desktop.
       if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && m_menuBar &&
@@ -561,7 +561,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
       const bool press = event->type() != QEvent::MouseButtonRelease;
       InputMessage message{press ? InputMessage::Kind::LeftButtonDown : InputMessage::Kind::LeftButtonUp, 0,
                            ControlIdOf(watched)};
-      if (m_owner.FilterInput(message) == FilterResult::Discard) return true;
+      if (m_owner.PreTranslateMessage(message) == FilterResult::Discard) return true;
       // While the window holds the mouse, clicks are its own and no control sees them.
       return m_captured && watched != this;
     }

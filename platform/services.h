@@ -10,7 +10,6 @@ namespace platform {
 class Dialog;
 
 // ---- Sounds: WAV files played asynchronously; a new sound cuts off the old.
-inline constexpr unsigned SND_SYNC = 0x0000;
 inline constexpr unsigned SND_ASYNC = 0x0001;
 inline constexpr unsigned SND_NODEFAULT = 0x0002;
 
