@@ -18,6 +18,7 @@
 #include <QResource>
 #include <QString>
 
+#include "platform/little_endian.h"
 #include "platform/qt_bridge.h"
 #include "platform/resource_pixels.h"
 #include "platform/translation.h"
@@ -29,12 +30,6 @@ namespace {
 // A card picture is shown at 125 x 125; anything claiming more than this many
 // pixels (4096 x 4096, 64 MB once decoded) is refused before it is decoded.
 constexpr qint64 kMaxPictureFilePixels = 16LL * 1024 * 1024;
-
-quint32 Le32(const QByteArray& bytes, int at) {
-  return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16 |
-         quint32(quint8(bytes[at + 3])) << 24;
-}
-quint16 Le16(const QByteArray& bytes, int at) { return quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8); }
 
 // Whether an RLE8 or RLE4 stream runs to its end within `length` bytes: an
 // end-of-bitmap mark, or the end of its last row.
@@ -71,22 +66,22 @@ bool BitmapDataComplete(QFile& file) {
   const qint64 size = file.size();
   const QByteArray head = file.peek(54);
   if (head.size() < 26 || !head.startsWith("BM")) return false;
-  const qint64 offset = Le32(head, 10);
-  const quint32 infoSize = Le32(head, 14);
+  const qint64 offset = ReadLe32(head.constData() + 10);
+  const quint32 infoSize = ReadLe32(head.constData() + 14);
   qint64 width = 0;
   qint64 rows = 0;
   int bitsPerPixel = 0;
   quint32 compression = 0;
   if (infoSize == 12) {  // the old core header
-    width = Le16(head, 18);
-    rows = Le16(head, 20);
-    bitsPerPixel = Le16(head, 24);
+    width = ReadLe16(head.constData() + 18);
+    rows = ReadLe16(head.constData() + 20);
+    bitsPerPixel = ReadLe16(head.constData() + 24);
   } else {
     if (infoSize < 40 || head.size() < 34) return false;
-    width = qint32(Le32(head, 18));
-    rows = std::abs(qint64(qint32(Le32(head, 22))));
-    bitsPerPixel = Le16(head, 28);
-    compression = Le32(head, 30);
+    width = qint32(ReadLe32(head.constData() + 18));
+    rows = std::abs(qint64(qint32(ReadLe32(head.constData() + 22))));
+    bitsPerPixel = ReadLe16(head.constData() + 28);
+    compression = ReadLe32(head.constData() + 30);
   }
   if (width <= 0 || rows <= 0 || width * rows > kMaxPictureFilePixels) return false;
   if (offset < 14 + qint64(infoSize) || offset >= size || bitsPerPixel <= 0) return false;

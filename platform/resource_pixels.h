@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QtEndian>
 
+#include "platform/little_endian.h"
+
 namespace platform {
 
 inline constexpr char kPixelsMagic[4] = {'B', 'R', '3', '2'};
@@ -37,8 +39,8 @@ inline QByteArray EncodeResourcePixels(const QImage& picture) {
 // such a picture.
 inline QImage DecodeResourcePixels(const uchar* data, qsizetype size) {
   if (data == nullptr || size < kPixelsHeaderSize || std::memcmp(data, kPixelsMagic, 4) != 0) return {};
-  const quint32 width = qFromLittleEndian<quint32>(data + 4);
-  const quint32 height = qFromLittleEndian<quint32>(data + 8);
+  const quint32 width = ReadLe32(data + 4);
+  const quint32 height = ReadLe32(data + 8);
   if (width == 0 || height == 0 || width > 16384 || height > 16384 ||
       size - kPixelsHeaderSize != qsizetype(width) * qsizetype(height) * 4) {
     return {};
