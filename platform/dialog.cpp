@@ -20,6 +20,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/translation.h"
 #include "platform/tree_widget.h"
+#include "platform/window_stack.h"
 
 namespace platform {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,24 +18,19 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
-#include <QWheelEvent>
 
+#include "platform/control_builders.h"
 #include "platform/controls.h"
-#include "platform/fitting_label.h"
 #include "platform/paint_context.h"
 #include "platform/qt_bridge.h"
-#include "platform/tree_widget.h"
 
 namespace platform {
 
@@ -45,29 +39,6 @@ namespace {
 const QEvent::Type kPaintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 bool g_keysInUse = false;
-
-std::vector<DialogWindow*>& OpenWindows() {
-  static std::vector<DialogWindow*> windows;
-  return windows;
-}
-
-Qt::Alignment TextAlignment(std::uint32_t style) {
-  if (style & kCenter) return Qt::AlignHCenter;
-  if (style & kRight) return Qt::AlignRight;
-  return Qt::AlignLeft;
-}
-
-// Digits and nothing else, as a number box takes them.
-class DigitsOnly final : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    for (const QChar c : input) {
-      if (c < u'0' || c > u'9') return Invalid;
-    }
-    return Acceptable;
-  }
-};
 
 int KeyCode(const QKeyEvent& event) {
   switch (event.key()) {
@@ -106,35 +77,6 @@ bool IsInput(const QEvent& event) {
   }
 }
 
-// Lies over a window while a modal window runs inside it: clicks on the window
-// go nowhere and cannot move its focus. Draws the frame of what runs inside
-// when that has none of its own.
-class ModalShield final : public QWidget {
- public:
-  ModalShield(QWidget* host, const QWidget& inner, bool frame) : QWidget(host), m_inner(inner), m_frame(frame) {
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(host->rect());
-    show();
-    raise();
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-  void wheelEvent(QWheelEvent* event) override { event->accept(); }
-  void paintEvent(QPaintEvent*) override {
-    if (!m_frame) return;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(m_inner.geometry().adjusted(-1, -1, 0, 0));
-  }
-
- private:
-  const QWidget& m_inner;
-  bool m_frame;
-};
-
 // A window's icon: the icon file's renderings at the sizes window managers
 // show, when the program carries them beside it as "<name>-<size>.png", else
 // the icon file itself.
@@ -151,8 +93,6 @@ QIcon WindowIcon(const std::string& iconPath) {
   }
   return QIcon(path);
 }
-
-// ---------------------------------------------------------------- DialogWindow
 
 DialogWindow::DialogWindow(Dialog& owner, QWidget* parent, QWidget* host)
     : QDialog(host != nullptr ? host : parent), m_owner(owner), m_embedded(host != nullptr) {
@@ -212,80 +152,31 @@ void DialogWindow::Build() {
   if (t.menu.id != 0) BuildMenu();
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  BuildControls();
+  Watch(this);
+  Watch(m_client);
+}
+
+void DialogWindow::BuildControls() {
+  const DialogTemplate& t = m_owner.Template();
+  const ControlSite site{
+      m_client, [this](int id) { m_owner.DispatchCommand(id); },
+      [this](int id, TreeItem item, bool expanded) { m_owner.OnTreeItemExpanded(id, item, expanded); }};
   for (const ControlTemplate& c : t.controls) {
-    const Rect r = DialogUnitsToPixels(c.units);
     // Pictures and the click areas over them are art, which reads the same from
     // either side; so is every control of a window laid out over its own art.
     const bool mirrors = !(t.style & kPaintedLayout) && c.kind != ControlKind::Picture && c.kind != ControlKind::Frame;
     // A control that keeps its place keeps its alignment too; one that moves is aligned from the right as well.
-    const Qt::Alignment absolute = mirrors ? Qt::Alignment() : Qt::AlignAbsolute;
-    QWidget* widget = nullptr;
-    switch (c.kind) {
-      case ControlKind::Edit: {
-        auto* edit = new QLineEdit(m_client);
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setReadOnly(c.style & kReadOnly);
-        edit->setAlignment(TextAlignment(c.style) | Qt::AlignVCenter | absolute);
-        edit->setFrame(c.style & (kBorder | kSunken));
-        if (c.style & kNumber) {
-          edit->setValidator(new DigitsOnly(edit));
-        }
-        edit->setText(QString::fromStdString(c.text));
-        widget = edit;
-        break;
-      }
-      case ControlKind::Text: {
-        // A language with longer words takes a smaller font where the box is too small for them.
-        auto* label = new FittingLabel(QString::fromStdString(c.text), m_client);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(TextAlignment(c.style) | Qt::AlignTop | absolute);
-        label->setWordWrap(c.units.height >= 16);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents, !(c.style & kNotify));
-        widget = label;
-        break;
-      }
-      case ControlKind::Frame:
-      case ControlKind::Picture: {
-        auto* control = new StaticControl(c.style & kNotify, c.style & kBlackFrame, m_client);
-        const int id = c.id;
-        control->clicked = [this, id] { m_owner.DispatchCommand(id); };
-        widget = control;
-        break;
-      }
-      case ControlKind::PushButton:
-      case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(QString::fromStdString(c.text), m_client);
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        const int id = c.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { m_owner.DispatchCommand(id); });
-        widget = button;
-        break;
-      }
-      case ControlKind::TreeView: {
-        auto* tree = new TreeWidget(m_client);
-        const int id = c.id;
-        tree->setRootIsDecorated(c.style & (kHasButtons | kLinesAtRoot));
-        tree->expandedChanged = [this, id](TreeItem item, bool expanded) {
-          m_owner.OnTreeItemExpanded(id, item, expanded);
-        };
-        widget = tree;
-        break;
-      }
-    }
+    QWidget* widget = BuildControl(c, site, mirrors ? Qt::Alignment() : Qt::AlignAbsolute);
     if (mirrors) m_mirroring.push_back(widget);
-    widget->setGeometry(Placed(widget, r));
+    widget->setGeometry(Placed(widget, DialogUnitsToPixels(c.units)));
     if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
+    // A picture takes the size of its bitmap.
     if (c.kind == ControlKind::Picture && c.bitmapId != 0) {
       static_cast<StaticControl*>(widget)->SetImage(Bitmap::FromResource(c.bitmapId));
     }
     widget->setProperty(kControlIdProperty, c.id);
     widget->setVisible(!(c.style & kHidden));
-    if (!(c.style & kTabStop) && c.kind != ControlKind::PushButton && c.kind != ControlKind::DefPushButton) {
-      widget->setFocusPolicy(c.kind == ControlKind::Edit ? Qt::ClickFocus : Qt::NoFocus);
-    } else if ((c.kind == ControlKind::Frame || c.kind == ControlKind::Picture) && (c.style & kNotify)) {
-      widget->setFocusPolicy(Qt::TabFocus);  // a click area the keys reach, pressed with Space or Enter
-    }
     if (c.id != IDC_STATIC) m_controls[c.id] = widget;
     Watch(widget);
   }
@@ -293,8 +184,6 @@ void DialogWindow::Build() {
   for (auto it = t.controls.rbegin(); it != t.controls.rend(); ++it) {
     if (QWidget* w = Control(it->id)) w->raise();
   }
-  Watch(this);
-  Watch(m_client);
 }
 
 void DialogWindow::ApplyTexts() {
@@ -598,83 +487,6 @@ void DialogWindow::Announce(const QString& text) {
 
 DialogWindow* WindowOf(Dialog& dialog) { return dialog.m_window.get(); }
 
-QWidget* OwnerWindow(Dialog* requested) {
-  if (requested != nullptr) {
-    if (QWidget* window = WindowOf(*requested)) return window;
-  }
-  const std::vector<DialogWindow*>& windows = OpenWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    auto* window = static_cast<DialogWindow*>((*it)->window());
-    if (window->isVisible() && !window->isMinimized() && !window->GaveWay()) return window;
-  }
-  return nullptr;
-}
-
-QWidget* EmbeddingHost(QWidget* owner) {
-  auto* window = owner != nullptr ? dynamic_cast<DialogWindow*>(owner->window()) : nullptr;
-  return window != nullptr && !(window->Owner().Template().style & kCaption) ? window : nullptr;
-}
-
-void KeepOwnPalette(QWidget& widget) {
-  // Every colour set, so that none comes from the window it lies in.
-  QPalette palette = QApplication::palette();
-  for (int group = 0; group < QPalette::NColorGroups; ++group) {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      const auto g = static_cast<QPalette::ColorGroup>(group);
-      const auto r = static_cast<QPalette::ColorRole>(role);
-      palette.setColor(g, r, palette.color(g, r));
-    }
-  }
-  widget.setPalette(palette);
-}
-
-int RunInside(QDialog& dialog, QWidget* host, bool frame) {
-  const QPointer<QWidget> focus = host->focusWidget();
-  dialog.setParent(host, Qt::Widget);
-  // A part of a window has no background of its own unless it fills it.
-  dialog.setAutoFillBackground(true);
-  dialog.adjustSize();
-  dialog.move((host->width() - dialog.width()) / 2, (host->height() - dialog.height()) / 2);
-  ModalShield shield(host, dialog, frame);
-  auto* hostWindow = dynamic_cast<DialogWindow*>(host);
-  if (hostWindow != nullptr) hostWindow->HoldInput(true);
-  dialog.show();
-  dialog.raise();
-  // The keys go to what runs inside: the control it chose, else itself.
-  QWidget* inner = dialog.focusWidget();
-  if (inner == nullptr || !dialog.isAncestorOf(inner)) inner = &dialog;
-  inner->setFocus(Qt::OtherFocusReason);
-  const int result = dialog.exec();
-  if (hostWindow != nullptr) hostWindow->HoldInput(false);
-  if (focus) focus->setFocus(Qt::OtherFocusReason);
-  return result;
-}
-
-Dialog* InnermostDialog() {
-  const std::vector<DialogWindow*>& windows = OpenWindows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-    if ((*it)->isVisible() && !(*it)->Owner().m_ended) return &(*it)->Owner();
-  }
-  return nullptr;
-}
-
-bool CanRequestFocus() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
-
-Qt::WindowFlags InheritedLayer(const QWidget* owner) {
-  if (owner != nullptr && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-    return Qt::WindowStaysOnTopHint;
-  }
-  return {};
-}
-
 bool KeysInUse() { return g_keysInUse; }
-
-void RepaintOpenWindows() {
-  // Copy: painting may open or close windows.
-  const std::vector<DialogWindow*> windows = OpenWindows();
-  for (DialogWindow* window : windows) {
-    if (std::find(OpenWindows().begin(), OpenWindows().end(), window) != OpenWindows().end()) window->RepaintNow();
-  }
-}
 
 }  // namespace platform

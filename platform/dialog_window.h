@@ -15,6 +15,7 @@
 
 #include "platform/dialog.h"
 #include "platform/timer_scheduler.h"
+#include "platform/window_stack.h"
 
 class QMenuBar;
 class QAction;
@@ -78,6 +79,8 @@ class DialogWindow final : public QDialog, public TimerTarget {
   QRect Placed(const QWidget* widget, Rect pixels) const;
   // Lays the controls out again after the window's direction changed.
   void FollowDirection();
+  // The template's controls on the client area, the first on top.
+  void BuildControls();
   void BuildMenu();
   void Watch(QWidget* widget);
 
@@ -104,37 +107,9 @@ class DialogWindow final : public QDialog, public TimerTarget {
 
 // The window behind a dialog while it runs; null otherwise.
 DialogWindow* WindowOf(Dialog& dialog);
-// The window that owns a new dialog or message box, so that every window
-// manager keeps it above its owner: the requested owner's window while it
-// runs, else the innermost running window that is on screen and not
-// minimised (the one that opened it); null when there is none.
-QWidget* OwnerWindow(Dialog* requested);
-// A window owned by one that stays on top stays on top too, or the window
-// manager would put it under its owner.
-Qt::WindowFlags InheritedLayer(const QWidget* owner);
-// The window a new modal window owned by `owner` runs inside, as a part of
-// it, or null when it gets a window of its own. What opens over a window
-// without a frame (the board and its banners) is drawn inside it: no window
-// manager or compositor can then put it under that window, send it elsewhere
-// or give the keys to the window below while it is open.
-QWidget* EmbeddingHost(QWidget* owner);
-// Runs `dialog` modally inside `host`, centred over it, with the keys, while
-// the host takes no input; `frame` draws a line around it for a dialog that
-// has no frame of its own. The host's focus comes back after.
-int RunInside(QDialog& dialog, QWidget* host, bool frame);
-// Gives a window that runs inside another the desktop's colours, not those of
-// the window it lies in (the board's black, say).
-void KeepOwnPalette(QWidget& widget);
-// The innermost dialog that runs, embedded or not; null when none does.
-Dialog* InnermostDialog();
-// Whether a program may ask for the focus for its window (not on Wayland,
-// where that marks the window as wanting attention instead).
-bool CanRequestFocus();
 // The icon of a window whose program carries `iconPath` (an .ico file) and,
 // beside it, its renderings as "<name>-<size>.png".
 QIcon WindowIcon(const std::string& iconPath);
-// Paints what is pending in every open window now.
-void RepaintOpenWindows();
 // Whether `event` is the program's own input: a key, a mouse button or the wheel.
 bool IsInput(const QEvent& event);
 

@@ -712,6 +712,57 @@ class DialogTest : public QObject {
     dialog.DoModal();
   }
 
+  // Which controls the keys reach: by Tab those with a tab stop (a click area
+  // only when it reports clicks), every button, and an edit box also by a click.
+  void eachKindOfControlTakesTheKeysAsItsStyleSays_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<unsigned>("style");
+    QTest::addColumn<Qt::FocusPolicy>("policy");
+    const auto row = [](const char* name, ControlKind kind, unsigned style, Qt::FocusPolicy policy) {
+      QTest::newRow(name) << int(kind) << style << policy;
+    };
+    row("edit box", ControlKind::Edit, kBorder, Qt::ClickFocus);
+    row("edit box with a tab stop", ControlKind::Edit, kBorder | kTabStop, Qt::StrongFocus);
+    row("text", ControlKind::Text, kNone, Qt::NoFocus);
+    row("button", ControlKind::PushButton, kNone, Qt::StrongFocus);
+    row("default button", ControlKind::DefPushButton, kNone, Qt::StrongFocus);
+    row("click area", ControlKind::Frame, kNotify, Qt::NoFocus);
+    row("click area with a tab stop", ControlKind::Frame, kNotify | kTabStop, Qt::TabFocus);
+    row("picture with a tab stop", ControlKind::Picture, kTabStop, Qt::NoFocus);
+    row("tree", ControlKind::TreeView, kHasButtons, Qt::NoFocus);
+    row("tree with a tab stop", ControlKind::TreeView, kHasButtons | kTabStop, Qt::StrongFocus);
+  }
+  void eachKindOfControlTakesTheKeysAsItsStyleSays() {
+    QFETCH(int, kind);
+    QFETCH(unsigned, style);
+    QFETCH(Qt::FocusPolicy, policy);
+    enum : int { kControl = 120 };
+    DialogTemplate t = TestTemplate();
+    t.controls = {{kControl, ControlKind(kind), {10, 10, 40, 14}, "Go", style}};
+    ProbeDialog dialog(t);
+    Qt::FocusPolicy taken = Qt::WheelFocus;
+    dialog.onInit = [&] {
+      taken = ControlOf(dialog, kControl)->focusPolicy();
+      dialog.EndDialog(IDOK);
+    };
+    dialog.DoModal();
+    QCOMPARE(taken, policy);
+  }
+
+  void aNumberBoxTakesDigitsAlone() {
+    ProbeDialog dialog;
+    QString typed;
+    dialog.onInit = [&] {
+      auto* box = qobject_cast<QLineEdit*>(ControlOf(dialog, kEditNumber));
+      box->clear();
+      QTest::keyClicks(box, "4a-2 ");
+      typed = box->text();
+      dialog.EndDialog(IDOK);
+    };
+    dialog.DoModal();
+    QCOMPARE(typed, QStringLiteral("42"));
+  }
+
   // Laid out from the right, a window's controls lie mirrored and its texts
   // start at the right, while pictures and the click areas over them keep
   // their places, and so does every control of a window laid out over its own
