@@ -4,50 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/geometry.h"
+#include "platform/image_list.h"
 
 namespace platform {
 
 // An item of a tree control; 0 is no item.
 using TreeItem = std::uintptr_t;
 inline constexpr TreeItem kNoItem = 0;
-
-// Images of one size, by index: what tree items show.
-class ImageList {
- public:
-  ImageList();
-  ~ImageList();
-  ImageList(const ImageList&) = delete;
-  ImageList& operator=(const ImageList&) = delete;
-
-  // Empties the list and sets the size of its images.
-  void Create(int width, int height);
-  // Appends a picture cut into as many images as its width holds; returns
-  // the index of the first, or -1.
-  int Add(const Bitmap& bitmap);
-  // Appends a width x height picture filled with `color`, cut as Add cuts it.
-  int AddFilled(int width, int height, Color color);
-  // Appends an icon of the desktop theme ("computer", "drive-harddisk",
-  // "folder", "folder-open", ...), or a plain stand-in when the theme has
-  // none; returns its index.
-  int AddThemeIcon(const std::string& name);
-  // Removes one image; the ones after it move down by one.
-  bool Remove(int index);
-  int GetImageCount() const;
-  Size GetImageSize() const;
-  void SetBkColor(Color color);
-
-  class Data;
-  Data& data() { return *m_data; }
-
- private:
-  std::unique_ptr<Data> m_data;
-};
 
 // The tree view control of a running dialog. Items carry a text, kept byte for
 // byte as given, and two image indices (normal and selected); children keep the
