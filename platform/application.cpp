@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QIconEngine>
@@ -150,5 +151,12 @@ int WinApp::Run(int argc, char** argv) {
 }
 
 void ExitProcess(int status) { std::_Exit(status); }
+
+std::string ProgramTitle() {
+  const QString path = QCoreApplication::applicationFilePath();
+  return QFileInfo(path).completeBaseName().toStdString();
+}
+
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 }  // namespace platform

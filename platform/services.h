@@ -9,7 +9,7 @@ namespace platform {
 
 class Dialog;
 
-// ---- Sounds: WAV files played asynchronously; a new sound cuts off the old.
+// Sounds: WAV files played asynchronously; a new sound cuts off the old.
 inline constexpr unsigned SND_ASYNC = 0x0001;
 inline constexpr unsigned SND_NODEFAULT = 0x0002;
 
@@ -41,7 +41,7 @@ void ReleaseSounds();
 // Anything else is an unplayable file, as a missing one is.
 bool IsPlayableWave(const std::string& path);
 
-// ---- The desktop's default handlers for documents and URLs; never a shell.
+// The desktop's default handlers for documents and URLs; never a shell.
 class DesktopShell {
  public:
   virtual ~DesktopShell() = default;
@@ -52,7 +52,7 @@ class DesktopShell {
 bool OpenDocument(const std::string& path, bool maximized);
 bool OpenUrl(const std::string& url);
 
-// ---- Message boxes.
+// Message boxes.
 inline constexpr unsigned MB_OK = 0x0000;
 inline constexpr unsigned MB_YESNO = 0x0004;
 inline constexpr unsigned MB_ICONERROR = 0x0010;
