@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/application.h"
+#include "platform/application_object.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -28,7 +28,6 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "platform/late_key_guard.h"
 #include "platform/services.h"
 #include "platform/translation.h"
 
@@ -103,27 +102,18 @@ void EndOnSessionSignals(QApplication& application) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
-// The toolkit's application object, keeping keys a screen reader held back from acting late.
-class Application final : public QApplication {
- public:
-  using QApplication::QApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    // Keys reach a window first, then the widget it forwards them to: look once, at the window.
-    if (receiver->isWindowType() && QAccessible::isActive() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        m_lateKeys.IsStale(event->type(), static_cast<QKeyEvent*>(event)->key(), event->spontaneous(),
-                           activePopupWidget())) {
-      return true;
-    }
-    return QApplication::notify(receiver, event);
-  }
-
- private:
-  LateKeyGuard m_lateKeys;
-};
-
 }  // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  // Keys reach a window first, then the widget it forwards them to: look once, at the window.
+  // Without a screen reader no key comes late, and the guard lets every key by.
+  if (receiver->isWindowType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+      m_lateKeys.IsStale(event->type(), static_cast<QKeyEvent*>(event)->key(), event->spontaneous(),
+                         activePopupWidget())) {
+    return true;
+  }
+  return QApplication::notify(receiver, event);
+}
 
 void ApplyStandardLook() {
   QApplication::setStyle(new StandardStyle);
