@@ -150,6 +150,47 @@ def in_english(suite):
         reader.close()
 
 
+# Fresh starts of the game, each opening a menu with its first key: the first keys a screen reader sees
+# after a start are the ones it answers slowest.
+FIRST_MENU_STARTS = 5
+
+
+def first_menu_key(suite):
+    """The first Alt+O after the main window is spoken opens the Options menu, and it stays open, at
+    each of several fresh starts."""
+    from screen_reader import ScreenReader, describe
+    reader = ScreenReader(suite.desktop)
+    game = None
+
+    def opens_options():
+        nonlocal game
+        for start in range(1, FIRST_MENU_STARTS + 1):
+            since = reader.mark()
+            game, _, _ = suite.start_game(screen_reader=True)
+            reader.wait_heard(r"Start a game push button", 30, since)
+            reader.wait_quiet()
+            pressed = reader.press("alt+o")
+            # The menu's first item, and then nothing: a menu that closes again is heard going back.
+            reader.wait_heard(r"^Sound", 10, pressed)
+            reader.wait_quiet(pressed)
+            heard = [u for u in reader.heard(pressed) if not u.cut]
+            if not heard[-1].text.startswith("Sound"):
+                raise Failure("at start %d the Options menu opened and closed again:\n%s"
+                              % (start, describe(reader.heard(pressed), pressed)))
+            suite.stop(game)
+            game = None
+        print("     the Options menu opened on the first Alt+O at each of %d starts" % FIRST_MENU_STARTS,
+              flush=True)
+
+    try:
+        suite.check("the first Alt+O after a start opens the Options menu, %d starts in a row"
+                    % FIRST_MENU_STARTS, opens_options)
+    finally:
+        if game is not None and game.poll() is None:
+            suite.stop(game)
+        reader.close()
+
+
 def in_another_language(suite):
     """A board by ear in German, with the screen reader speaking German (clear_a_board_in)."""
     suite.check("a board cleared by ear in German, with the screen reader speaking German",
@@ -294,4 +335,4 @@ def clear_a_board_in(suite, language, locale):
         reader.close()
 
 
-CASES = [("english", in_english), ("german", in_another_language)]
+CASES = [("first-menu-key", first_menu_key), ("english", in_english), ("german", in_another_language)]
