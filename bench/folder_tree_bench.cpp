@@ -28,6 +28,7 @@
 #include "installer/tests/fake_tree_control.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/files/file_services.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_browser.h"
 
@@ -120,7 +121,8 @@ void Fake(benchmark::State& state, bool measureExpand) {
   testsupport::TestBrowser browser;
   browser.drives = {{Drive(static_cast<int>(state.range(0))), "Bench"}};
   installer::testing::FakeTreeControl tree;
-  installer::FolderTree folders(browser);
+  const platform::ScopedFolderBrowser browserInPlace(browser);
+  installer::FolderTree folders;
   tree.expandedChanged = [&folders](TreeItem item, bool expanded) { folders.OnItemExpanded(item, expanded); };
   folders.Attach(&tree);
   ExpandCollapse(state, tree, folders, measureExpand, NoSettle);
@@ -194,9 +196,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   testsupport::TempFolder temp;
   g_temp = &temp;
-  installer::InstallerServices services;
-  services.browser = &g_windowBrowser;
-  installer::InstallerDialog dialog(services);
+  const platform::ScopedFolderBrowser browserInPlace(g_windowBrowser);
+  installer::InstallerDialog dialog;
   g_dialog = &dialog;
   platform::RunAfter(1, [&dialog] {
     benchmark::RunSpecifiedBenchmarks();

@@ -28,8 +28,6 @@ std::string ShownName(const platform::Drive& drive) {
 }
 }  // namespace
 
-FolderTree::FolderTree(platform::FolderBrowser& browser) : m_browser(browser) {}
-
 void FolderTree::Attach(platform::TreeControl* control) {
   m_control = control;
   if (!control) rootItem = kNoItem;

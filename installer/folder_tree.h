@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "platform/files/drives.h"
+#include "platform/files/file_services.h"
 #include "platform/tree_control.h"
-
-namespace platform {
-class FolderBrowser;
-}
 
 namespace installer {
 
@@ -19,9 +16,10 @@ namespace installer {
 // when an item is expanded and dropped when it is collapsed, so an expansion
 // always shows what is on the disk at that moment. Every drive and folder item
 // owns two images of imageList (normal, then open), removed with the item.
+// The drives and folders are those of the folder browser in place when it is made.
 class FolderTree {
  public:
-  explicit FolderTree(platform::FolderBrowser& browser);
+  FolderTree() = default;
   FolderTree(const FolderTree&) = delete;
   FolderTree& operator=(const FolderTree&) = delete;
 
@@ -59,7 +57,7 @@ class FolderTree {
   void CollectImages(platform::TreeItem item, std::vector<int>& removed);
   int AppendImage(const std::string& themeName, platform::TreeItem owner);
 
-  platform::FolderBrowser& m_browser;
+  platform::FolderBrowser& m_browser = platform::CurrentFolderBrowser();
   platform::TreeControl* m_control = nullptr;
   // The item owning each image of imageList; kNoItem for the blank images and the computer icon.
   std::vector<platform::TreeItem> m_imageOwners;

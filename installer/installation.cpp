@@ -120,8 +120,8 @@ class Installation::Attempt {
   bool m_completed = false;
 };
 
-Installation::Installation(platform::FileOperations& files, std::string dataFolder, ReplaceQuestion askToReplace)
-    : m_files(files), m_dataFolder(std::move(dataFolder)), m_askToReplace(std::move(askToReplace)) {}
+Installation::Installation(std::string dataFolder, ReplaceQuestion askToReplace)
+    : m_dataFolder(std::move(dataFolder)), m_askToReplace(std::move(askToReplace)) {}
 
 std::string Installation::MakeChosenFolder(const std::string& path, bool& created) {
   const platform::MakeFolderResult made = m_files.MakeFolder(path);

@@ -15,8 +15,8 @@ namespace installer {
 // One installation of the game from the medium's data folder, with no window:
 // the checks made before anything is written, the steps in their order, the
 // manifest, and the undo of everything an attempt made when a step fails.
-// Files come through an interface the tests fake, and the settings are
-// common::Settings().
+// Files are those of the file operations in place when it is made, and the
+// settings are common::Settings().
 class Installation {
  public:
   // Asked before anything is written when the installation folder holds files
@@ -25,7 +25,7 @@ class Installation {
   // installs nothing. Without a question nothing of the player's is replaced.
   using ReplaceQuestion = std::function<bool(const std::string& folder, const std::vector<std::string>& paths)>;
 
-  Installation(platform::FileOperations& files, std::string dataFolder, ReplaceQuestion askToReplace = {});
+  explicit Installation(std::string dataFolder, ReplaceQuestion askToReplace = {});
 
   // Makes the folder the player named with Create Directory. Empty when it is
   // there; else what failed. `created` says whether this call made it.
@@ -61,7 +61,7 @@ class Installation {
   std::string WriteManifest(Attempt& attempt, const std::string& folder, Plan& plan,
                             const std::vector<platform::PlacedEntry>& entries);
 
-  platform::FileOperations& m_files;
+  platform::FileOperations& m_files = platform::CurrentFileOperations();
   std::string m_dataFolder;
   ReplaceQuestion m_askToReplace;
 };

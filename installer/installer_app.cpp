@@ -3,12 +3,14 @@
 
 #include "installer/installer_app.h"
 
+#include <utility>
+
 namespace installer {
 
-InstallerApp::InstallerApp(InstallerServices services) : m_services(std::move(services)) {}
+InstallerApp::InstallerApp(std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {}
 
 bool InstallerApp::InitInstance() {
-  InstallerDialog dialog(m_services);
+  InstallerDialog dialog(m_dataFolder);
   dialog.DoModal();
   if (dialog.InstallationCompleted()) EndProcess(kInstalledExitStatus);
   return false;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 #include "installer/installer_dialog.h"
 #include "platform/application.h"
 
@@ -14,7 +16,8 @@ inline constexpr int kInstalledExitStatus = 1;
 // Runs the installer's window for the whole life of the program.
 class InstallerApp : public platform::WinApp {
  public:
-  explicit InstallerApp(InstallerServices services = {});
+  // dataFolder: where the game's files are, as the window takes it.
+  explicit InstallerApp(std::string dataFolder = kDataFolder);
   bool InitInstance() override;
 
  protected:
@@ -22,7 +25,7 @@ class InstallerApp : public platform::WinApp {
   virtual void EndProcess(int status);
 
  private:
-  InstallerServices m_services;
+  std::string m_dataFolder;
 };
 
 }  // namespace installer

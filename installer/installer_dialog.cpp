@@ -12,7 +12,6 @@
 #include "installer/resources/installer_resources.h"
 #include "installer/resources/resource_ids.h"
 #include "platform/data_exchange.h"
-#include "platform/files/file_services.h"
 #include "platform/services.h"
 #include "platform/translation.h"
 
@@ -35,12 +34,8 @@ void TellNothingSelected(platform::Dialog* owner) {
 
 }  // namespace
 
-InstallerDialog::InstallerDialog(InstallerServices services)
-    : Dialog(InstallerDialogTemplate()),
-      tree(services.browser ? *services.browser : platform::SystemFolderBrowser()),
-      icon(kInstallerIconResource),
-      m_files(services.files ? *services.files : platform::SystemFileOperations()),
-      m_dataFolder(std::move(services.dataFolder)) {
+InstallerDialog::InstallerDialog(std::string dataFolder)
+    : Dialog(InstallerDialogTemplate()), icon(kInstallerIconResource), m_dataFolder(std::move(dataFolder)) {
   SetIconResource(icon);
 }
 
@@ -111,7 +106,7 @@ void InstallerDialog::OnCreateDirectory() {
     return;
   }
   bool created = false;
-  const std::string failure = Installation(m_files, m_dataFolder).MakeChosenFolder(installPath, created);
+  const std::string failure = Installation(m_dataFolder).MakeChosenFolder(installPath, created);
   if (!failure.empty()) {
     TellNotInstalled(this, failure);
     return;
@@ -141,7 +136,7 @@ void InstallerDialog::Install() {
     return platform::MessageBox(this, question, platform::ProgramTitle(),
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
   };
-  const std::string failure = Installation(m_files, m_dataFolder, askToReplace).Run(installPath, m_newFolder);
+  const std::string failure = Installation(m_dataFolder, askToReplace).Run(installPath, m_newFolder);
   if (!failure.empty()) {
     TellNotInstalled(this, failure);
     // The window stays as it was, so another place can be chosen.

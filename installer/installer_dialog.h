@@ -11,20 +11,10 @@
 #include "installer/new_folder_dialog.h"
 #include "platform/dialog.h"
 
-namespace platform {
-class FolderBrowser;
-class FileOperations;
-}  // namespace platform
-
 namespace installer {
 
-// What the installer works on; tests hand it fakes and temporary folders.
-struct InstallerServices {
-  platform::FolderBrowser* browser = nullptr;  // null: the machine's drives and folders
-  platform::FileOperations* files = nullptr;   // null: the machine's file system
-  // The game's files, relative to the current directory as on the medium.
-  std::string dataFolder = "Data";
-};
+// The game's files, relative to the current directory as on the medium.
+inline constexpr const char* kDataFolder = "Data";
 
 // In English; the window shows them in the language in use.
 inline constexpr const char* kInstructionText =
@@ -36,9 +26,11 @@ inline constexpr const char* kThankYouText = QT_TRANSLATE_NOOP(
 
 // The installer's window: the folder tree, INSTALL, Create Directory and Exit.
 // It asks, shows and reports; the installation itself is an Installation.
+// The drives, folders and files are those of the services in place.
 class InstallerDialog : public platform::Dialog {
  public:
-  explicit InstallerDialog(InstallerServices services = {});
+  // dataFolder: where the game's files are; tests name a temporary folder.
+  explicit InstallerDialog(std::string dataFolder = kDataFolder);
   ~InstallerDialog() override;
 
   NewFolderDialog newFolderDialog;
@@ -65,7 +57,6 @@ class InstallerDialog : public platform::Dialog {
   void Install();
 
  private:
-  platform::FileOperations& m_files;
   std::string m_dataFolder;
   // The folder Create Directory made for this installation, removed again if the installation fails.
   std::string m_newFolder;

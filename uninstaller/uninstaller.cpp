@@ -46,9 +46,8 @@ void Uninstaller::Outcome::Add(const platform::RemovalReport& report) {
   changed.insert(changed.end(), report.changedEntries.begin(), report.changedEntries.end());
 }
 
-Uninstaller::Uninstaller(std::string programFolder, platform::FileOperations* files)
-    : m_programFolder(platform::WithTrailingSlash(std::move(programFolder))),
-      m_files(files ? *files : platform::SystemFileOperations()) {}
+Uninstaller::Uninstaller(std::string programFolder)
+    : m_programFolder(platform::WithTrailingSlash(std::move(programFolder))) {}
 
 int Uninstaller::Run() {
   const std::optional<std::string> folder = FindInstallation();

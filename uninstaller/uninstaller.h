@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "common/install/install_manifest.h"
-
-namespace platform {
-class FileOperations;
-}  // namespace platform
+#include "platform/files/file_services.h"
 
 namespace uninstaller {
 
@@ -22,8 +19,9 @@ namespace uninstaller {
 class Uninstaller {
  public:
   // programFolder: where this program lies; an installation there comes
-  // first. Null files are the machine's own; the settings are common::Settings().
-  explicit Uninstaller(std::string programFolder, platform::FileOperations* files = nullptr);
+  // first. The files are those of the file operations in place when it is
+  // made; the settings are common::Settings().
+  explicit Uninstaller(std::string programFolder);
 
   // Asks, removes and reports; returns the process's exit status (0 when
   // everything went, or the user changed their mind; 1 otherwise).
@@ -62,7 +60,7 @@ class Uninstaller {
   int Report(const Outcome& outcome);
 
   std::string m_programFolder;
-  platform::FileOperations& m_files;
+  platform::FileOperations& m_files = platform::CurrentFileOperations();
 };
 
 }  // namespace uninstaller

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
 #include <QTest>
 
 #include "installer/tests/fake_tree_control.h"
+#include "platform/files/file_services.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_browser.h"
 
@@ -36,6 +38,7 @@ class FolderTreeTest : public QObject {
  private:
   std::unique_ptr<testsupport::TempFolder> m_temp;
   std::unique_ptr<TestBrowser> m_browser;
+  std::optional<platform::ScopedFolderBrowser> m_browserInPlace;
   std::unique_ptr<FakeTreeControl> m_control;
   std::unique_ptr<FolderTree> m_tree;
 
@@ -111,7 +114,8 @@ class FolderTreeTest : public QObject {
     m_browser = std::make_unique<TestBrowser>();
     m_browser->drives = {{Drive(), "Test Drive"}, {*m_temp / "home/", "Home"}, {*m_temp / "empty-drive/", "Empty"}};
     m_control = std::make_unique<FakeTreeControl>();
-    m_tree = std::make_unique<FolderTree>(*m_browser);
+    m_browserInPlace.emplace(*m_browser);
+    m_tree = std::make_unique<FolderTree>();
     m_control->expandedChanged = [this](TreeItem item, bool expanded) { m_tree->OnItemExpanded(item, expanded); };
     m_tree->Attach(m_control.get());
     m_tree->InitTree(true);
@@ -119,6 +123,7 @@ class FolderTreeTest : public QObject {
   void cleanup() {
     m_tree.reset();
     m_control.reset();
+    m_browserInPlace.reset();
     m_browser.reset();
     m_temp.reset();
   }

@@ -13,6 +13,7 @@
 #include "common/install/install_layout.h"
 #include "common/install/install_manifest.h"
 #include "common/store_names.h"
+#include "platform/files/file_services.h"
 #include "platform/translation.h"
 #include "tests/support/memory_settings.h"
 
@@ -96,10 +97,11 @@ class ScriptedFiles final : public platform::FileOperations {
 class InstallationTest : public ::testing::Test {
  protected:
   std::string Run(Installation::ReplaceQuestion ask = {}) {
-    return Installation(files, "Data", std::move(ask)).Run("/games/Brindle 2/", "/games/");
+    return Installation("Data", std::move(ask)).Run("/games/Brindle 2/", "/games/");
   }
 
   ScriptedFiles files;
+  platform::ScopedFileOperations filesInPlace{files};
   MemorySettings settings{{{common::kSettingsKey, {{"Difficulty", "5"}}}}};
   common::ScopedSettings settingsInPlace{settings};
 };
@@ -153,7 +155,7 @@ TEST_F(InstallationTest, ThePlayersFilesOfTheGamesNamesAreReplacedOnlyWhenThePla
     }
   }
   // With no one to ask, nothing of the player's is replaced.
-  EXPECT_NE(Installation(files, "Data").Run("/games/Brindle 2/").find("nothing was installed"), std::string::npos);
+  EXPECT_NE(Installation("Data").Run("/games/Brindle 2/").find("nothing was installed"), std::string::npos);
 }
 
 TEST_F(InstallationTest, AnEarlierListThatCannotBeReadStopsItBeforeAnythingIsWritten) {

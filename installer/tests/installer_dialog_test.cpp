@@ -147,6 +147,8 @@ class InstallerDialogTest : public QObject {
   testsupport::ScriptedBoxes* m_boxes = nullptr;
   std::unique_ptr<testsupport::TestBrowser> m_browser;
   std::unique_ptr<TestFiles> m_files;
+  std::optional<platform::ScopedFolderBrowser> m_browserInPlace;
+  std::optional<platform::ScopedFileOperations> m_filesInPlace;
   // The test's own store, with every step recorded, in place of the memory settings.
   common::RegistrySettings m_store;
   std::unique_ptr<MemorySettings> m_settings;
@@ -157,8 +159,6 @@ class InstallerDialogTest : public QObject {
   std::string Target() const { return Path("target/"); }
   std::string InstalledAt(const std::string& chosen) const { return chosen + "/Brindle 2/"; }
   std::string MenuFolder() const { return Path("share/applications/Brindle 2"); }
-
-  InstallerServices Services() const { return {m_browser.get(), m_files.get(), Data()}; }
 
   // Expands the root and selects the drive named `name`.
   static TreeItem SelectDrive(InstallerDialog& dialog, const std::string& name) {
@@ -205,18 +205,22 @@ class InstallerDialogTest : public QObject {
     m_browser = std::make_unique<testsupport::TestBrowser>();
     m_browser->drives = {{Target(), "Target"}, {Path("home/"), "Home"}};
     m_files = std::make_unique<TestFiles>();
+    m_browserInPlace.emplace(*m_browser);
+    m_filesInPlace.emplace(*m_files);
     m_settings = std::make_unique<MemorySettings>(m_store);
     m_settingsInPlace.emplace(*m_settings);
   }
   void cleanup() {
     m_settingsInPlace.reset();
+    m_filesInPlace.reset();
+    m_browserInPlace.reset();
     m_boxes = nullptr;
     m_world.reset();
     platform::UseLanguage("en");
   }
 
   void opensWithTheInstructionAndACollapsedRoot() {
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       QCOMPARE(dialog.GetControlText(IDC_STATUS), std::string(kInstructionText));
       QVERIFY(!dialog.IsControlVisible(IDC_INSTALL_PATH));
@@ -233,7 +237,7 @@ class InstallerDialogTest : public QObject {
 
   void theRealTreeReadsFoldersAfreshAtEachExpansion() {
     MakeFolder(Path("target/Games"));
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     testsupport::HeardAnnouncements heard;
     WithWindow(dialog, [&] {
       platform::TreeControl* tree = dialog.tree.Control();
@@ -261,7 +265,7 @@ class InstallerDialogTest : public QObject {
   void aFolderNameThatIsNotUtf8StillGivesItsPath() {
     const std::string name = "caf\xE9 \xFF";
     MakeFolder(Target() + name);
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       platform::TreeControl* tree = dialog.tree.Control();
       const TreeItem drive = SelectDrive(dialog, "Target");
@@ -274,7 +278,7 @@ class InstallerDialogTest : public QObject {
   }
 
   void installWithNothingSelectedDoesNothing() {
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       dialog.SendCommand(platform::IDOK);
       QVERIFY(dialog.IsOpen());
@@ -285,7 +289,7 @@ class InstallerDialogTest : public QObject {
   }
 
   void installWithMyComputerSelectedSaysNothingSelected() {
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       dialog.tree.Control()->SelectItem(dialog.tree.rootItem);
       dialog.SendCommand(platform::IDOK);
@@ -307,7 +311,7 @@ class InstallerDialogTest : public QObject {
   }
   void exitAsksAndOnlyYesEnds() {
     QFETCH(int, way);
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     bool openAfterNo = false;
     int childrenAfterNo = 0;
     const int result = WithWindow(dialog, [&] {
@@ -341,9 +345,7 @@ class InstallerDialogTest : public QObject {
     // The game's files are found relative to the current directory, as on the medium.
     char* previous = ::getcwd(nullptr, 0);
     QVERIFY(::chdir(Path("medium").c_str()) == 0);
-    InstallerServices services = Services();
-    services.dataFolder = "Data";
-    InstallerDialog dialog(services);
+    InstallerDialog dialog;
     const int result = WithWindow(dialog, [&] {
       SelectDrive(dialog, "Target");
       dialog.SendCommand(platform::IDOK);
@@ -409,7 +411,7 @@ class InstallerDialogTest : public QObject {
   }
 
   void installingTwiceReplacesWhatTheFirstPlaced() {
-    InstallerDialog first(Services());
+    InstallerDialog first(Data());
     WithWindow(first, [&] {
       SelectDrive(first, "Target");
       first.SendCommand(platform::IDOK);
@@ -421,7 +423,7 @@ class InstallerDialogTest : public QObject {
     QVERIFY(Store(kSettingsKey, "Difficulty", "5"));
     QVERIFY(Store(kSettingsKey, "Highscore1", "900"));
 
-    InstallerDialog second(Services());
+    InstallerDialog second(Data());
     const int result = WithWindow(second, [&] {
       SelectDrive(second, "Target");
       second.SendCommand(platform::IDOK);
@@ -448,7 +450,7 @@ class InstallerDialogTest : public QObject {
     for (const int answer : {platform::IDNO, platform::IDYES}) {
       m_boxes->shown.clear();
       m_boxes->answers = {answer};
-      InstallerDialog dialog(Services());
+      InstallerDialog dialog(Data());
       WithWindow(dialog, [&] {
         SelectDrive(dialog, "Target");
         dialog.SendCommand(platform::IDOK);
@@ -502,13 +504,13 @@ class InstallerDialogTest : public QObject {
     QVERIFY(Store(kSettingsKey, "Path", "/earlier/place/"));
     QVERIFY(Store(kSettingsKey, "Difficulty", "4"));
     const std::map<std::string, std::string> medium = ReadTree(Data());
-    InstallerServices services = Services();
+    std::string data = Data();
     std::string drive = Target();
     switch (failure) {
-      case Failure::MissingData: services.dataFolder = Path("nowhere"); break;
+      case Failure::MissingData: data = Path("nowhere"); break;
       case Failure::EmptyData:
         MakeFolder(Path("empty"));
-        services.dataFolder = Path("empty");
+        data = Path("empty");
         break;
       case Failure::FileWhereFolderBelongs:
         WriteFile(Path("a-file"), "");
@@ -526,7 +528,7 @@ class InstallerDialogTest : public QObject {
       case Failure::InsideTheMedium: drive = Data() + "/"; break;
     }
     m_browser->drives = {{drive, "Chosen"}};
-    InstallerDialog dialog(services);
+    InstallerDialog dialog(data);
     bool open = false;
     WithWindow(dialog, [&] {
       SelectDrive(dialog, "Chosen");
@@ -559,7 +561,7 @@ class InstallerDialogTest : public QObject {
   }
 
   void createDirectoryInstallsIntoTheNewFolder() {
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     const int result = WithWindow(dialog, [&] {
       SelectDrive(dialog, "Target");
       AnswerNameDialog(dialog.newFolderDialog, NameAnswer::TypeAndOk, "New Games");
@@ -580,7 +582,7 @@ class InstallerDialogTest : public QObject {
 
   // The folder tree has a name, and the name of a new directory is typed at once into a named field.
   void theTreeIsNamedAndANewDirectoryIsTypedAtOnce() {
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     QString treeName;
     int focused = 0;
     QString fieldName;
@@ -629,7 +631,7 @@ class InstallerDialogTest : public QObject {
         cut << name + ": " + QString::fromStdString(testsupport::Describe({text}));
       }
     };
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       look("installer", dialog);
       SelectDrive(dialog, "Target");
@@ -655,7 +657,7 @@ class InstallerDialogTest : public QObject {
 
   void aNewFolderGoesBelowTheChosenOneAndNoKeepsTheName() {
     MakeFolder(Path("target/Games"));
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     std::string shownAgain;
     WithWindow(dialog, [&] {
       platform::TreeControl* tree = dialog.tree.Control();
@@ -697,7 +699,7 @@ class InstallerDialogTest : public QObject {
   void cancellingTheNameDialogDoesNothingAndClearsTheName() {
     QFETCH(NameAnswer, answer);
     QFETCH(QString, typed);
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     dialog.newFolderDialog.folderName = "Earlier";
     std::string shownFirst;
     std::string shownNext;
@@ -717,7 +719,7 @@ class InstallerDialogTest : public QObject {
   }
 
   void createDirectoryWithNothingChosenSaysSo() {
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       dialog.SendCommand(IDC_CREATE_DIRECTORY);
       dialog.tree.Control()->SelectItem(dialog.tree.rootItem);
@@ -748,7 +750,7 @@ class InstallerDialogTest : public QObject {
     QFETCH(QString, before);
     QFETCH(QString, after);
     platform::UseLanguage(language.toStdString());
-    InstallerDialog dialog(Services());
+    InstallerDialog dialog(Data());
     WithWindow(dialog, [&] {
       SelectDrive(dialog, "Target");
       AnswerNameDialog(dialog.newFolderDialog, NameAnswer::TypeAndOk, "missing/parent");
@@ -771,7 +773,7 @@ class InstallerDialogTest : public QObject {
         act(*dialog);
       });
     };
-    TestApp exiting(Services());
+    TestApp exiting(Data());
     drive([](InstallerDialog& dialog) {
       SelectDrive(dialog, "Target");
       dialog.SendCommand(platform::IDOK);
@@ -779,7 +781,7 @@ class InstallerDialogTest : public QObject {
     QVERIFY(!exiting.InitInstance());
     QCOMPARE(exiting.endedWith, std::vector<int>{1});
 
-    TestApp leaving(Services());
+    TestApp leaving(Data());
     m_boxes->answers.push_back(IDYES);
     drive([](InstallerDialog& dialog) { dialog.SendCommand(platform::IDCANCEL); });
     QVERIFY(!leaving.InitInstance());

@@ -37,14 +37,25 @@ class SystemFiles final : public FileOperations {
 
 }  // namespace
 
-FolderBrowser& SystemFolderBrowser() {
-  static SystemBrowser browser;
-  return browser;
-}
-
 FileOperations& SystemFileOperations() {
   static SystemFiles files;
   return files;
 }
+
+template <>
+FolderBrowser*& ServiceInPlace<FolderBrowser>() {
+  static SystemBrowser system;
+  static FolderBrowser* current = &system;
+  return current;
+}
+
+template <>
+FileOperations*& ServiceInPlace<FileOperations>() {
+  static FileOperations* current = &SystemFileOperations();
+  return current;
+}
+
+FolderBrowser& CurrentFolderBrowser() { return *ServiceInPlace<FolderBrowser>(); }
+FileOperations& CurrentFileOperations() { return *ServiceInPlace<FileOperations>(); }
 
 }  // namespace platform

@@ -14,19 +14,17 @@
 #include "platform/files/drives.h"
 #include "platform/files/remove_listed.h"
 #include "platform/files/whole_file.h"
+#include "platform/services.h"
 
 namespace platform {
 
-// What the folder tree reads: tests hand it a fake machine.
+// What the folder tree reads: tests put a fake machine in its place.
 class FolderBrowser {
  public:
   virtual ~FolderBrowser() = default;
   virtual std::vector<Drive> Drives() = 0;
   virtual DirectoryListing Folders(const std::string& path) = 0;
 };
-
-// The real machine.
-FolderBrowser& SystemFolderBrowser();
 
 // Everything an installation and an uninstallation do to the file system, in
 // one place: the real machine's (SystemFileOperations), or a test's fake.
@@ -52,6 +50,19 @@ class FileOperations {
   virtual RemovalReport RemoveListed(const std::string& folder, const std::vector<PlacedEntry>& entries) = 0;
 };
 
+// The real machine's file system, whatever is in place.
 FileOperations& SystemFileOperations();
+
+// The folder browser and file operations in force: the real machine's, unless
+// a test puts its own in place with a ScopedService.
+FolderBrowser& CurrentFolderBrowser();
+FileOperations& CurrentFileOperations();
+
+template <>
+FolderBrowser*& ServiceInPlace<FolderBrowser>();
+template <>
+FileOperations*& ServiceInPlace<FileOperations>();
+using ScopedFolderBrowser = ScopedService<FolderBrowser>;
+using ScopedFileOperations = ScopedService<FileOperations>;
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include "installer/installation.h"
 #include "installer/installer_dialog.h"
 #include "platform/files/directory.h"
+#include "platform/files/file_services.h"
 #include "platform/files/paths.h"
 #include "platform/services.h"
 #include "platform/translation.h"
@@ -105,7 +106,8 @@ bool KilledInstallation(const std::string& data, const std::string& folder) {
         ::raise(SIGKILL);
       }
     };
-    installer::Installation(files, data).Run(folder);
+    const platform::ScopedFileOperations filesInPlace(files);
+    installer::Installation(data).Run(folder);
     ::_exit(0);
   }
   int status = 0;
@@ -117,10 +119,8 @@ bool InstalledWithTheWindow(const std::string& root) {
   if (MakeMedium(root).empty()) return false;
   testsupport::TestBrowser browser;
   browser.drives = {{root + "/drive/", "Drive"}};
-  installer::InstallerServices services;
-  services.browser = &browser;
-  services.dataFolder = root + "/medium/Data";
-  installer::InstallerDialog dialog(services);
+  const platform::ScopedFolderBrowser browserInPlace(browser);
+  installer::InstallerDialog dialog(root + "/medium/Data");
   platform::RunAfter(1, [&dialog] {
     dialog.tree.Control()->Expand(dialog.tree.rootItem, true);
     dialog.tree.Control()->SelectItem(dialog.tree.Control()->GetChildItem(dialog.tree.rootItem));
@@ -202,9 +202,9 @@ class InstallUninstallTest : public QObject {
       if (installAgain) {
         bool asked = false;
         const std::string failure =
-            installer::Installation(platform::SystemFileOperations(), data,
-                                    [&](const std::string&, const std::vector<std::string>&) { return asked = true; })
-                .Run(folder);
+            installer::Installation(data, [&](const std::string&, const std::vector<std::string>&) {
+              return asked = true;
+            }).Run(folder);
         QVERIFY2(failure.empty(), failure.c_str());
         QVERIFY(!asked);
         QCOMPARE(CountNamed(folder, ".brindle-copy-"), 0);
