@@ -8,7 +8,7 @@
 
 namespace common {
 
-// Paths as the programs show them to the player: each on a line of its own
+// Paths as the programs show them to the player (IsolatedPath): each on a line of its own
 // after a line break, the first ten, then how many more there are.
 std::string ListedLines(const std::vector<std::string>& lines);
 

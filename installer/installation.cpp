@@ -23,7 +23,7 @@ namespace {
 using install::ManifestEntry;
 using install::ManifestKind;
 using platform::Arg;
-using platform::Isolated;
+using platform::IsolatedPath;
 using platform::Tr;
 
 constexpr std::size_t kFailuresShown = 5;
@@ -43,7 +43,7 @@ std::string Megabytes(std::uint64_t bytes) {
 std::string DescribeFailures(const std::vector<platform::FileError>& failures, const std::string& sentence) {
   std::string text;
   for (std::size_t i = 0; i < failures.size() && i < kFailuresShown; ++i) {
-    text += Arg(sentence, {Isolated(failures[i].path), failures[i].reason}) + "\n";
+    text += Arg(sentence, {IsolatedPath(failures[i].path), failures[i].reason}) + "\n";
   }
   if (failures.size() > kFailuresShown) {
     const int more = static_cast<int>(failures.size() - kFailuresShown);
@@ -61,11 +61,11 @@ install::InstallManifest UsableList(const platform::FileContents& read) {
 }
 
 std::string FolderCannotBeMade(const std::string& path, const platform::FileError& error) {
-  return Arg(Tr("Installer", "The folder \"%1\" cannot be made: %2."), {Isolated(path), error.reason});
+  return Arg(Tr("Installer", "The folder \"%1\" cannot be made: %2."), {IsolatedPath(path), error.reason});
 }
 
 std::string MenuFolderCannotBeMade(const std::string& path, const platform::FileError& error) {
-  return Arg(Tr("Installer", "The menu folder \"%1\" cannot be made: %2."), {Isolated(path), error.reason});
+  return Arg(Tr("Installer", "The menu folder \"%1\" cannot be made: %2."), {IsolatedPath(path), error.reason});
 }
 
 // What a copy made that was not there before, relative to `folder`.
@@ -154,11 +154,11 @@ std::string Installation::Check(const std::string& folder, Plan& plan) {
   const platform::DirectoryListing data = m_files.List(source);
   if (data.error) {
     return Arg(Tr("Installer", "The game's files cannot be read from the folder \"%1\": %2."),
-               {Isolated(platform::ResolvePath(source)), data.error->reason});
+               {IsolatedPath(platform::ResolvePath(source)), data.error->reason});
   }
   if (data.entries.empty()) {
     return Arg(Tr("Installer", "The folder \"%1\" holds none of the game's files."),
-               {Isolated(platform::ResolvePath(source))});
+               {IsolatedPath(platform::ResolvePath(source))});
   }
   plan.check = m_files.CheckCopyTarget(source, folder);
   const platform::CopyTargetCheck& check = plan.check;
@@ -168,21 +168,21 @@ std::string Installation::Check(const std::string& folder, Plan& plan) {
   }
   if (check.targetError) {
     return Arg(Tr("Installer", "The folder \"%1\" cannot be used: %2."),
-               {Isolated(check.targetError->path), check.targetError->reason});
+               {IsolatedPath(check.targetError->path), check.targetError->reason});
   }
   if (!check.writable) {
-    return Arg(Tr("Installer", "Nothing can be written in the folder \"%1\"."), {Isolated(check.measuredFolder)});
+    return Arg(Tr("Installer", "Nothing can be written in the folder \"%1\"."), {IsolatedPath(check.measuredFolder)});
   }
   if (!check.enoughSpace()) {
     return Arg(Tr("Installer", "There is not enough free space in \"%1\": %2 MB are needed and %3 MB are free."),
-               {Isolated(check.measuredFolder), Megabytes(check.requiredBytes), Megabytes(check.freeBytes)});
+               {IsolatedPath(check.measuredFolder), Megabytes(check.requiredBytes), Megabytes(check.freeBytes)});
   }
   // The list of an earlier installation there is read again at the end: what cannot be read stops it now.
   const std::string manifestPath = folder + install::kManifestFile;
   const platform::FileContents listed = m_files.ReadFile(manifestPath, install::kManifestLimit);
   if (!listed.bytes && listed.Exists()) {
     return Arg(Tr("Installer", "The list of installed files \"%1\" of an earlier installation cannot be read: %2."),
-               {Isolated(manifestPath), listed.error->reason});
+               {IsolatedPath(manifestPath), listed.error->reason});
   }
   plan.earlier = listed.bytes;
   // What the copy would replace that no installation made is the player's: replaced only when the player says so.
@@ -196,7 +196,7 @@ std::string Installation::Check(const std::string& folder, Plan& plan) {
     return Arg(Tr("Installer",
                   "The folder \"%1\" holds files of the game's names that it did not install: they were kept, "
                   "and nothing was installed."),
-               {Isolated(folder)});
+               {IsolatedPath(folder)});
   }
   return {};
 }
@@ -213,7 +213,7 @@ std::string Installation::WriteSettings(Attempt& attempt, const std::string& fol
   for (const auto& value : values) {
     if (!attempt.Write(value.key, value.name, value.text)) {
       return Arg(Tr("Installer", "The settings could not be written to \"%1\"."),
-                 {Isolated(common::Settings().Location())});
+                 {IsolatedPath(common::Settings().Location())});
     }
   }
   return {};
@@ -263,7 +263,8 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   // An entry left by an earlier installation is replaced, never removed again.
   const bool hadEntry = m_files.ReadFile(entryPath, kEntryLimit).Exists();
   if (auto error = m_files.WriteDesktopEntry(entryPath, entry)) {
-    return Arg(Tr("Installer", "The menu entry \"%1\" cannot be written: %2."), {Isolated(entryPath), error->reason});
+    return Arg(Tr("Installer", "The menu entry \"%1\" cannot be written: %2."),
+               {IsolatedPath(entryPath), error->reason});
   }
   if (!hadEntry) {
     attempt.Made(menuFolder, {{ManifestKind::File, install::kShortcutFile},
@@ -280,7 +281,7 @@ std::string Installation::WriteManifest(Attempt& attempt, const std::string& fol
   install::MergeManifest(manifest, install::InstallManifest{entries, {plan.menuFolder}});
   if (auto error = m_files.WriteFileAtomically(manifestPath, install::FormatManifest(manifest))) {
     return Arg(Tr("Installer", "The list of installed files \"%1\" cannot be written: %2."),
-               {Isolated(manifestPath), error->reason});
+               {IsolatedPath(manifestPath), error->reason});
   }
   if (!plan.listWritten) {
     if (plan.earlier) {

@@ -18,7 +18,7 @@
 namespace installer {
 
 using platform::Arg;
-using platform::Isolated;
+using platform::IsolatedPath;
 using platform::Tr;
 
 namespace {
@@ -100,7 +100,7 @@ void InstallerDialog::OnCreateDirectory() {
     return;
   }
   installPath += name;
-  if (platform::MessageBox(nullptr, Arg(Tr("Installer", "Install to %1?"), {Isolated(installPath)}),
+  if (platform::MessageBox(nullptr, Arg(Tr("Installer", "Install to %1?"), {IsolatedPath(installPath)}),
                            Tr("Installer", "Install to", "the title of the question whether to install there"),
                            platform::MB_YESNO | platform::MB_SYSTEMMODAL) != platform::IDYES) {
     return;
@@ -132,7 +132,7 @@ void InstallerDialog::Install() {
     const std::string question = Arg(Tr("Installer",
                                         "The folder \"%1\" already holds files of the game's names that it did not "
                                         "install:%2\n\nDo you want to replace them with the game's?"),
-                                     {Isolated(folder), common::ListedLines(paths)});
+                                     {IsolatedPath(folder), common::ListedLines(paths)});
     return platform::MessageBox(this, question, platform::ProgramTitle(),
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
   };

@@ -185,4 +185,12 @@ std::string Isolated(const std::string& text) {
   return "\u2068" + text + "\u2069";
 }
 
+std::string IsolatedPath(const std::string& path) {
+  std::string written;
+  for (const char c : path) {
+    if (c != '/' || written.empty() || written.back() != '/') written += c;
+  }
+  return Isolated(written);
+}
+
 }  // namespace platform

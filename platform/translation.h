@@ -70,4 +70,9 @@ std::string Number(long long n);
 // so that it reads as it is in a right-to-left sentence too.
 std::string Isolated(const std::string& text);
 
+// A path inside a sentence as a person writes it: one '/' wherever it holds
+// several, as the installation folder's stored form does ("/home/ann//Brindle 2/"),
+// and Isolated.
+std::string IsolatedPath(const std::string& path);
+
 }  // namespace platform

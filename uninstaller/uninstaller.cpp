@@ -19,7 +19,7 @@ namespace uninstaller {
 using install::ManifestEntry;
 using install::ManifestKind;
 using platform::Arg;
-using platform::Isolated;
+using platform::IsolatedPath;
 using platform::Tr;
 
 namespace {
@@ -40,7 +40,7 @@ void TellError(const std::string& text) {
 void Uninstaller::Outcome::Add(const platform::RemovalReport& report) {
   for (const auto& failure : report.failures) {
     failures.push_back(Arg(Tr("Uninstaller", "%1: %2", "a path that could not be removed, and the system's reason"),
-                           {Isolated(failure.path), failure.reason}));
+                           {IsolatedPath(failure.path), failure.reason}));
   }
   kept.insert(kept.end(), report.keptFolders.begin(), report.keptFolders.end());
   changed.insert(changed.end(), report.changedEntries.begin(), report.changedEntries.end());
@@ -55,7 +55,7 @@ int Uninstaller::Run() {
     TellError(Arg(Tr("Uninstaller",
                      "No installation of 'Brindle 2' was found: its list of installed files, %1, is neither beside "
                      "this program nor in the folder the settings name."),
-                  {Isolated(install::kManifestFile)}));
+                  {platform::Isolated(install::kManifestFile)}));
     return 1;
   }
   std::optional<Plan> plan = MakePlan(*folder);
@@ -83,13 +83,13 @@ std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder
   const platform::FileContents list = m_files.ReadFile(manifestPath, install::kManifestLimit);
   if (!list.bytes) {
     TellError(Arg(Tr("Uninstaller", "The list of installed files \"%1\" cannot be read (%2), so nothing was removed."),
-                  {Isolated(manifestPath), list.error->reason}));
+                  {IsolatedPath(manifestPath), list.error->reason}));
     return std::nullopt;
   }
   install::ManifestParse parsed = install::ParseManifest(*list.bytes);
   if (!parsed.problem.empty()) {
     TellError(Arg(Tr("Uninstaller", "The list of installed files \"%1\" cannot be used (%2), so nothing was removed."),
-                  {Isolated(manifestPath), parsed.problem}));
+                  {IsolatedPath(manifestPath), parsed.problem}));
     return std::nullopt;
   }
   Plan plan{folder, std::move(parsed.manifest), {}, false};
@@ -101,12 +101,12 @@ std::optional<Uninstaller::Plan> Uninstaller::MakePlan(const std::string& folder
 
 bool Uninstaller::Confirm(Plan& plan) {
   std::string question =
-      Arg(Tr("Uninstaller", "Do you want to remove 'Brindle 2' from \"%1\"?"), {Isolated(plan.folder)});
+      Arg(Tr("Uninstaller", "Do you want to remove 'Brindle 2' from \"%1\"?"), {IsolatedPath(plan.folder)});
   if (platform::IsProgramRunning(plan.folder + install::kGameProgram)) {
     question = Arg(Tr("Uninstaller",
                       "'Brindle 2' is running from \"%1\": quit the game first, or it goes on without "
                       "its files."),
-                   {Isolated(plan.folder)}) +
+                   {IsolatedPath(plan.folder)}) +
                "\n\n" + question;
   }
   if (!Ask(question)) return false;
@@ -125,7 +125,7 @@ Uninstaller::Outcome Uninstaller::Remove(const Plan& plan) {
   } else {
     outcome.note = Arg(
         Tr("Uninstaller", "The menu entry and the settings now belong to the installation in \"%1\" and were kept."),
-        {Isolated(plan.laterInstallation)});
+        {IsolatedPath(plan.laterInstallation)});
   }
   return outcome;
 }
@@ -167,11 +167,11 @@ void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
               ? Arg(Tr("Uninstaller",
                        "The menu folder \"%1\" named in the list of installed files is not a folder of its own, "
                        "and was left alone."),
-                    {Isolated(menuFolder)})
+                    {IsolatedPath(menuFolder)})
               : Arg(Tr("Uninstaller",
                        "The menu folder \"%1\" named in the list of installed files is not the game's own, \"%2\", "
                        "and was left alone."),
-                    {Isolated(menuFolder), Isolated(own)});
+                    {IsolatedPath(menuFolder), IsolatedPath(own)});
       continue;
     }
     const std::string icon = platform::IconPathFor(platform::JoinPath(menuFolder, install::kShortcutFile));
@@ -184,7 +184,7 @@ void Uninstaller::RemoveMenuEntries(const Plan& plan, Outcome& outcome) {
 void Uninstaller::RemoveSettings(const Plan& plan, Outcome& outcome) {
   const auto failed = [&](const std::string& what) {
     outcome.failures.push_back(Arg(Tr("Uninstaller", "The setting %1 in \"%2\" could not be removed."),
-                                   {Isolated(what), Isolated(common::Settings().Location())}));
+                                   {platform::Isolated(what), IsolatedPath(common::Settings().Location())}));
   };
   if (!common::Settings().DeleteKey(common::kUninstallKey)) failed(common::kUninstallKey);
   std::vector<const char*> names = {common::kPathValue, common::kDifficultyValue, common::kSoundValue,

@@ -23,7 +23,7 @@ namespace {
 using testsupport::MemorySettings;
 
 // A path as the messages name it: quoted, and kept apart from the sentence's direction.
-std::string Quoted(const std::string& path) { return "\"" + platform::Isolated(path) + "\""; }
+std::string Quoted(const std::string& path) { return "\"" + platform::IsolatedPath(path) + "\""; }
 
 // A file system that exists only as the log of what was asked of it; each
 // step can be made to fail.

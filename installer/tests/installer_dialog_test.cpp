@@ -54,6 +54,7 @@ using common::kUninstallKey;
 using platform::IDNO;
 using platform::IDYES;
 using platform::Isolated;
+using platform::IsolatedPath;
 using platform::kNoItem;
 using platform::TreeItem;
 using testsupport::Exists;
@@ -572,7 +573,7 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(m_boxes->shown.size(), std::size_t(2));
     QVERIFY(!m_boxes->shown[0].owned);
     QCOMPARE(m_boxes->shown[0].caption, std::string("Install to"));
-    QCOMPARE(m_boxes->shown[0].text, "Install to " + Isolated(Target() + "New Games") + "?");
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + IsolatedPath(Target() + "New Games") + "?");
     QCOMPARE(m_boxes->shown[0].flags, platform::MB_YESNO | platform::MB_SYSTEMMODAL);
     QCOMPARE(m_boxes->shown[1].text, std::string(kThankYouText));
     const std::string folder = Target() + "New Games/Brindle 2/";
@@ -620,7 +621,8 @@ class InstallerDialogTest : public QObject {
     QFETCH(int, language);
     const testsupport::PseudoLanguage& pseudo = testsupport::PseudoLanguages()[std::size_t(language)];
     platform::UseLanguage(pseudo.code);
-    const QStringList allowed{"Target", QString::fromStdString(Target()), QString::fromStdString(Isolated(Target())),
+    const QStringList allowed{"Target", QString::fromStdString(Target()),
+                              QString::fromStdString(IsolatedPath(Target())),
                               QString::fromStdString(InstalledAt(Target()))};
     QStringList unmarked, cut;
     const auto look = [&](const QString& name, platform::Dialog& window) {
@@ -682,7 +684,7 @@ class InstallerDialogTest : public QObject {
     });
     QCOMPARE(shownAgain, std::string("Cards"));
     QCOMPARE(m_boxes->shown.size(), std::size_t(1));
-    QCOMPARE(m_boxes->shown[0].text, "Install to " + Isolated(Target() + "Games/Cards") + "?");
+    QCOMPARE(m_boxes->shown[0].text, "Install to " + IsolatedPath(Target() + "Games/Cards") + "?");
     QVERIFY(!Exists(Target() + "Games/Cards"));
     QVERIFY(m_settings->writes.empty());
   }
@@ -761,7 +763,7 @@ class InstallerDialogTest : public QObject {
     QCOMPARE(m_boxes->shown.size(), std::size_t(2));
     // The box's last paragraph says why.
     QCOMPARE(QString::fromStdString(m_boxes->shown[1].text).split(QStringLiteral("\n\n")).last(),
-             before + QString::fromStdString(Isolated(Target() + "missing/parent")) + after);
+             before + QString::fromStdString(IsolatedPath(Target() + "missing/parent")) + after);
     QVERIFY(m_settings->writes.empty());
   }
 

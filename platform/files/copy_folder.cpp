@@ -362,17 +362,17 @@ std::string RefusalFor(const std::string& source, const std::string& destination
   struct stat named {};
   if (::lstat(own.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
     return Arg(Tr("Files", "The folder \"%1\" is a link to \"%2\": nothing is copied through it into another place."),
-               {Isolated(own), Isolated(ResolvePath(own))});
+               {IsolatedPath(own), IsolatedPath(ResolvePath(own))});
   }
   const std::string from = ResolvePath(source);
   const std::string to = ResolvePath(destination);
   if (IsSameOrInside(to, from)) {
     return Arg(Tr("Files", "The folder \"%1\" cannot be filled from \"%2\": it lies inside it."),
-               {Isolated(to), Isolated(from)});
+               {IsolatedPath(to), IsolatedPath(from)});
   }
   if (IsSameOrInside(from, to)) {
     return Arg(Tr("Files", "The folder \"%1\" cannot be copied into \"%2\": it lies inside it."),
-               {Isolated(from), Isolated(to)});
+               {IsolatedPath(from), IsolatedPath(to)});
   }
   return {};
 }
@@ -511,7 +511,7 @@ CopyTargetCheck CheckCopyTarget(const std::string& source, const std::string& de
   if (!from.Valid()) {
     const FileError error = MakeFileError(source, errno);
     if (check.refusal.empty()) {
-      check.refusal = Arg(Tr("Files", "The folder \"%1\" cannot be read: %2"), {Isolated(source), error.reason});
+      check.refusal = Arg(Tr("Files", "The folder \"%1\" cannot be read: %2"), {IsolatedPath(source), error.reason});
     }
     check.unreadable.push_back(error);
     return check;

@@ -135,10 +135,12 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
   };
   if (fields.name.empty()) return fail(Tr("Files", "The shortcut has no name."));
   if (fields.program.empty() || fields.program.front() != '/' || fields.program.back() == '/') {
-    return fail(Arg(Tr("Files", "The program \"%1\" is not an absolute path of a file."), {Isolated(fields.program)}));
+    return fail(
+        Arg(Tr("Files", "The program \"%1\" is not an absolute path of a file."), {IsolatedPath(fields.program)}));
   }
   if (!fields.uninstaller.empty() && fields.uninstaller.front() != '/') {
-    return fail(Arg(Tr("Files", "The uninstaller \"%1\" is not an absolute path."), {Isolated(fields.uninstaller)}));
+    return fail(
+        Arg(Tr("Files", "The uninstaller \"%1\" is not an absolute path."), {IsolatedPath(fields.uninstaller)}));
   }
 
   std::string text;

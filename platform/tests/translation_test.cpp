@@ -207,6 +207,21 @@ class TranslationTest : public QObject {
   }
 
   void aPathKeepsItsOwnDirection() { QCOMPARE(Isolated("/home/ana/"), std::string("\u2068/home/ana/\u2069")); }
+
+  void aPathIsShownWithOneSlashBetweenItsFolders() {
+    const struct {
+      const char* stored;
+      const char* shown;
+    } cases[] = {
+        {"/home/ana//Brindle 2/", "/home/ana/Brindle 2/"},
+        {"/home/ana//Brindle 2/UninstallBR2.manifest", "/home/ana/Brindle 2/UninstallBR2.manifest"},
+        {"//srv///x", "/srv/x"},
+        {"/", "/"},
+        {"Brindle 2", "Brindle 2"},
+        {"", ""},
+    };
+    for (const auto& c : cases) QCOMPARE(IsolatedPath(c.stored), Isolated(c.shown));
+  }
 };
 
 QTEST_MAIN(TranslationTest)

@@ -42,7 +42,7 @@ using testsupport::WriteFile;
 const char* const kChoiceValues[] = {"Path", "Difficulty", "Sound", "Relaxed", "Language"};
 
 // A path or name as the messages give it, kept apart from the sentence's direction.
-std::string Quoted(const std::string& path) { return "\"" + platform::Isolated(path) + "\""; }
+std::string Quoted(const std::string& path) { return "\"" + platform::IsolatedPath(path) + "\""; }
 
 // The leader board's ten values.
 std::vector<std::string> LeaderBoardValues() {
@@ -124,8 +124,7 @@ TEST_P(KeepLeaderBoardTest, RemovesExactlyWhatWasInstalledAndKeepsThePlayersFile
   EXPECT_EQ(boxes.Texts()[0], "Do you want to remove 'Brindle 2' from " + Quoted(temp / "games/Brindle 2/") + "?");
   EXPECT_NE(boxes.Texts()[1].find("keep the leader board"), std::string::npos);
   EXPECT_EQ(boxes.Texts()[2].rfind("'Brindle 2' has been removed.", 0), 0u) << boxes.Texts()[2];
-  EXPECT_NE(boxes.Texts()[2].find(platform::Isolated(temp / "games/Brindle 2/images") + "\n"),
-            std::string::npos)
+  EXPECT_NE(boxes.Texts()[2].find(platform::IsolatedPath(temp / "games/Brindle 2/images") + "\n"), std::string::npos)
       << boxes.Texts()[2];
 }
 
@@ -282,8 +281,8 @@ TEST_F(UninstallerTest, WhatCannotBeRemovedIsReportedAndTheListKept) {
   EXPECT_FALSE(Exists(folder + "Brindle2"));
   const std::string report = boxes.Texts().back();
   EXPECT_EQ(report.rfind("'Brindle 2' has been removed, except for what follows:", 0), 0u) << report;
-  EXPECT_NE(report.find("\n" + platform::Isolated(platform::Isolated(folder + std::string(300, 'x')) +
-                                                  ": the name is too long")),
+  EXPECT_NE(report.find("\n" + platform::IsolatedPath(platform::IsolatedPath(folder + std::string(300, 'x')) +
+                                                      ": the name is too long")),
             std::string::npos)
       << report;
   EXPECT_NE(report.find("The setting " + platform::Isolated("Software\\Brindle2\\Path") + " in " +

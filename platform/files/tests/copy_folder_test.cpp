@@ -261,8 +261,8 @@ TEST_F(CopyFolderTest, RefusesADestinationThatIsALinkToAnotherPlace) {
   ASSERT_EQ(::symlink((temp / "theirs").c_str(), target.c_str()), 0);
   const Tree before = Snapshot(temp.Path());
   for (const std::string& named : {target, target + "/"}) {
-    const std::string expected = "The folder \"" + Isolated(target) + "\" is a link to \"" + Isolated(temp / "theirs") +
-                                 "\": nothing is copied through it into another place.";
+    const std::string expected = "The folder \"" + IsolatedPath(target) + "\" is a link to \"" +
+                                 IsolatedPath(temp / "theirs") + "\": nothing is copied through it into another place.";
     EXPECT_EQ(CheckCopyTarget(data, named).refusal, expected);
     const CopyResult result = CopyFolder(data, named);
     EXPECT_EQ(result.refusal, expected);
