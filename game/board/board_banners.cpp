@@ -63,8 +63,8 @@ platform::FilterResult LevelStartDialog::PreTranslateMessage(const platform::Inp
 }
 
 BoardClearedDialog::BoardClearedDialog()
-    : SelfClosingBanner(BoardClearedDialogTemplate(), {4000, false, "Sounds/clap.wav"}) {}
+    : SelfClosingBanner(BoardClearedDialogTemplate(), {kClearedBannerMs, false, "Sounds/clap.wav"}) {}
 
-TimeUpDialog::TimeUpDialog() : SelfClosingBanner(TimeUpDialogTemplate(), {7000, false, "Sounds/lose.wav"}) {}
+TimeUpDialog::TimeUpDialog() : SelfClosingBanner(TimeUpDialogTemplate(), {kTimeUpBannerMs, false, "Sounds/lose.wav"}) {}
 
 }  // namespace game::board

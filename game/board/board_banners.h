@@ -32,13 +32,17 @@ class LevelStartDialog : public platform::Dialog {
   platform::FilterResult PreTranslateMessage(const platform::InputMessage& message) override;
 };
 
-// Applause and "Well done!" for four seconds when all pairs are found.
+// How long each self-closing banner of the board stays up.
+inline constexpr int kClearedBannerMs = 4000;
+inline constexpr int kTimeUpBannerMs = 7000;
+
+// Applause and "Well done!" for kClearedBannerMs when all pairs are found.
 class BoardClearedDialog : public SelfClosingBanner {
  public:
   BoardClearedDialog();
 };
 
-// BAD LUCK! for seven seconds when the time runs out and lives are left.
+// BAD LUCK! for kTimeUpBannerMs when the time runs out and lives are left.
 class TimeUpDialog : public SelfClosingBanner {
  public:
   TimeUpDialog();

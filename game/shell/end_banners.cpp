@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kEndBannerMs = 6000;
-}  // namespace
-
 GameOverDialog::GameOverDialog() : SelfClosingBanner(GameOverDialogTemplate(), {kEndBannerMs, false, {}}) {}
 
 GameCompletedDialog::GameCompletedDialog()

@@ -7,13 +7,16 @@
 
 namespace game {
 
-// Shown for six seconds when the last life is lost; Escape does not shorten it.
+// How long each end banner stays up.
+inline constexpr int kEndBannerMs = 6000;
+
+// Shown for kEndBannerMs when the last life is lost; Escape does not shorten it.
 class GameOverDialog : public board::SelfClosingBanner {
  public:
   GameOverDialog();
 };
 
-// Shown for six seconds after the last board; Escape closes it early.
+// Shown for kEndBannerMs after the last board; Escape closes it early.
 class GameCompletedDialog : public board::SelfClosingBanner {
  public:
   GameCompletedDialog();

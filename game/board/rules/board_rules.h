@@ -156,7 +156,7 @@ class BoardRules {
   Effects Tick();
   // The bonus a cleared board adds for the time left; none when relaxed.
   int TimeBonus() const;
-  // The clock's ticks (tenths of a second) before the time runs out.
+  // The clock's ticks (of kTickMs each) before the time runs out.
   int TicksAllowed() const { return kTicksAllowed * m_timeFactor; }
   // First step of the leader-board update.
   void EnterLeaderBoardUpdate();
