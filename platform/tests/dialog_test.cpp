@@ -122,26 +122,6 @@ int MappedImagePlugins() {
   return static_cast<int>(plugins.size());
 }
 
-// Virtual time whose sleeps run the event loop once, as the real clock's do,
-// after `during` (what the desktop sends meanwhile).
-class EventLoopClock final : public Clock {
- public:
-  std::int64_t NowMs() override { return m_time.NowMs(); }
-  void SleepMs(int ms) override {
-    m_time.SleepMs(ms);
-    if (during) during();
-    QCoreApplication::processEvents();
-    ++sleeps;
-  }
-  int RealDelayUntil(std::int64_t dueMs) override { return m_time.RealDelayUntil(dueMs); }
-  void Reached(std::int64_t dueMs) override { m_time.Reached(dueMs); }
-  std::function<void()> during;
-  int sleeps = 0;
-
- private:
-  VirtualClock m_time;
-};
-
 // Stands for a screen reader's bridge: a filter on the whole program that sees each key as it comes.
 class KeyListener final : public QObject {
  public:
@@ -311,8 +291,13 @@ class DialogTest : public QObject {
   // The real clock keeps the event loop going while the program sleeps, so
   // the desktop's requests are answered; timers must still wait.
   void sleepThatKeepsTheEventLoopGoingFiresNoTimer() {
-    EventLoopClock clock;
+    testsupport::TestClock clock;
     ScopedClock scoped(clock);
+    int sleeps = 0;
+    clock.duringSleep = [&](int) {
+      QCoreApplication::processEvents();
+      ++sleeps;
+    };
     ProbeDialog dialog;
     std::vector<std::int64_t> tickTimes;
     const auto start = clock.NowMs();
@@ -324,11 +309,11 @@ class DialogTest : public QObject {
     dialog.onTimer = [&](int) {
       tickTimes.push_back(clock.NowMs() - start);
       if (tickTimes.size() != 1) return;
-      RunAfter(0, [&] { actionRanInSleep = clock.sleeps == 0; });
+      RunAfter(0, [&] { actionRanInSleep = sleeps == 0; });
       Sleep(500);
     };
     dialog.DoModal();
-    QCOMPARE(clock.sleeps, 1);
+    QCOMPARE(sleeps, 1);
     QVERIFY(!actionRanInSleep);
     QCOMPARE(tickTimes, (std::vector<std::int64_t>{100, 600, 700, 800, 900}));
   }
@@ -336,8 +321,9 @@ class DialogTest : public QObject {
   // While the program sleeps, a screen reader's bridge gets the keys as they come; the dialog gets
   // the keys and clicks after the sleep, in order, as if they had waited for it.
   void sleepKeepsTheDialogsInputForAfterButNotTheScreenReaders() {
-    EventLoopClock clock;
+    testsupport::TestClock clock;
     ScopedClock scoped(clock);
+    int sleeps = 0;
     KeyListener listener;
     ProbeDialog dialog;
     std::vector<std::string> handled;
@@ -346,14 +332,16 @@ class DialogTest : public QObject {
     dialog.filter = [&](const InputMessage& m) {
       if (m.kind == InputMessage::Kind::KeyDown) handled.push_back("key " + std::to_string(m.key));
       if (m.kind == InputMessage::Kind::LeftButtonDown) handled.push_back("click " + std::to_string(m.controlId));
-      if (clock.sleeps == 0) handled.push_back("during the sleep");
+      if (sleeps == 0) handled.push_back("during the sleep");
       return FilterResult::Translate;
     };
-    clock.during = [&] {
+    clock.duringSleep = [&](int) {
       QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_S);
       QTest::mouseClick(ControlOf(dialog, kClickArea), Qt::LeftButton);
       QTest::keyClick(ControlOf(dialog, kEditText), Qt::Key_M);
       heardDuringSleep = listener.heard;
+      QCoreApplication::processEvents();
+      ++sleeps;
     };
     dialog.onInit = [&] {
       RunAfter(10, [&] {
