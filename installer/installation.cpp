@@ -255,6 +255,7 @@ std::string Installation::AddMenuEntry(Attempt& attempt, const std::string& fold
   entry.uninstallNames = platform::InEveryLanguage("MenuEntry", kUninstallAction);
   entry.program = folder + install::kGameProgram;
   entry.uninstaller = folder + install::kUninstallerProgram;
+  entry.windowClass = install::kGameWindowId;
   if (auto png = m_files.ReadFile(folder + install::kIconPngFile, kPictureLimit); png.bytes && !png.bytes->empty()) {
     entry.iconPng = std::move(*png.bytes);
   } else {

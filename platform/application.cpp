@@ -123,6 +123,11 @@ void ApplyStandardLook() {
   QApplication::setFont(font);
 }
 
+void ShowWindowsAs(const std::string& windowId) {
+  // The toolkit names its windows by this on Wayland, and on X11 beside their class.
+  QGuiApplication::setDesktopFileName(QString::fromStdString(windowId));
+}
+
 int WinApp::Run(int argc, char** argv) {
   // The desktop's font configuration is read while the display is opened:
   // the first window with text needs it, and reading it takes as long.

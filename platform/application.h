@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // A program's application object: Run sets up the toolkit, calls
@@ -16,6 +18,11 @@ class WinApp {
 
 // Sets the look every program of the layer shares: style and dialog font.
 void ApplyStandardLook();
+
+// Gives the windows this program opens from now on the id another program's
+// windows carry, by which a desktop finds their entry, icon and launcher: for a
+// helper started from that program's entry, whose windows belong with it.
+void ShowWindowsAs(const std::string& windowId);
 
 // Ends the process at once with `status`.
 [[noreturn]] void ExitProcess(int status);

@@ -33,6 +33,10 @@ inline std::string InstallFolderPath(const std::string& chosen) {
 
 inline constexpr const char* kGameProgram = "Brindle2";
 inline constexpr const char* kUninstallerProgram = "UninstallBR2";
+// The id the game's windows carry (on Wayland, X11's window class): the
+// toolkit takes the program's name. The menu entry names it, and the
+// uninstaller, started from that entry, gives its windows the same id.
+inline constexpr const char* kGameWindowId = kGameProgram;
 inline constexpr const char* kIconFile = "/Brindle.ico";
 // The medium's rendering of the game icon; menus of every desktop read PNG.
 inline constexpr const char* kIconPngFile = "Brindle.png";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,8 +67,9 @@ class ScriptedFiles final : public platform::FileOperations {
     return std::nullopt;
   }
   std::optional<platform::FileError> WriteDesktopEntry(const std::string& path,
-                                                       const platform::DesktopEntry&) override {
+                                                       const platform::DesktopEntry& fields) override {
     log.push_back("entry " + path);
+    entry = fields;
     if (fail.contains("entry")) return platform::MakeFileError(path, ENOSPC);
     return std::nullopt;
   }
@@ -91,7 +93,8 @@ class ScriptedFiles final : public platform::FileOperations {
   std::set<std::string> fail;
   std::vector<std::string> present;  // what the target holds of the game's names
   std::optional<std::string> earlierList;
-  std::vector<std::string> written;  // each file's contents, in order
+  std::vector<std::string> written;             // each file's contents, in order
+  std::optional<platform::DesktopEntry> entry;  // the menu entry last written
 };
 
 class InstallationTest : public ::testing::Test {
@@ -123,6 +126,16 @@ TEST_F(InstallationTest, StepsRunInOrderAndTheListComesFirstAndLast) {
   EXPECT_EQ(settings.writes.size(), 4u);
   EXPECT_EQ(settings.keys[common::kSettingsKey],
             (MemorySettings::Values{{"Difficulty", "3"}, {"Path", "/games/Brindle 2/"}}));
+}
+
+// A desktop finds the game's entry, icon and launcher for its windows by the id
+// they carry, which the toolkit takes from the program's name.
+TEST_F(InstallationTest, TheMenuEntryStartsTheInstalledGameAndNamesItsWindows) {
+  ASSERT_EQ(Run(), "");
+  ASSERT_TRUE(files.entry);
+  EXPECT_EQ(files.entry->program, "/games/Brindle 2/Brindle2");
+  EXPECT_EQ(files.entry->uninstaller, "/games/Brindle 2/UninstallBR2");
+  EXPECT_EQ(files.entry->windowClass, "Brindle2");
 }
 
 TEST_F(InstallationTest, AFailedCheckWritesNothing) {

@@ -171,6 +171,9 @@ DesktopEntryText ComposeDesktopEntry(const DesktopEntry& fields, const std::stri
   line("Path", FolderOf(fields.program));
   line("Terminal", "false");
   line("Categories", "Game;");
+  // A desktop ties a window to its entry by the window's id: the entry's own id,
+  // else this key. An entry in a menu folder has an id the program cannot know.
+  if (!fields.windowClass.empty()) line("StartupWMClass", fields.windowClass);
   if (!fields.uninstaller.empty()) {
     line("Actions", "Uninstall;");
     text += "\n[Desktop Action Uninstall]\n";

@@ -25,6 +25,7 @@ struct DesktopEntry {
   std::string icon{};               // Icon (a path or a theme name), used when iconPng is empty
   std::string iconPng{};            // PNG bytes, written beside the entry, which then names that file
   std::string uninstaller{};        // absolute path; offered as the action "Uninstall" when set
+  std::string windowClass{};        // StartupWMClass: the id the program's windows carry, when set
   LocalisedTexts comments{};        // Comment in other languages, written with the comment
   LocalisedTexts uninstallNames{};  // the action's name in other languages
 };

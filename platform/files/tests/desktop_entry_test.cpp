@@ -159,6 +159,7 @@ TEST_F(DesktopEntryWriteTest, HostileFolderNamesDecodeExactlyAndPassTheValidator
     fields.comment = "The memory game";
     fields.program = folder + "/Brindle2";
     fields.uninstaller = folder + "/UninstallBR2";
+    fields.windowClass = "Brindle2";
     fields.iconPng = std::string("\x89PNG\r\n\x1a\n", 8) + name;
     fields.comments = {{"de", "Das Gedächtnisspiel"}, {"ar", "لعبة الذاكرة"}};
     fields.uninstallNames = {{"zh_CN", "卸载"}};
@@ -177,6 +178,7 @@ TEST_F(DesktopEntryWriteTest, HostileFolderNamesDecodeExactlyAndPassTheValidator
     EXPECT_EQ(decoded.entry.at("TryExec"), fields.program);
     EXPECT_EQ(SplitExec(decoded.entry.at("Exec")), (Argv{"env", "./Brindle2"}));
     EXPECT_EQ(decoded.entry.at("Categories"), "Game;");
+    EXPECT_EQ(decoded.entry.at("StartupWMClass"), "Brindle2");
     EXPECT_EQ(decoded.entry.at("Actions"), "Uninstall;");
     EXPECT_EQ(decoded.action.at("Name"), "Uninstall");
     EXPECT_EQ(decoded.action.at("Name[zh_CN]"), "卸载");
