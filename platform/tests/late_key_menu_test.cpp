@@ -52,21 +52,31 @@ class HeldKeys final : public QObject {
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> m_held;
 };
 
+// A shown window whose menu bar has an Options menu, opened by Alt+O.
+class MenuWindow final : public QWidget {
+ public:
+  MenuWindow() {
+    auto* bar = new QMenuBar(this);
+    options = bar->addMenu(QStringLiteral("&Options"));
+    options->addAction(QStringLiteral("Sound"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    resize(300, 200);
+    show();
+    activateWindow();
+  }
+
+  QMenu* options;
+};
+
 class LateKeyMenuTest : public QObject {
   Q_OBJECT
 
  private slots:
   void altOfAltOLeavesTheOpenedMenuOpen() {
-    QWidget window;
-    auto* bar = new QMenuBar(&window);
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    options->addAction(QStringLiteral("Sound"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setMenuBar(bar);
-    window.resize(300, 200);
-    window.show();
-    window.activateWindow();
+    MenuWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu* options = window.options;
 
     HeldKeys reader;
     QTest::keyPress(window.windowHandle(), Qt::Key_Alt);
@@ -81,15 +91,9 @@ class LateKeyMenuTest : public QObject {
   }
 
   void altPressedInTheOpenMenuStillClosesIt() {
-    QWidget window;
-    auto* bar = new QMenuBar(&window);
-    QMenu* options = bar->addMenu(QStringLiteral("&Options"));
-    options->addAction(QStringLiteral("Sound"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->setMenuBar(bar);
-    window.show();
-    window.activateWindow();
+    MenuWindow window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu* options = window.options;
 
     HeldKeys reader;
     QTest::keyClick(window.windowHandle(), Qt::Key_O, Qt::AltModifier);
