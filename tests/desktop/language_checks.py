@@ -406,8 +406,10 @@ def install_and_remove(suite):
                 raise Failure("no installation to remove")
             title = words.text("Uninstaller", "Uninstall Brindle 2", "the title of every message")
             messages = [
+                # The folder as a person writes it: one slash where the stored path has two.
                 ("uninstaller-question", words.pattern("Uninstaller", "Do you want to remove 'Brindle 2' from \"%1\"?",
-                                                       ".+"), [qt["&Yes"], qt["&No"]]),
+                                                       "\u2068?%s/\u2069?" % re.escape(folder)),
+                 [qt["&Yes"], qt["&No"]]),
                 ("uninstaller-leader-board", words.pattern(
                     "Uninstaller", "Do you want to keep the leader board?\n\nIts scores and names come back when "
                                    "'Brindle 2' is installed again."), [qt["&Yes"], qt["&No"]]),
