@@ -38,7 +38,7 @@ from Xlib.ext import damage
 from Xlib.protocol import event as xevent
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
-from desktop_kit import Desktop, write_store  # noqa: E402
+from desktop_kit import X11Desktop, write_store  # noqa: E402
 
 LEADER_BOARD = [("Ada", 1240), ("Grace", 985), ("Linus", 730), ("Margaret", 410), ("Alan", 125)]
 # A window counts as drawn when this share of its rows is as in the settled grab.
@@ -242,7 +242,7 @@ def main():
     desktop = None
     try:
         folder = install(build, work)
-        desktop = Desktop()
+        desktop = X11Desktop()
         env = dict(desktop.env, XDG_DATA_HOME=os.path.join(work, "share"),
                    BRINDLE_REGISTRY=os.path.join(work, "registry.db"), QT_QPA_PLATFORM="xcb")
         values = {}
