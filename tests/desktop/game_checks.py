@@ -112,15 +112,11 @@ def whole_game(suite, by_keys=False, sample=False):
     game, main, client = suite.start_game()
     try:
         def complete():
-            if by_keys:
-                suite.desktop.activate(main)
-                suite.desktop.keys("space")
-            else:
-                suite.click_new_game(client)
+            first = suite.start_game_by_keys(game, main, client) if by_keys else suite.click_new_game(client)
             boards = 2 if sample else 20
             judged = False
             for number in range(boards):
-                board = suite.board(game, 30)
+                board = first if number == 0 and by_keys else suite.board(game, 30)
                 if by_keys:
                     suite.level_banner(board)
                     suite.desktop.keys("space")

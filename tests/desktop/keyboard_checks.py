@@ -18,9 +18,7 @@ def run(suite):
     game, main, client = suite.start_game(screen_reader=True)
     try:
         def board_by_keys():
-            suite.desktop.activate(main)
-            suite.desktop.keys("space")  # starts a game
-            board_geometry = suite.board(game)
+            board_geometry = suite.start_game_by_keys(game, main, client)
             suite.level_banner(board_geometry)
             suite.desktop.keys("space")  # starts the board
 

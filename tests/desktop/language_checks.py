@@ -261,11 +261,10 @@ def play(suite, by_keys):
 
         def board():
             if by_keys:
-                suite.desktop.activate(main)
-                suite.desktop.keys("space")
+                place = suite.start_game_by_keys(game, main, client)
             else:
                 suite.click_new_game(client)
-            place = suite.board(game)
+                place = suite.board(game)
             if by_keys:
                 suite.level_banner(place)
                 suite.desktop.keys("space")

@@ -234,6 +234,23 @@ class Suite:
         wait_for(lambda: self.main_window_picture_shown(client), 30, "the main window was not painted")
         self.desktop.click(client[0] + 300, client[1] + 250)
 
+    def start_game_by_keys(self, game, main, client):
+        """Space on the main window starts a game, once its picture is there and the desktop has made it
+        the active window; the board's place. A Space the desktop gave no window (a fresh window may be
+        shown before it takes keys) is pressed again while no board has come, with a wide wait for each."""
+        wait_for(lambda: self.main_window_picture_shown(client), 30, "the main window was not painted")
+        for attempt in range(3):
+            self.desktop.activate(main)
+            wait_for(lambda: self.desktop.active_title() == self.main_title(), 30,
+                     "the main window did not become the active window")
+            self.desktop.keys("space")
+            try:
+                return self.board(game, 20)
+            except Failure:
+                if attempt == 2:
+                    raise
+                print("     no board 20 s after Space on the main window: Space again", flush=True)
+
     def main_window_picture_shown(self, client):
         x, y, width, height = client
         screen = self.desktop.screen().crop(x, y, width, 150)
