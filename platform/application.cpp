@@ -107,7 +107,7 @@ void EndOnSessionSignals(QApplication& application) {
 bool Application::notify(QObject* receiver, QEvent* event) {
   // Keys reach a window first, then the widget it forwards them to: look once, at the window.
   // Without a screen reader no key comes late, and the guard lets every key by.
-  if (receiver->isWindowType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+  if (event->type() == QEvent::KeyPress && receiver->isWindowType() &&
       m_lateKeys.IsStale(event->type(), static_cast<QKeyEvent*>(event)->key(), event->spontaneous(),
                          activePopupWidget())) {
     return true;
@@ -124,7 +124,7 @@ void ApplyStandardLook() {
 }
 
 void ShowWindowsAs(const std::string& windowId) {
-  // The toolkit names its windows by this on Wayland, and on X11 beside their class.
+  // The toolkit names its windows by this on Wayland; on X11 they keep the program's class.
   QGuiApplication::setDesktopFileName(QString::fromStdString(windowId));
 }
 
