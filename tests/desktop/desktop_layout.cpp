@@ -18,13 +18,8 @@
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 
-// The board's names, whether they live in board or in game::board.
-namespace board {}
-namespace game::board {}
-
 namespace {
 
-using namespace board;
 using namespace game;
 using namespace game::board;
 
